@@ -1,0 +1,36 @@
+# Two commands on a fresh machine: `make play` and `make test`.
+JOBS ?= $(shell nproc)
+RELEASE := build/release
+CHECK := build/check
+CMAKE_FLAGS := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+
+.PHONY: deps play build test bench format clean
+
+deps:
+	@scripts/deps
+
+$(RELEASE)/build.ninja: | deps
+	@cmake -S . -B $(RELEASE) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DGAME_TESTS=OFF >/dev/null
+
+$(CHECK)/build.ninja: | deps
+	@cmake -S . -B $(CHECK) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_BENCH=OFF >/dev/null
+
+build: deps $(RELEASE)/build.ninja
+	@cmake --build $(RELEASE) -j $(JOBS)
+
+play: build
+	@$(RELEASE)/apps/zorvanti/zorvanti $(ARGS)
+
+test: deps $(CHECK)/build.ninja
+	@cmake --build $(CHECK) -j $(JOBS)
+	@cd $(CHECK) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
+		ctest --output-on-failure -j $(JOBS) --timeout 600
+
+bench: build
+	@for b in $(RELEASE)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+format:
+	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+clean:
+	@rm -rf build

@@ -1,0 +1,50 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+Component::~Component() {
+    if (trackIndex_ >= 0) Engine::Untrack(this);
+}
+
+Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    Refresh();
+}
+
+void Component::Refresh() {
+    if (!gameObject_ || destroying_) return;
+    bool objectLive = gameObject_->activeInHierarchy();
+    if (objectLive && !awoken_) {
+        awoken_ = true;
+        Awake();
+    }
+    bool shouldLive = objectLive && enabled_ && !destroying_;
+    if (shouldLive && !live_) {
+        live_ = true;
+        OnEnable();
+    } else if (!shouldLive && live_) {
+        live_ = false;
+        OnDisable();
+    }
+}
+
+void Component::Retire() {
+    destroying_ = true;
+    if (live_) {
+        live_ = false;
+        OnDisable();
+    }
+    if (awoken_) {
+        awoken_ = false;
+        OnDestroy();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// The frame loop. Each frame: input, scene loads and unloads, as many fixed steps as the scaled time owes
+// (each followed by the physics step), Update, async continuations, LateUpdate, rendering, destruction.
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/core/Task.h"
+
+namespace engine {
+
+class Component;
+
+struct EngineOptions {
+    bool headless = true;
+    std::string persistentDataPath;  // empty: the default folder
+    std::string streamingAssetsPath;
+    float frameTime = 1.0f / 60;     // virtual frame time when headless
+};
+
+class Engine {
+public:
+    static void Init(const EngineOptions& options = {});
+    // Cancels waiting tasks, unloads every scene, destroys every object and resets the clock.
+    static void Shutdown();
+    static bool initialized();
+
+    static void RunFrame();
+    static void RunFrames(int count);
+    // Runs frames until `done` answers true or `maxFrames` pass; whether it answered true.
+    static bool RunUntil(const std::function<bool()>& done, int maxFrames = 1000000);
+    template <class T>
+    static bool RunUntilComplete(const Task<T>& task, int maxFrames = 1000000) {
+        return RunUntil([&] { return task.IsCompleted(); }, maxFrames);
+    }
+
+    // Steps other engine modules hook into, run at their place in the frame.
+    static Event<>& inputStep();
+    static Event<>& physicsStep();
+    static Event<>& renderStep();
+    static Event<>& endOfFrame();
+
+    // Engine side.
+    static void Track(Component* c);
+    static void Untrack(Component* c);
+    static void QueueDestroy(Object* o);
+    static void FlushDestroyed();
+
+private:
+    static void Compact();
+};
+
+}  // namespace engine

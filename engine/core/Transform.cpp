@@ -1,0 +1,182 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+
+namespace engine {
+
+Transform::~Transform() = default;
+
+Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+
+Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+
+void Transform::SetPosition(const Vector3& p) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+}
+
+void Transform::SetRotation(const Quaternion& q) {
+    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
+}
+
+void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
+    SetPosition(p);
+    SetRotation(q);
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+    Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                      glm::scale(Matrix4x4(1.0f), localScale_);
+    return parent_ ? parent_->localToWorldMatrix() * local : local;
+}
+
+Vector3 Transform::TransformPoint(const Vector3& p) const {
+    Vector3 local = localRotation_ * (localScale_ * p) + localPosition_;
+    return parent_ ? parent_->TransformPoint(local) : local;
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
+    Vector3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Vector3 unrotated = glm::inverse(localRotation_) * (inParent - localPosition_);
+    return {localScale_.x != 0 ? unrotated.x / localScale_.x : 0, localScale_.y != 0 ? unrotated.y / localScale_.y : 0,
+            localScale_.z != 0 ? unrotated.z / localScale_.z : 0};
+}
+
+Vector3 Transform::TransformVector(const Vector3& v) const {
+    Vector3 local = localRotation_ * (localScale_ * v);
+    return parent_ ? parent_->TransformVector(local) : local;
+}
+
+Vector3 Transform::InverseTransformVector(const Vector3& v) const {
+    Vector3 inParent = parent_ ? parent_->InverseTransformVector(v) : v;
+    Vector3 u = glm::inverse(localRotation_) * inParent;
+    return {localScale_.x != 0 ? u.x / localScale_.x : 0, localScale_.y != 0 ? u.y / localScale_.y : 0,
+            localScale_.z != 0 ? u.z / localScale_.z : 0};
+}
+
+void Transform::LookAt(const Vector3& target, const Vector3& up) {
+    Vector3 d = target - position();
+    if (glm::dot(d, d) < 1e-12f) return;
+    SetRotation(math::LookRotation(d, up));
+}
+
+Transform* Transform::root() const {
+    const Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return const_cast<Transform*>(t);
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[index]->transform();
+}
+
+int Transform::GetSiblingIndex() const {
+    if (parent_) {
+        for (int i = 0; i < parent_->childCount(); ++i)
+            if (parent_->children_[i].get() == gameObject()) return i;
+        return -1;
+    }
+    Scene* s = gameObject()->scene();
+    if (!s) return 0;
+    auto roots = s->GetRootGameObjects();
+    auto it = std::find(roots.begin(), roots.end(), gameObject());
+    return it == roots.end() ? -1 : static_cast<int>(it - roots.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    GameObject* self = gameObject();
+    if (Transform* p = parent_) {
+        p->Attach(Detach(), index);
+    } else if (Scene* s = self->rootScene_) {
+        s->AddRoot(s->TakeRoot(self), index);
+    }
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* t = this;
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (auto& c : t->children_)
+            if (c->name() == part) {
+                next = c->transform();
+                break;
+            }
+        if (!next) return nullptr;
+        t = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(t);
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == other) return true;
+    return false;
+}
+
+std::unique_ptr<GameObject> Transform::Detach() {
+    GameObject* self = gameObject();
+    if (parent_) {
+        auto& list = parent_->children_;
+        auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == self; });
+        std::unique_ptr<GameObject> owned = std::move(*it);
+        list.erase(it);
+        parent_ = nullptr;
+        return owned;
+    }
+    if (Scene* s = self->rootScene_) return s->TakeRoot(self);
+    return nullptr;
+}
+
+void Transform::Attach(std::unique_ptr<GameObject> child, int index) {
+    child->transform_->parent_ = this;
+    child->rootScene_ = nullptr;
+    if (index < 0 || index > childCount())
+        children_.push_back(std::move(child));
+    else
+        children_.insert(children_.begin() + index, std::move(child));
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    if (parent && parent->IsChildOf(this)) {
+        Log::Error("SetParent: cannot move an object under its own child");
+        return;
+    }
+    Vector3 p = position();
+    Quaternion q = rotation();
+    Scene* scene = gameObject()->scene();
+    auto owned = Detach();
+    if (!owned) {
+        Log::Error("SetParent: '" + gameObject()->name() + "' has no owner to move from");
+        return;
+    }
+    if (parent) {
+        parent->Attach(std::move(owned));
+    } else {
+        if (!scene) scene = SceneManager::GetActiveScene();
+        scene->AddRoot(std::move(owned));
+    }
+    if (worldPositionStays) {
+        SetPosition(p);
+        SetRotation(q);
+    }
+    gameObject()->RefreshLive();
+}
+
+void Transform::Fields(FieldVisitor& v) {
+    v("localPosition", localPosition_);
+    v("localRotation", localRotation_);
+    v("localScale", localScale_);
+}
+
+}  // namespace engine
