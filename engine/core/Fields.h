@@ -141,7 +141,8 @@ std::string_view RecordModule() {
 template <class V, FieldKind K>
 FieldType MakeSequence() {
     using E = typename V::value_type;
-    FieldType t{K};
+    FieldType t{};
+    t.kind = K;
     t.element = &FieldTypeOf<E>();
     t.size = [](const void* s) { return static_cast<const V*>(s)->size(); };
     t.resize = [](void* s, size_t n) { static_cast<V*>(s)->resize(n); };
@@ -162,7 +163,8 @@ FieldType MakeFieldType() {
         return MakeSequence<T, FieldKind::Array>();
     } else if constexpr (IsHandle<T>::value) {
         using Target = typename IsHandle<T>::Target;
-        FieldType t{FieldKind::ObjectRef};
+        FieldType t{};
+        t.kind = FieldKind::ObjectRef;
         t.getRef = [](const void* s) -> Object* { return static_cast<const T*>(s)->get(); };
         t.setRef = [](void* s, Object* o) {
             if (!o) {
@@ -176,16 +178,24 @@ FieldType MakeFieldType() {
         };
         return t;
     } else if constexpr (std::is_enum_v<T>) {
-        FieldType t{FieldKind::Enum, EnumInfo<T>::name, EnumInfo<T>::module};
+        FieldType t{};
+        t.kind = FieldKind::Enum;
+        t.name = EnumInfo<T>::name;
+        t.module = EnumInfo<T>::module;
         t.getInt = [](const void* s) { return static_cast<int64_t>(*static_cast<const T*>(s)); };
         t.setInt = [](void* s, int64_t v) { *static_cast<T*>(s) = static_cast<T>(v); };
         return t;
     } else if constexpr (FieldRecord<T>) {
-        FieldType t{FieldKind::Record, RecordName<T>(), RecordModule<T>()};
+        FieldType t{};
+        t.kind = FieldKind::Record;
+        t.name = RecordName<T>();
+        t.module = RecordModule<T>();
         t.visit = [](void* s, FieldVisitor& v) { static_cast<T*>(s)->Fields(v); };
         return t;
     } else {
-        return FieldType{PrimitiveKind<T>()};
+        FieldType t{};
+        t.kind = PrimitiveKind<T>();
+        return t;
     }
 }
 }  // namespace detail

@@ -99,7 +99,7 @@ void GameObject::RetireTree() {
 
 void Destroy(Object* object) {
     if (!object) return;
-    if (auto* t = dynamic_cast<Transform*>(object)) {
+    if (dynamic_cast<Transform*>(object)) {
         Log::Error("Destroying a transform is not allowed; destroy its game object");
         return;
     }

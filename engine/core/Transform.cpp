@@ -6,6 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/TypeRegistry.h"
+
+ENGINE_REGISTER(engine::Component, engine::Transform)
 
 namespace engine {
 

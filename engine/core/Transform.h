@@ -81,6 +81,21 @@ private:
 }  // namespace engine
 
 // Templates of GameObject and Component that need every class of the hierarchy complete.
+template <class T>
+T* engine::GameObject::GetComponent() const {
+    for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> engine::GameObject::GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+    return out;
+}
+
 template <class F>
 void engine::GameObject::ForEachInTree(bool includeInactive, F&& f) const {
     if (!includeInactive && !activeSelf_) return;
