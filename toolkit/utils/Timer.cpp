@@ -1,0 +1,13 @@
+#include "toolkit/utils/Timer.h"
+
+#include "engine/core/Time.h"
+
+void Timer::Step() {
+    if (finished) return;
+    if (elapsedTime >= duration) {
+        finished = true;
+        elapsedTime = duration;
+        return;
+    }
+    elapsedTime += engine::Time::deltaTime();
+}
