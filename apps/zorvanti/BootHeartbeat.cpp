@@ -1,0 +1,5 @@
+#include "apps/zorvanti/BootHeartbeat.h"
+
+#include "engine/core/TypeRegistry.h"
+
+ENGINE_REGISTER(engine::Component, BootHeartbeat)

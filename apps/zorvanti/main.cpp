@@ -1,0 +1,52 @@
+// The game program. Headless by default: it boots the engine, loads the boot scene, runs frames and prints
+// what it did in one line.
+
+#include <chrono>
+#include <cstdio>
+
+#include "apps/zorvanti/BootHeartbeat.h"
+#include "apps/zorvanti/GameOptions.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneFile.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "toolkit/sceneloader/SceneLoader_System.h"
+
+int main(int argc, char** argv) {
+    auto options = GameOptions::Parse(argc, argv);
+    if (!options) return 2;
+    if (options->window) {
+        std::fprintf(stderr, "zorvanti: no window back end is built yet; running headless\n");
+    }
+    std::string content = options->contentDir.empty() ? GAME_CONTENT_DIR : options->contentDir;
+    engine::EngineOptions eo;
+    eo.headless = true;
+    eo.persistentDataPath = options->dataDir;
+    eo.streamingAssetsPath = content;
+    engine::Engine::Init(eo);
+    engine::SceneFile::AddBuildSceneFile("Scenes/Boot.scene", content + "/scenes/Boot.scene.json");
+
+    auto started = std::chrono::steady_clock::now();
+    auto boot = SceneLoader_System::LoadSceneAndSetActive("Boot");
+    engine::Engine::RunUntilComplete(boot, 100);
+    if (!boot.IsCompleted() || boot.IsFaulted()) {
+        engine::Log::Error("the boot scene did not load");
+        engine::Engine::Shutdown();
+        return 1;
+    }
+    engine::Scene* scene = engine::SceneManager::GetSceneByName("Boot");
+    engine::GameObject* manager = scene ? scene->FindRoot("Game Manager") : nullptr;
+    auto* heartbeat = manager ? manager->GetComponent<BootHeartbeat>() : nullptr;
+    engine::Engine::RunUntil([] { return engine::Application::quitRequested(); }, options->frames);
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    std::printf("zorvanti %s: scene '%s' with %d objects ran %d frames (%.2f s of game time) in %.3f s\n",
+                engine::Application::version().c_str(), scene ? scene->name().c_str() : "?",
+                scene ? scene->rootCount() : 0, heartbeat ? heartbeat->frames : 0, engine::Time::time(), wall);
+    engine::Engine::Shutdown();
+    return heartbeat && heartbeat->frames > 0 ? 0 : 1;
+}
