@@ -17,7 +17,7 @@ struct EngineState {
     std::vector<Component*> tracked;  // creation order; holes are compacted after each frame
     size_t holes = 0;
     std::vector<Handle<Object>> destroyQueue;
-    Event<> input, physics, render, endOfFrame;
+    Event<> input, physics, render, endOfFrame, shutdown;
     std::chrono::steady_clock::time_point last;
 };
 EngineState& S() {
@@ -72,6 +72,7 @@ void Engine::Init(const EngineOptions& o) {
 
 void Engine::Shutdown() {
     auto& s = S();
+    s.shutdown.Invoke();
     TaskScheduler::CancelAll();
     SceneManager::UnloadEverything();
     FlushDestroyed();
@@ -132,6 +133,7 @@ Event<>& Engine::inputStep() { return S().input; }
 Event<>& Engine::physicsStep() { return S().physics; }
 Event<>& Engine::renderStep() { return S().render; }
 Event<>& Engine::endOfFrame() { return S().endOfFrame; }
+Event<>& Engine::shutdownStep() { return S().shutdown; }
 
 void Engine::Track(Component* c) {
     auto& s = S();
