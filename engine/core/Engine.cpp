@@ -72,11 +72,11 @@ void Engine::Init(const EngineOptions& o) {
 
 void Engine::Shutdown() {
     auto& s = S();
-    s.shutdown.Invoke();
     TaskScheduler::CancelAll();
     SceneManager::UnloadEverything();
     FlushDestroyed();
     Compact();
+    s.shutdown.Invoke();
     s.input.Clear();
     s.physics.Clear();
     s.render.Clear();

@@ -41,7 +41,7 @@ public:
     static Event<>& physicsStep();
     static Event<>& renderStep();
     static Event<>& endOfFrame();
-    // Raised at the start of Shutdown, before scenes go; modules reset their own state here. Unlike the
+    // Raised during Shutdown once every scene and object is gone; modules reset their own state here. Unlike the
     // step hooks above (cleared by Shutdown), its handlers stay connected across sessions.
     static Event<>& shutdownStep();
 
