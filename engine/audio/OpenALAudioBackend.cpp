@@ -1,0 +1,218 @@
+#include "engine/audio/OpenALAudioBackend.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/efx.h>
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+// The device never hands out more voices than this, whatever OpenAL would allow.
+constexpr int kMaxVoices = 256;
+
+struct OpenALAudioBackend::Device {
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    bool efx = false;
+    struct Voice {
+        ALuint source = 0;
+        ALuint filter = 0;
+        const AudioClip* clip = nullptr;
+        bool used = false;
+    };
+    std::vector<Voice> voices;
+    std::unordered_map<const AudioClip*, ALuint> buffers;
+
+    Voice* At(int voice) {
+        if (voice < 0 || voice >= static_cast<int>(voices.size()) || !voices[voice].used) return nullptr;
+        return &voices[voice];
+    }
+    ALuint BufferOf(const AudioClip& clip) {
+        if (auto it = buffers.find(&clip); it != buffers.end()) return it->second;
+        ALuint b = 0;
+        alGenBuffers(1, &b);
+        const auto& pcm = clip.pcm();
+        alBufferData(b, pcm.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.samples.data(),
+                     static_cast<ALsizei>(pcm.samples.size() * sizeof(int16_t)), pcm.frequency);
+        if (alGetError() != AL_NO_ERROR) {
+            alDeleteBuffers(1, &b);
+            Log::Warning("Audio clip \"" + clip.name() + "\" could not be handed to the sound device");
+            return 0;
+        }
+        buffers.emplace(&clip, b);
+        return b;
+    }
+};
+
+std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::Open(const std::string& deviceName) {
+    auto s = std::make_unique<Device>();
+    s->device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
+    if (!s->device) return nullptr;
+    s->context = alcCreateContext(s->device, nullptr);
+    if (!s->context || !alcMakeContextCurrent(s->context)) {
+        if (s->context) alcDestroyContext(s->context);
+        alcCloseDevice(s->device);
+        return nullptr;
+    }
+    s->efx = alcIsExtensionPresent(s->device, ALC_EXT_EFX_NAME) == ALC_TRUE;
+    // Distances behave as "full volume up to the minimum distance, then falling with 1/distance, no
+    // further fall beyond the maximum".
+    alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+    return std::unique_ptr<OpenALAudioBackend>(new OpenALAudioBackend(std::move(s)));
+}
+
+OpenALAudioBackend::OpenALAudioBackend(std::unique_ptr<Device> state) : s_(std::move(state)) {}
+
+OpenALAudioBackend::~OpenALAudioBackend() {
+    for (int i = 0; i < static_cast<int>(s_->voices.size()); ++i) DestroyVoice(i);
+    for (auto& [clip, b] : s_->buffers) alDeleteBuffers(1, &b);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(s_->context);
+    alcCloseDevice(s_->device);
+}
+
+bool OpenALAudioBackend::hasFilters() const {
+    return s_->efx;
+}
+
+int OpenALAudioBackend::CreateVoice() {
+    int slot = -1;
+    for (int i = 0; i < static_cast<int>(s_->voices.size()); ++i)
+        if (!s_->voices[i].used) slot = i;
+    if (slot < 0) {
+        if (static_cast<int>(s_->voices.size()) >= kMaxVoices) return -1;
+        s_->voices.emplace_back();
+        slot = static_cast<int>(s_->voices.size()) - 1;
+    }
+    Device::Voice v;
+    alGetError();
+    alGenSources(1, &v.source);
+    if (alGetError() != AL_NO_ERROR) return -1;
+    if (s_->efx) alGenFilters(1, &v.filter);
+    v.used = true;
+    s_->voices[slot] = v;
+    return slot;
+}
+
+void OpenALAudioBackend::DestroyVoice(int voice) {
+    Device::Voice* v = s_->At(voice);
+    if (!v) return;
+    alSourceStop(v->source);
+    alSourcei(v->source, AL_BUFFER, 0);
+    alSourcei(v->source, AL_DIRECT_FILTER, AL_FILTER_NULL);
+    alDeleteSources(1, &v->source);
+    if (v->filter) alDeleteFilters(1, &v->filter);
+    *v = Device::Voice{};
+}
+
+void OpenALAudioBackend::Start(int voice, const AudioClip& clip, float offset) {
+    Device::Voice* v = s_->At(voice);
+    if (!v) return;
+    alSourceStop(v->source);
+    ALuint b = s_->BufferOf(clip);
+    alSourcei(v->source, AL_BUFFER, static_cast<ALint>(b));
+    v->clip = b ? &clip : nullptr;
+    if (!b) return;
+    if (offset > 0 && offset < clip.length()) alSourcef(v->source, AL_SEC_OFFSET, offset);
+    alSourcePlay(v->source);
+}
+
+void OpenALAudioBackend::Pause(int voice) {
+    if (Device::Voice* v = s_->At(voice); v && State(voice) == VoiceState::Playing) alSourcePause(v->source);
+}
+
+void OpenALAudioBackend::Resume(int voice) {
+    if (Device::Voice* v = s_->At(voice); v && State(voice) == VoiceState::Paused) alSourcePlay(v->source);
+}
+
+void OpenALAudioBackend::Stop(int voice) {
+    if (Device::Voice* v = s_->At(voice)) alSourceStop(v->source);
+}
+
+void OpenALAudioBackend::SetParams(int voice, const VoiceParams& p) {
+    Device::Voice* v = s_->At(voice);
+    if (!v) return;
+    ALuint src = v->source;
+    alSourcef(src, AL_GAIN, std::max(p.gain, 0.0f));
+    alSourcef(src, AL_PITCH, std::clamp(p.pitch, 0.01f, 10.0f));
+    alSourcei(src, AL_LOOPING, p.loop ? AL_TRUE : AL_FALSE);
+    alSourcei(src, AL_SOURCE_RELATIVE, p.relative ? AL_TRUE : AL_FALSE);
+    alSource3f(src, AL_POSITION, p.position.x, p.position.y, -p.position.z);
+    alSource3f(src, AL_VELOCITY, p.velocity.x, p.velocity.y, -p.velocity.z);
+    float ref = std::max(p.minDistance, 0.01f);
+    alSourcef(src, AL_REFERENCE_DISTANCE, ref);
+    alSourcef(src, AL_MAX_DISTANCE, std::max(p.maxDistance, ref));
+    if (!v->filter) return;
+    bool low = p.highGain < 1, high = p.lowGain < 1;
+    if (!low && !high) {
+        alSourcei(src, AL_DIRECT_FILTER, AL_FILTER_NULL);
+        return;
+    }
+    if (low && high) {
+        alFilteri(v->filter, AL_FILTER_TYPE, AL_FILTER_BANDPASS);
+        alFilterf(v->filter, AL_BANDPASS_GAINHF, std::clamp(p.highGain, 0.0f, 1.0f));
+        alFilterf(v->filter, AL_BANDPASS_GAINLF, std::clamp(p.lowGain, 0.0f, 1.0f));
+    } else if (low) {
+        alFilteri(v->filter, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
+        alFilterf(v->filter, AL_LOWPASS_GAINHF, std::clamp(p.highGain, 0.0f, 1.0f));
+    } else {
+        alFilteri(v->filter, AL_FILTER_TYPE, AL_FILTER_HIGHPASS);
+        alFilterf(v->filter, AL_HIGHPASS_GAINLF, std::clamp(p.lowGain, 0.0f, 1.0f));
+    }
+    alSourcei(src, AL_DIRECT_FILTER, static_cast<ALint>(v->filter));
+}
+
+VoiceState OpenALAudioBackend::State(int voice) const {
+    Device::Voice* v = s_->At(voice);
+    if (!v) return VoiceState::Stopped;
+    ALint st = AL_STOPPED;
+    alGetSourcei(v->source, AL_SOURCE_STATE, &st);
+    return st == AL_PLAYING  ? VoiceState::Playing
+           : st == AL_PAUSED ? VoiceState::Paused
+                             : VoiceState::Stopped;
+}
+
+float OpenALAudioBackend::Offset(int voice) const {
+    Device::Voice* v = s_->At(voice);
+    if (!v) return 0;
+    ALfloat sec = 0;
+    alGetSourcef(v->source, AL_SEC_OFFSET, &sec);
+    return sec;
+}
+
+void OpenALAudioBackend::SetOffset(int voice, float seconds) {
+    Device::Voice* v = s_->At(voice);
+    if (v && v->clip && seconds >= 0 && seconds < v->clip->length())
+        alSourcef(v->source, AL_SEC_OFFSET, seconds);
+}
+
+// OpenAL looks down -z with +x to the right; the engine looks down +z, so depth flips sign.
+void OpenALAudioBackend::SetListener(const Vector3& position, const Vector3& forward, const Vector3& up,
+                                     const Vector3& velocity) {
+    alListener3f(AL_POSITION, position.x, position.y, -position.z);
+    alListener3f(AL_VELOCITY, velocity.x, velocity.y, -velocity.z);
+    ALfloat orientation[6] = {forward.x, forward.y, -forward.z, up.x, up.y, -up.z};
+    alListenerfv(AL_ORIENTATION, orientation);
+}
+
+void OpenALAudioBackend::ReleaseClip(const AudioClip& clip) {
+    auto it = s_->buffers.find(&clip);
+    for (auto& v : s_->voices)
+        if (v.used && v.clip == &clip) {
+            alSourceStop(v.source);
+            alSourcei(v.source, AL_BUFFER, 0);
+            v.clip = nullptr;
+        }
+    if (it == s_->buffers.end()) return;
+    alDeleteBuffers(1, &it->second);
+    s_->buffers.erase(it);
+}
+
+}  // namespace engine

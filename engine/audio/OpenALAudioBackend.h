@@ -1,0 +1,42 @@
+#pragma once
+// The sound device on OpenAL Soft: one OpenAL source per voice, one buffer per clip, low-pass and
+// high-pass through the EFX filters when the device offers them.
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioBackend.h"
+
+namespace engine {
+
+class OpenALAudioBackend : public AudioBackend {
+public:
+    // Opens the default device (or the named one); none when OpenAL has no device to give.
+    static std::unique_ptr<OpenALAudioBackend> Open(const std::string& deviceName = {});
+    ~OpenALAudioBackend() override;
+
+    std::string_view name() const override { return "openal"; }
+    int CreateVoice() override;
+    void DestroyVoice(int voice) override;
+    void Start(int voice, const AudioClip& clip, float offset) override;
+    void Pause(int voice) override;
+    void Resume(int voice) override;
+    void Stop(int voice) override;
+    void SetParams(int voice, const VoiceParams& params) override;
+    VoiceState State(int voice) const override;
+    float Offset(int voice) const override;
+    void SetOffset(int voice, float seconds) override;
+    void SetListener(const Vector3& position, const Vector3& forward, const Vector3& up,
+                     const Vector3& velocity) override;
+    void Advance(float seconds) override {}
+    void ReleaseClip(const AudioClip& clip) override;
+
+    bool hasFilters() const;
+
+private:
+    struct Device;
+    explicit OpenALAudioBackend(std::unique_ptr<Device> state);
+    std::unique_ptr<Device> s_;
+};
+
+}  // namespace engine
