@@ -1,0 +1,28 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+Rigidbody* Collider::attachedRigidbody() const {
+    for (Transform* t = transform(); t; t = t->parent())
+        for (Rigidbody* rb : t->gameObject()->GetComponents<Rigidbody>())
+            if (rb->body) return rb;
+    return nullptr;
+}
+
+void Collider::Fields(FieldVisitor& v) {
+    v("isTrigger", isTrigger);
+    v("center", center);
+    v("sharedMaterial", sharedMaterial);
+}
+
+void Collider::OnEnable() {
+    PhysicsWorld::AddCollider(this);
+}
+void Collider::OnDisable() {
+    PhysicsWorld::RemoveCollider(this);
+}
+
+}  // namespace engine

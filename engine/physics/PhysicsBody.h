@@ -1,0 +1,62 @@
+#pragma once
+// Engine side: one object of the Bullet world and what it stands for — a rigid body with the colliders
+// that move with it (a compound shape around the centre of mass), one static collider, or one trigger.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class Collider;
+class Rigidbody;
+class Transform;
+}  // namespace engine
+
+namespace engine::detail {
+
+inline btVector3 ToBt(const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+inline Vector3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion ToBt(const Quaternion& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quaternion FromBt(const btQuaternion& q) {
+    return Quaternion(q.w(), q.x(), q.y(), q.z());
+}
+
+struct PhysicsBody {
+    enum class Kind { Dynamic, Static, Trigger };
+    Kind kind = Kind::Static;
+    Rigidbody* rigidbody = nullptr;    // Dynamic: the body; Trigger: the body it rides on, if any
+    std::vector<Collider*> colliders;  // Dynamic: compound children in order; otherwise the one collider
+
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;  // children first, the root shape last
+    std::unique_ptr<btTriangleIndexVertexArray> mesh;
+    std::vector<btScalar> meshVertices;
+    std::vector<int> meshTriangles;
+    std::unique_ptr<btCollisionObject> object;
+    btRigidBody* rigid = nullptr;  // Dynamic only
+
+    Vector3 com{0, 0, 0};  // Dynamic: centre of mass in the body object's local space
+    Vector3 writtenPosition{0, 0, 0};
+    Quaternion writtenRotation{1, 0, 0, 0};
+    Vector3 preVelocity{0, 0, 0}, preAngularVelocity{0, 0, 0};
+    btVector3 force{0, 0, 0}, torque{0, 0, 0}, acceleration{0, 0, 0}, angularAcceleration{0, 0, 0};
+    uint32_t layerBits = 0, collideBits = 0;
+    bool dirty = true;
+    bool frozen = false;  // a body that cannot be simulated (no positive mass) stays where it is
+
+    Transform* anchor() const;
+    // A body whose motion comes from the solver.
+    bool simulated() const;
+    Collider* ColliderAt(int childIndex) const;
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,875 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+
+namespace engine {
+
+using detail::FromBt;
+using detail::PhysicsBody;
+using detail::ToBt;
+
+namespace {
+
+// Contacts closer than this count as touching (Bullet keeps points a little before they meet).
+constexpr float kTouchDistance = 0.01f;
+constexpr int kMaxSubsteps = 32;
+constexpr short kMovingGroup = 1, kStaticGroup = 2;
+
+struct PairRecord {
+    Collider* a = nullptr;  // the lower instance id
+    Collider* b = nullptr;
+    int ida = 0, idb = 0;
+    bool trigger = false;
+    int substep = -1;
+    Vector3 relativeVelocityOfB{0, 0, 0};  // b relative to a when they met in this step
+    Vector3 impulseOnA{0, 0, 0};
+    std::vector<ContactPoint> contactsOfA;
+    bool Less(const PairRecord& o) const { return ida != o.ida ? ida < o.ida : idb < o.idb; }
+    bool Same(const PairRecord& o) const { return ida == o.ida && idb == o.idb; }
+};
+
+struct World {
+    std::unique_ptr<btDefaultCollisionConfiguration> config;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btDbvtBroadphase> broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> dynamics;
+    std::vector<std::unique_ptr<PhysicsBody>> bodies;  // creation order
+    std::vector<WheelCollider*> wheels;                // registration order
+    std::vector<PairRecord> pairs;                     // touching after the last step, by key
+    std::vector<PairRecord> current;
+    bool structureChanged = true;
+    bool stepping = false;
+};
+
+struct Settings {
+    Vector3 gravity{0, -9.81f, 0};
+    uint32_t matrix[32];
+    bool queriesHitTriggers = true;
+    Settings() { std::fill(std::begin(matrix), std::end(matrix), 0xffffffffu); }
+};
+
+struct State {
+    std::unique_ptr<World> world;
+    Settings settings;
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+void StepHandler() {
+    PhysicsWorld::Step();
+}
+
+World& Ensure() {
+    auto& s = S();
+    if (!s.world) {
+        auto w = std::make_unique<World>();
+        w->config = std::make_unique<btDefaultCollisionConfiguration>();
+        w->dispatcher = std::make_unique<btCollisionDispatcher>(w->config.get());
+        w->broadphase = std::make_unique<btDbvtBroadphase>();
+        w->solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+        w->dynamics = std::make_unique<btDiscreteDynamicsWorld>(w->dispatcher.get(), w->broadphase.get(),
+                                                                w->solver.get(), w->config.get());
+        w->dynamics->setGravity(btVector3(0, 0, 0));
+        w->dispatcher->setNearCallback(
+            [](btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
+                auto* a = static_cast<PhysicsBody*>(
+                    static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject)->getUserPointer());
+                auto* b = static_cast<PhysicsBody*>(
+                    static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject)->getUserPointer());
+                if (!a || !b || (a->layerBits & b->collideBits) == 0 ||
+                    (a->rigidbody && a->rigidbody == b->rigidbody)) {
+                    if (pair.m_algorithm) {
+                        pair.m_algorithm->~btCollisionAlgorithm();
+                        d.freeCollisionAlgorithm(pair.m_algorithm);
+                        pair.m_algorithm = nullptr;
+                    }
+                    return;
+                }
+                btCollisionDispatcher::defaultNearCallback(pair, d, info);
+            });
+        s.world = std::move(w);
+        Engine::physicsStep().Add(&StepHandler);
+    }
+    return *s.world;
+}
+
+// Tears the world down once nothing is left in it.
+void ReleaseIfEmpty() {
+    auto& s = S();
+    if (!s.world || s.world->stepping || !s.world->bodies.empty() || !s.world->wheels.empty()) return;
+    Engine::physicsStep().Remove(&StepHandler);
+    auto& w = *s.world;
+    w.pairs.clear();
+    w.dynamics.reset();
+    s.world.reset();
+}
+
+void Unlink(World& w, PhysicsBody& b) {
+    if (b.object) w.dynamics->removeCollisionObject(b.object.get());
+    for (Collider* c : b.colliders)
+        if (c->body == &b) c->body = nullptr;
+    if (b.kind == PhysicsBody::Kind::Dynamic && b.rigidbody && b.rigidbody->body == &b)
+        b.rigidbody->body = nullptr;
+}
+
+void DeleteBody(World& w, PhysicsBody* b) {
+    Unlink(w, *b);
+    auto it = std::find_if(w.bodies.begin(), w.bodies.end(), [&](auto& p) { return p.get() == b; });
+    if (it != w.bodies.end()) w.bodies.erase(it);
+    w.structureChanged = true;
+}
+
+void DropPairsOf(World& w, const Collider* c) {
+    auto gone = [&](const PairRecord& p) { return p.a == c || p.b == c; };
+    w.pairs.erase(std::remove_if(w.pairs.begin(), w.pairs.end(), gone), w.pairs.end());
+    w.current.erase(std::remove_if(w.current.begin(), w.current.end(), gone), w.current.end());
+}
+
+// A shape for one collider in its own frame, scale applied; none when it has no solid shape.
+std::unique_ptr<btCollisionShape> MakeShape(PhysicsBody& b, const Collider& c) {
+    ColliderShape s = c.shape();
+    Vector3 sc = glm::abs(c.transform()->lossyScale());
+    switch (s.kind) {
+        case ColliderShape::Kind::Box: {
+            Vector3 h = glm::abs(s.size) * sc * 0.5f;
+            return std::make_unique<btBoxShape>(ToBt(glm::max(h, Vector3(0.001f))));
+        }
+        case ColliderShape::Kind::Sphere:
+            return std::make_unique<btSphereShape>(std::max(0.001f, s.radius * std::max({sc.x, sc.y, sc.z})));
+        case ColliderShape::Kind::Mesh: {
+            const auto& v = *s.vertices;
+            const auto& t = *s.triangles;
+            int nv = static_cast<int>(v.size());
+            b.meshVertices.clear();
+            b.meshTriangles.clear();
+            for (const Vector3& p : v) {
+                Vector3 q = (p + c.center) * sc;
+                b.meshVertices.insert(b.meshVertices.end(), {q.x, q.y, q.z});
+            }
+            for (size_t i = 0; i + 2 < t.size(); i += 3) {
+                if (t[i] < 0 || t[i] >= nv || t[i + 1] < 0 || t[i + 1] >= nv || t[i + 2] < 0 ||
+                    t[i + 2] >= nv)
+                    continue;
+                b.meshTriangles.insert(b.meshTriangles.end(), {t[i], t[i + 1], t[i + 2]});
+            }
+            if (b.meshTriangles.empty()) {
+                Log::Error("MeshCollider on '" + c.gameObject()->name() +
+                           "' has no valid triangles and is left out");
+                return nullptr;
+            }
+            b.mesh = std::make_unique<btTriangleIndexVertexArray>(
+                static_cast<int>(b.meshTriangles.size() / 3), b.meshTriangles.data(), 3 * sizeof(int), nv,
+                b.meshVertices.data(), 3 * sizeof(btScalar));
+            return std::make_unique<btBvhTriangleMeshShape>(b.mesh.get(), true);
+        }
+        case ColliderShape::Kind::None:
+            break;
+    }
+    return nullptr;
+}
+
+void ApplyMaterial(btCollisionObject& o, const Collider* c) {
+    PhysicMaterial* m = c ? c->sharedMaterial.get() : nullptr;
+    o.setFriction(m ? m->dynamicFriction : 0.6f);
+    o.setRestitution(m ? m->bounciness : 0.0f);
+}
+
+void RefreshLayers(PhysicsBody& b) {
+    b.layerBits = 0;
+    b.collideBits = 0;
+    for (Collider* c : b.colliders) {
+        int layer = std::clamp(c->gameObject()->layer(), 0, 31);
+        b.layerBits |= 1u << layer;
+        b.collideBits |= S().settings.matrix[layer];
+    }
+}
+
+bool Moves(const PhysicsBody& b) {
+    return b.kind == PhysicsBody::Kind::Dynamic || b.rigidbody != nullptr;
+}
+
+void Insert(World& w, PhysicsBody& b) {
+    b.object->setUserPointer(&b);
+    b.object->setActivationState(DISABLE_DEACTIVATION);
+    RefreshLayers(b);
+    bool moves = Moves(b);
+    short group = moves ? kMovingGroup : kStaticGroup;
+    short mask = moves ? (kMovingGroup | kStaticGroup) : kMovingGroup;
+    if (b.rigid)
+        w.dynamics->addRigidBody(b.rigid, group, mask);
+    else
+        w.dynamics->addCollisionObject(b.object.get(), group, mask);
+}
+
+btTransform PoseOf(const Collider& c) {
+    Transform* t = c.transform();
+    Vector3 p = c.shape().kind == ColliderShape::Kind::Mesh ? t->position() : t->TransformPoint(c.center);
+    return btTransform(ToBt(t->rotation()), ToBt(p));
+}
+
+// A static collider or a trigger: one object of its own.
+void BuildSingle(World& w, PhysicsBody& b) {
+    Collider* c = b.colliders.front();
+    auto shape = MakeShape(b, *c);
+    if (!shape) return;
+    b.object = std::make_unique<btCollisionObject>();
+    b.object->setCollisionShape(shape.get());
+    b.shapes.push_back(std::move(shape));
+    int flags = btCollisionObject::CF_STATIC_OBJECT;
+    if (b.kind == PhysicsBody::Kind::Trigger)
+        flags = btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    b.object->setCollisionFlags(flags);
+    b.object->setWorldTransform(PoseOf(*c));
+    ApplyMaterial(*b.object, c);
+    b.writtenPosition = c->transform()->position();
+    b.writtenRotation = c->transform()->rotation();
+    Insert(w, b);
+}
+
+void BuildDynamic(World& w, PhysicsBody& b) {
+    Rigidbody* rb = b.rigidbody;
+    Transform* t = rb->transform();
+    Vector3 pos = t->position();
+    Quaternion rot = t->rotation();
+    Quaternion inv = glm::inverse(rot);
+    b.com = rb->centerOfMass();
+    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.colliders.size()));
+    std::vector<Collider*> kept;
+    for (Collider* c : b.colliders) {
+        if (c->shape().kind == ColliderShape::Kind::Mesh) {
+            Log::Error("MeshCollider on '" + c->gameObject()->name() +
+                       "' belongs to a moving body; only boxes and spheres move, so it is left out");
+            continue;
+        }
+        auto shape = MakeShape(b, *c);
+        if (!shape) continue;
+        Transform* ct = c->transform();
+        Vector3 local = inv * (ct->TransformPoint(c->center) - pos) - b.com;
+        compound->addChildShape(btTransform(ToBt(inv * ct->rotation()), ToBt(local)), shape.get());
+        b.shapes.push_back(std::move(shape));
+        kept.push_back(c);
+    }
+    for (Collider* c : b.colliders)
+        if (std::find(kept.begin(), kept.end(), c) == kept.end()) c->body = nullptr;
+    b.colliders = kept;
+    float mass = rb->mass();
+    b.frozen = !(mass > 0) || !std::isfinite(mass);
+    if (b.frozen)
+        Log::Error("Rigidbody on '" + rb->gameObject()->name() + "' has mass " + std::to_string(mass) +
+                   "; a body needs a positive mass, so it stays where it is");
+    float m = b.frozen ? 0.0f : mass;
+    btVector3 inertia(0, 0, 0);
+    if (!b.frozen) {
+        if (compound->getNumChildShapes() > 0)
+            compound->calculateLocalInertia(m, inertia);
+        else
+            inertia = btVector3(m / 6, m / 6, m / 6);
+    }
+    btRigidBody::btRigidBodyConstructionInfo info(m, nullptr, compound.get(), inertia);
+    info.m_linearDamping = 0;
+    info.m_angularDamping = 0;
+    b.shapes.push_back(std::move(compound));
+    auto body = std::make_unique<btRigidBody>(info);
+    b.rigid = body.get();
+    b.object = std::move(body);
+    b.rigid->setFlags(b.rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    b.rigid->setWorldTransform(btTransform(ToBt(rot), ToBt(pos + rot * b.com)));
+    if (b.frozen || rb->isKinematic())
+        b.rigid->setCollisionFlags(b.rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    else {
+        b.rigid->setLinearVelocity(ToBt(rb->storedVelocity));
+        b.rigid->setAngularVelocity(ToBt(rb->storedAngularVelocity));
+    }
+    ApplyMaterial(*b.rigid, b.colliders.empty() ? nullptr : b.colliders.front());
+    b.writtenPosition = pos;
+    b.writtenRotation = rot;
+    Insert(w, b);
+}
+
+void Rebuild(World& w, PhysicsBody& b) {
+    if (b.object) w.dynamics->removeCollisionObject(b.object.get());
+    if (b.rigid && b.rigidbody) {
+        b.rigidbody->storedVelocity = FromBt(b.rigid->getLinearVelocity());
+        b.rigidbody->storedAngularVelocity = FromBt(b.rigid->getAngularVelocity());
+    }
+    b.object.reset();
+    b.rigid = nullptr;
+    b.shapes.clear();
+    b.mesh.reset();
+    if (b.kind == PhysicsBody::Kind::Dynamic)
+        BuildDynamic(w, b);
+    else
+        BuildSingle(w, b);
+    b.dirty = false;
+}
+
+PhysicsBody* NewBody(World& w, PhysicsBody::Kind kind) {
+    w.bodies.push_back(std::make_unique<PhysicsBody>());
+    PhysicsBody* b = w.bodies.back().get();
+    b->kind = kind;
+    w.structureChanged = true;
+    return b;
+}
+
+void Attach(World& w, Collider* c) {
+    if (c->isTrigger) {
+        PhysicsBody* b = NewBody(w, PhysicsBody::Kind::Trigger);
+        b->colliders.push_back(c);
+        b->rigidbody = c->attachedRigidbody();
+        c->body = b;
+        return;
+    }
+    if (Rigidbody* rb = c->attachedRigidbody()) {
+        rb->body->colliders.push_back(c);
+        rb->body->dirty = true;
+        c->body = rb->body;
+        return;
+    }
+    PhysicsBody* b = NewBody(w, PhysicsBody::Kind::Static);
+    b->colliders.push_back(c);
+    c->body = b;
+}
+
+bool HasShape(const Collider* c) {
+    return c->shape().kind != ColliderShape::Kind::None;
+}
+
+void SyncStatic(World& w, PhysicsBody& b) {
+    Collider* c = b.colliders.front();
+    Transform* t = c->transform();
+    Vector3 p = t->position();
+    Quaternion q = t->rotation();
+    if (p == b.writtenPosition && q == b.writtenRotation) return;
+    b.object->setWorldTransform(PoseOf(*c));
+    b.writtenPosition = p;
+    b.writtenRotation = q;
+    w.dynamics->updateSingleAabb(b.object.get());
+}
+
+void SyncDynamic(PhysicsBody& b) {
+    Rigidbody* rb = b.rigidbody;
+    Transform* t = rb->transform();
+    Vector3 p = t->position();
+    Quaternion q = t->rotation();
+    bool moved = p != b.writtenPosition || q != b.writtenRotation;
+    if (moved) {
+        b.rigid->setCenterOfMassTransform(btTransform(ToBt(q), ToBt(p + q * b.com)));
+        b.writtenPosition = p;
+        b.writtenRotation = q;
+    }
+    Vector3 g = rb->useGravity() ? S().settings.gravity : Vector3(0);
+    b.rigid->setGravity(ToBt(g));
+    b.rigid->setLinearFactor(std::isinf(rb->drag()) ? btVector3(0, 0, 0) : btVector3(1, 1, 1));
+    b.rigid->setAngularFactor(std::isinf(rb->angularDrag()) ? btVector3(0, 0, 0) : btVector3(1, 1, 1));
+}
+
+// Brings the world in line with the scene: rebuilt bodies, layers, moved objects, wheel mounts.
+void Prepare(World& w, bool poses) {
+    for (auto& bp : w.bodies) {
+        PhysicsBody& b = *bp;
+        if (w.structureChanged && b.kind == PhysicsBody::Kind::Trigger) {
+            Rigidbody* rb = b.colliders.front()->attachedRigidbody();
+            if (rb != b.rigidbody) {
+                b.rigidbody = rb;
+                b.dirty = true;
+            }
+        }
+        if (b.dirty) Rebuild(w, b);
+        if (!b.object) continue;
+        if (!poses) continue;
+        uint32_t oldBits = b.layerBits, oldCollide = b.collideBits;
+        RefreshLayers(b);
+        if (oldBits != b.layerBits || oldCollide != b.collideBits)
+            w.broadphase->getOverlappingPairCache()->cleanProxyFromPairs(b.object->getBroadphaseHandle(),
+                                                                         w.dispatcher.get());
+        if (b.kind == PhysicsBody::Kind::Dynamic)
+            SyncDynamic(b);
+        else
+            SyncStatic(w, b);
+    }
+    if (poses) {
+        for (WheelCollider* wc : w.wheels) {
+            int n = 0;
+            for (WheelCollider* o : w.wheels) n += o->owner() == wc->owner() ? 1 : 0;
+            wc->Prepare(n);
+        }
+    }
+    w.structureChanged = false;
+}
+
+int SubstepCount(World& w) {
+    int n = 1;
+    for (WheelCollider* wc : w.wheels) {
+        Rigidbody* rb = wc->owner();
+        if (!rb || !rb->body || !rb->body->rigid) continue;
+        const VehicleSubsteps& s = rb->vehicleSubsteps();
+        float speed = FromBt(rb->body->rigid->getLinearVelocity()).length();
+        n = std::max(n, speed < s.speedThreshold ? s.stepsBelowThreshold : s.stepsAboveThreshold);
+    }
+    return std::clamp(n, 1, kMaxSubsteps);
+}
+
+void PreSubstep(World& w, float h) {
+    for (auto& bp : w.bodies) {
+        PhysicsBody& b = *bp;
+        if (!b.rigid) continue;
+        b.preVelocity = FromBt(b.rigid->getLinearVelocity());
+        b.preAngularVelocity = FromBt(b.rigid->getAngularVelocity());
+        if (!b.simulated()) continue;
+        Rigidbody* rb = b.rigidbody;
+        b.rigid->applyCentralForce(b.force);
+        b.rigid->applyTorque(b.torque);
+        btVector3 v = b.rigid->getLinearVelocity() + b.acceleration * h;
+        btVector3 av = b.rigid->getAngularVelocity() + b.angularAcceleration * h;
+        v *= 1.0f / (1.0f + h * std::max(0.0f, rb->drag()));
+        av = std::isinf(rb->angularDrag()) ? btVector3(0, 0, 0)
+                                           : av * (1.0f / (1.0f + h * std::max(0.0f, rb->angularDrag())));
+        if (std::isinf(rb->drag())) v.setZero();
+        b.rigid->setLinearVelocity(v);
+        b.rigid->setAngularVelocity(av);
+    }
+}
+
+Vector3 PointVelocity(const PhysicsBody& b, const Vector3& p) {
+    if (!b.rigid) return Vector3(0);
+    Vector3 r = p - FromBt(b.rigid->getCenterOfMassPosition());
+    return b.preVelocity + glm::cross(b.preAngularVelocity, r);
+}
+
+PhysicsBody* BodyOf(const btCollisionObject* o) {
+    return static_cast<PhysicsBody*>(o->getUserPointer());
+}
+
+void CollectContacts(World& w, int substep) {
+    int nm = w.dispatcher->getNumManifolds();
+    for (int i = 0; i < nm; ++i) {
+        btPersistentManifold* m = w.dispatcher->getManifoldByIndexInternal(i);
+        PhysicsBody* A = BodyOf(m->getBody0());
+        PhysicsBody* B = BodyOf(m->getBody1());
+        if (!A || !B) continue;
+        bool trigger = A->kind == PhysicsBody::Kind::Trigger || B->kind == PhysicsBody::Kind::Trigger;
+        if (!trigger && !A->simulated() && !B->simulated()) continue;
+        float limit = trigger ? 0.0f : kTouchDistance;
+        int first = -1;
+        for (int k = 0; k < m->getNumContacts() && first < 0; ++k)
+            if (m->getContactPoint(k).getDistance() <= limit) first = k;
+        if (first < 0) continue;
+        const btManifoldPoint& p0 = m->getContactPoint(first);
+        Collider* ca = A->ColliderAt(p0.m_index0);
+        Collider* cb = B->ColliderAt(p0.m_index1);
+        if (!ca || !cb || ca == cb) continue;
+        bool swap = ca->GetInstanceID() > cb->GetInstanceID();
+        PairRecord key;
+        key.a = swap ? cb : ca;
+        key.b = swap ? ca : cb;
+        key.ida = key.a->GetInstanceID();
+        key.idb = key.b->GetInstanceID();
+        auto it = std::find_if(w.current.begin(), w.current.end(),
+                               [&](const PairRecord& r) { return r.Same(key); });
+        if (it == w.current.end()) {
+            key.trigger = trigger;
+            Vector3 at = FromBt(p0.getPositionWorldOnB());
+            PhysicsBody* bodyA = swap ? B : A;
+            PhysicsBody* bodyB = swap ? A : B;
+            key.relativeVelocityOfB = PointVelocity(*bodyB, at) - PointVelocity(*bodyA, at);
+            w.current.push_back(std::move(key));
+            it = std::prev(w.current.end());
+        }
+        if (it->substep != substep) {
+            it->substep = substep;
+            it->contactsOfA.clear();
+        }
+        float sign = swap ? -1.0f : 1.0f;  // Bullet's normal points from body 1 toward body 0
+        for (int k = 0; k < m->getNumContacts(); ++k) {
+            const btManifoldPoint& p = m->getContactPoint(k);
+            if (p.getDistance() > limit) continue;
+            ContactPoint cp;
+            cp.point = FromBt((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
+            cp.normal = FromBt(p.m_normalWorldOnB) * sign;
+            cp.separation = p.getDistance();
+            cp.thisCollider = it->a;
+            cp.otherCollider = it->b;
+            it->contactsOfA.push_back(cp);
+            it->impulseOnA += cp.normal * p.getAppliedImpulse();
+        }
+    }
+}
+
+enum class Phase { Enter, Stay, Exit };
+
+struct PendingEvent {
+    Phase phase;
+    bool trigger;
+    Handle<Collider> a, b;
+    PairRecord record;
+};
+
+Collision ViewOf(const PairRecord& r, bool fromA) {
+    Collision c;
+    Collider* self = fromA ? r.a : r.b;
+    Collider* other = fromA ? r.b : r.a;
+    c.collider = other;
+    c.rigidbody = other->attachedRigidbody();
+    c.gameObject = other->gameObject();
+    c.relativeVelocity = fromA ? r.relativeVelocityOfB : -r.relativeVelocityOfB;
+    c.impulse = fromA ? r.impulseOnA : -r.impulseOnA;
+    for (ContactPoint cp : r.contactsOfA) {
+        if (!fromA) cp.normal = -cp.normal;
+        cp.thisCollider = self;
+        cp.otherCollider = other;
+        c.contacts.push_back(cp);
+    }
+    return c;
+}
+
+// Calls `f` on every live component of the collider's object and of its body's object.
+template <class F>
+void ForReceivers(Collider* self, F&& f) {
+    std::vector<Handle<Component>> targets;
+    GameObject* first = self->gameObject();
+    Rigidbody* rb = self->attachedRigidbody();
+    GameObject* second = rb ? rb->gameObject() : nullptr;
+    for (GameObject* g : {first, second == first ? nullptr : second})
+        if (g)
+            for (auto& c : g->components()) targets.emplace_back(c.get());
+    for (auto& h : targets)
+        if (Component* c = h.get(); c && c->isActiveAndEnabled()) f(*c);
+}
+
+void Deliver(const PendingEvent& e) {
+    for (bool fromA : {true, false}) {
+        if (!e.a || !e.b) return;
+        Collider* self = fromA ? e.a.get() : e.b.get();
+        Collider* other = fromA ? e.b.get() : e.a.get();
+        if (e.trigger) {
+            ForReceivers(self, [&](Component& c) {
+                if (!e.b || !e.a) return;
+                if (e.phase == Phase::Enter)
+                    c.OnTriggerEnter(*other);
+                else if (e.phase == Phase::Stay)
+                    c.OnTriggerStay(*other);
+                else
+                    c.OnTriggerExit(*other);
+            });
+        } else {
+            Collision view = ViewOf(e.record, fromA);
+            ForReceivers(self, [&](Component& c) {
+                if (!e.b || !e.a) return;
+                if (e.phase == Phase::Enter)
+                    c.OnCollisionEnter(view);
+                else if (e.phase == Phase::Stay)
+                    c.OnCollisionStay(view);
+                else
+                    c.OnCollisionExit(view);
+            });
+        }
+    }
+}
+
+std::vector<PendingEvent> DiffPairs(World& w) {
+    std::sort(w.current.begin(), w.current.end(),
+              [](const PairRecord& x, const PairRecord& y) { return x.Less(y); });
+    std::vector<PendingEvent> events;
+    size_t i = 0, j = 0;
+    auto add = [&](Phase ph, const PairRecord& r) {
+        events.push_back({ph, r.trigger, Handle<Collider>(r.a), Handle<Collider>(r.b), r});
+    };
+    while (i < w.pairs.size() || j < w.current.size()) {
+        if (j == w.current.size() || (i < w.pairs.size() && w.pairs[i].Less(w.current[j]))) {
+            add(Phase::Exit, w.pairs[i++]);
+        } else if (i == w.pairs.size() || w.current[j].Less(w.pairs[i])) {
+            add(Phase::Enter, w.current[j++]);
+        } else {
+            add(Phase::Stay, w.current[j++]);
+            ++i;
+        }
+    }
+    w.pairs.swap(w.current);
+    w.current.clear();
+    for (auto& p : w.pairs) {
+        p.substep = -1;
+        p.impulseOnA = Vector3(0);
+    }
+    return events;
+}
+
+void WriteBack(World& w) {
+    for (auto& bp : w.bodies) {
+        PhysicsBody& b = *bp;
+        if (!b.rigid || !b.simulated()) continue;
+        b.force.setZero();
+        b.torque.setZero();
+        b.acceleration.setZero();
+        b.angularAcceleration.setZero();
+        const btTransform& t = b.rigid->getWorldTransform();
+        Quaternion q = FromBt(t.getRotation());
+        Transform* tr = b.rigidbody->transform();
+        tr->SetPositionAndRotation(FromBt(t.getOrigin()) - q * b.com, q);
+        b.writtenPosition = tr->position();
+        b.writtenRotation = tr->rotation();
+    }
+}
+
+struct RayCollector : btCollisionWorld::RayResultCallback {
+    const PhysicsWorld::RayQuery& q;
+    bool all;
+    std::vector<RaycastHit> hits;
+    RayCollector(const PhysicsWorld::RayQuery& query, bool collectAll) : q(query), all(collectAll) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* b = BodyOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        if (!b || b == q.exclude || (b->layerBits & q.layerMask) == 0) return false;
+        return q.hitTriggers || b->kind != PhysicsBody::Kind::Trigger;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        PhysicsBody* b = BodyOf(r.m_collisionObject);
+        int child = b->kind == PhysicsBody::Kind::Dynamic && r.m_localShapeInfo
+                        ? r.m_localShapeInfo->m_triangleIndex
+                        : 0;
+        Collider* c = b->ColliderAt(child);
+        if (!c || !(q.layerMask & (1u << std::clamp(c->gameObject()->layer(), 0, 31))) ||
+            c->ContainsPoint(q.origin))
+            return m_closestHitFraction;
+        RaycastHit h;
+        h.distance = r.m_hitFraction * q.maxDistance;
+        h.point = q.origin + q.direction * h.distance;
+        btVector3 n = normalInWorldSpace
+                          ? r.m_hitNormalLocal
+                          : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        h.normal = glm::normalize(FromBt(n));
+        h.collider = c;
+        if (all) {
+            auto same =
+                std::find_if(hits.begin(), hits.end(), [&](const RaycastHit& x) { return x.collider == c; });
+            if (same == hits.end())
+                hits.push_back(h);
+            else if (h.distance < same->distance)
+                *same = h;
+            return m_closestHitFraction;
+        }
+        if (hits.empty() || h.distance < hits[0].distance) hits.assign(1, h);
+        m_closestHitFraction = r.m_hitFraction;
+        m_collisionObject = r.m_collisionObject;
+        return r.m_hitFraction;
+    }
+};
+
+std::vector<RaycastHit> CastRay(const PhysicsWorld::RayQuery& q, bool all) {
+    auto& s = S();
+    if (!s.world || !(q.maxDistance > 0) || !std::isfinite(glm::length(q.direction))) return {};
+    World& w = *s.world;
+    if (!w.stepping) Prepare(w, false);
+    float len = std::min(q.maxDistance, 1e6f);
+    PhysicsWorld::RayQuery bounded = q;
+    bounded.maxDistance = len;
+    RayCollector cb(bounded, all);
+    w.dynamics->rayTest(ToBt(q.origin), ToBt(q.origin + q.direction * len), cb);
+    std::sort(cb.hits.begin(), cb.hits.end(), [](const RaycastHit& x, const RaycastHit& y) {
+        return x.distance != y.distance ? x.distance < y.distance
+                                        : x.collider->GetInstanceID() < y.collider->GetInstanceID();
+    });
+    return std::move(cb.hits);
+}
+
+}  // namespace
+
+namespace detail {
+Transform* PhysicsBody::anchor() const {
+    return kind == Kind::Dynamic ? rigidbody->transform() : colliders.front()->transform();
+}
+bool PhysicsBody::simulated() const {
+    return kind == Kind::Dynamic && rigid && !frozen && !rigidbody->isKinematic();
+}
+Collider* PhysicsBody::ColliderAt(int childIndex) const {
+    if (colliders.empty()) return nullptr;
+    if (kind != Kind::Dynamic || childIndex < 0 || childIndex >= static_cast<int>(colliders.size()))
+        return colliders.front();
+    return colliders[childIndex];
+}
+}  // namespace detail
+
+void PhysicsWorld::AddCollider(Collider* c) {
+    if (c->body || !HasShape(c)) return;
+    Attach(Ensure(), c);
+}
+
+void PhysicsWorld::RemoveCollider(Collider* c) {
+    auto& s = S();
+    if (!s.world) return;
+    World& w = *s.world;
+    DropPairsOf(w, c);
+    PhysicsBody* b = c->body;
+    c->body = nullptr;
+    if (!b) return;
+    if (b->kind == PhysicsBody::Kind::Dynamic) {
+        auto& list = b->colliders;
+        list.erase(std::remove(list.begin(), list.end(), c), list.end());
+        b->dirty = true;
+    } else {
+        DeleteBody(w, b);
+    }
+    ReleaseIfEmpty();
+}
+
+void PhysicsWorld::AddRigidbody(Rigidbody* rb) {
+    if (rb->body) return;
+    World& w = Ensure();
+    std::vector<Collider*> moving;
+    PhysicsBody* b = NewBody(w, PhysicsBody::Kind::Dynamic);
+    b->rigidbody = rb;
+    rb->body = b;
+    // Static colliders of this object's tree now move with it.
+    for (size_t i = 0; i < w.bodies.size();) {
+        PhysicsBody* o = w.bodies[i].get();
+        if (o->kind == PhysicsBody::Kind::Static && o->colliders.front()->attachedRigidbody() == rb) {
+            moving.push_back(o->colliders.front());
+            DeleteBody(w, o);
+            continue;
+        }
+        ++i;
+    }
+    for (Collider* c : moving) {
+        b->colliders.push_back(c);
+        c->body = b;
+    }
+}
+
+void PhysicsWorld::RemoveRigidbody(Rigidbody* rb) {
+    auto& s = S();
+    if (!s.world || !rb->body) return;
+    World& w = *s.world;
+    PhysicsBody* b = rb->body;
+    if (b->rigid) {
+        rb->storedVelocity = FromBt(b->rigid->getLinearVelocity());
+        rb->storedAngularVelocity = FromBt(b->rigid->getAngularVelocity());
+    }
+    std::vector<Collider*> left = b->colliders;
+    DeleteBody(w, b);
+    rb->body = nullptr;
+    // Its colliders stay in the world: with the next body up the tree, or static.
+    for (Collider* c : left) {
+        c->body = nullptr;
+        Attach(w, c);
+    }
+    ReleaseIfEmpty();
+}
+
+void PhysicsWorld::AddWheel(WheelCollider* wc) {
+    World& w = Ensure();
+    if (std::find(w.wheels.begin(), w.wheels.end(), wc) == w.wheels.end()) w.wheels.push_back(wc);
+}
+
+void PhysicsWorld::RemoveWheel(WheelCollider* wc) {
+    auto& s = S();
+    if (!s.world) return;
+    auto& list = s.world->wheels;
+    list.erase(std::remove(list.begin(), list.end(), wc), list.end());
+    ReleaseIfEmpty();
+}
+
+void PhysicsWorld::Step() {
+    auto& s = S();
+    if (!s.world) return;
+    World& w = *s.world;
+    w.stepping = true;
+    Prepare(w, true);
+    float dt = Time::fixedDeltaTime();
+    int n = SubstepCount(w);
+    float h = dt / static_cast<float>(n);
+    w.current.clear();
+    for (int i = 0; i < n; ++i) {
+        PreSubstep(w, h);
+        for (WheelCollider* wc : w.wheels) wc->Simulate(h);
+        w.dynamics->stepSimulation(h, 0, h);
+        CollectContacts(w, i);
+    }
+    WriteBack(w);
+    std::vector<PendingEvent> events = DiffPairs(w);
+    for (const PendingEvent& e : events) Deliver(e);
+    w.stepping = false;
+    ReleaseIfEmpty();
+}
+
+bool PhysicsWorld::exists() {
+    return S().world != nullptr;
+}
+int PhysicsWorld::bodyCount() {
+    return S().world ? static_cast<int>(S().world->bodies.size()) : 0;
+}
+
+bool PhysicsWorld::RayNearest(const RayQuery& q, RaycastHit& hit) {
+    auto hits = CastRay(q, false);
+    if (hits.empty()) return false;
+    hit = hits.front();
+    return true;
+}
+
+int PhysicsWorld::RayAll(const RayQuery& q, std::span<RaycastHit> out) {
+    auto hits = CastRay(q, true);
+    int n = static_cast<int>(std::min(hits.size(), out.size()));
+    std::copy_n(hits.begin(), n, out.begin());
+    return n;
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) {
+        Log::Error("Physics: layers run 0..31; IgnoreLayerCollision(" + std::to_string(a) + ", " +
+                   std::to_string(b) + ") ignored");
+        return;
+    }
+    auto& m = S().settings.matrix;
+    if (ignore) {
+        m[a] &= ~(1u << b);
+        m[b] &= ~(1u << a);
+    } else {
+        m[a] |= 1u << b;
+        m[b] |= 1u << a;
+    }
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+    return (S().settings.matrix[a] & (1u << b)) == 0;
+}
+
+void PhysicsWorld::ResetLayerCollisionMatrix() {
+    auto& m = S().settings.matrix;
+    std::fill(std::begin(m), std::end(m), 0xffffffffu);
+}
+
+uint32_t PhysicsWorld::CollisionMask(int layer) {
+    return S().settings.matrix[std::clamp(layer, 0, 31)];
+}
+Vector3 PhysicsWorld::gravity() {
+    return S().settings.gravity;
+}
+void PhysicsWorld::SetGravity(const Vector3& g) {
+    S().settings.gravity = g;
+}
+bool PhysicsWorld::queriesHitTriggers() {
+    return S().settings.queriesHitTriggers;
+}
+void PhysicsWorld::SetQueriesHitTriggers(bool on) {
+    S().settings.queriesHitTriggers = on;
+}
+
+}  // namespace engine

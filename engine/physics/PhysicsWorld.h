@@ -1,0 +1,58 @@
+#pragma once
+// Engine side: the physics world of the running engine session. Built on first use, hooked into the
+// engine's fixed step, and torn down when its last collider and body go (so every session, and every run
+// in one process, starts from the same empty state).
+
+#include <cstdint>
+#include <span>
+
+#include "engine/core/Math.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+class WheelCollider;
+namespace detail {
+struct PhysicsBody;
+}
+
+class PhysicsWorld {
+public:
+    static void AddCollider(Collider* c);
+    static void RemoveCollider(Collider* c);
+    static void AddRigidbody(Rigidbody* rb);
+    static void RemoveRigidbody(Rigidbody* rb);
+    static void AddWheel(WheelCollider* w);
+    static void RemoveWheel(WheelCollider* w);
+
+    // One fixed step: sub-steps, wheels, contacts and their callbacks.
+    static void Step();
+    static bool exists();
+    static int bodyCount();
+
+    struct RayQuery {
+        Vector3 origin{0, 0, 0};
+        Vector3 direction{0, 0, -1};  // normalised
+        float maxDistance = 0;
+        uint32_t layerMask = 0xffffffffu;
+        bool hitTriggers = true;
+        const detail::PhysicsBody* exclude = nullptr;
+    };
+    static bool RayNearest(const RayQuery& q, RaycastHit& hit);
+    // Every collider on the ray once (its nearest point), nearest first; returns how many were written.
+    static int RayAll(const RayQuery& q, std::span<RaycastHit> out);
+
+    // Layer collision matrix and gravity: settings of the program, kept across sessions.
+    static void IgnoreLayerCollision(int a, int b, bool ignore);
+    static bool GetIgnoreLayerCollision(int a, int b);
+    static void ResetLayerCollisionMatrix();
+    static uint32_t CollisionMask(int layer);
+    static Vector3 gravity();
+    static void SetGravity(const Vector3& g);
+    static bool queriesHitTriggers();
+    static void SetQueriesHitTriggers(bool on);
+};
+
+}  // namespace engine

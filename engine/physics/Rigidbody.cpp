@@ -1,0 +1,148 @@
+#include "engine/physics/Rigidbody.h"
+
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsWorld.h"
+
+ENGINE_REGISTER(engine::Component, engine::Rigidbody)
+
+namespace engine {
+
+using detail::FromBt;
+using detail::ToBt;
+
+namespace {
+bool Live(const detail::PhysicsBody* b) {
+    return b && b->rigid;
+}
+}  // namespace
+
+void Rigidbody::Fields(FieldVisitor& v) {
+    v("mass", mass_);
+    v("drag", drag_);
+    v("angularDrag", angularDrag_);
+    v("useGravity", useGravity_);
+    v("isKinematic", isKinematic_);
+    v("centerOfMass", centerOfMass_);
+}
+
+void Rigidbody::OnEnable() {
+    PhysicsWorld::AddRigidbody(this);
+}
+void Rigidbody::OnDisable() {
+    PhysicsWorld::RemoveRigidbody(this);
+}
+
+void Rigidbody::SetMass(float mass) {
+    if (mass == mass_) return;
+    mass_ = mass;
+    if (body) body->dirty = true;
+}
+
+void Rigidbody::SetUseGravity(bool on) {
+    useGravity_ = on;
+}
+
+void Rigidbody::SetIsKinematic(bool on) {
+    if (on == isKinematic_) return;
+    isKinematic_ = on;
+    if (body) body->dirty = true;
+}
+
+void Rigidbody::SetCenterOfMass(const Vector3& local) {
+    if (local == centerOfMass_) return;
+    centerOfMass_ = local;
+    if (body) body->dirty = true;
+}
+
+Vector3 Rigidbody::worldCenterOfMass() const {
+    if (Live(body) && !body->dirty) return FromBt(body->rigid->getCenterOfMassPosition());
+    return transform()->position() + transform()->rotation() * centerOfMass_;
+}
+
+Vector3 Rigidbody::velocity() const {
+    return Live(body) ? FromBt(body->rigid->getLinearVelocity()) : storedVelocity;
+}
+
+void Rigidbody::SetVelocity(const Vector3& v) {
+    storedVelocity = v;
+    if (Live(body)) body->rigid->setLinearVelocity(ToBt(v));
+}
+
+Vector3 Rigidbody::angularVelocity() const {
+    return Live(body) ? FromBt(body->rigid->getAngularVelocity()) : storedAngularVelocity;
+}
+
+void Rigidbody::SetAngularVelocity(const Vector3& w) {
+    storedAngularVelocity = w;
+    if (Live(body)) body->rigid->setAngularVelocity(ToBt(w));
+}
+
+Vector3 Rigidbody::GetPointVelocity(const Vector3& worldPoint) const {
+    return velocity() + glm::cross(angularVelocity(), worldPoint - worldCenterOfMass());
+}
+
+Vector3 Rigidbody::position() const {
+    return transform()->position();
+}
+Quaternion Rigidbody::rotation() const {
+    return transform()->rotation();
+}
+
+void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
+    if (!Live(body) || !body->simulated()) return;
+    btRigidBody& r = *body->rigid;
+    switch (mode) {
+        case ForceMode::Force:
+            body->force += ToBt(force);
+            break;
+        case ForceMode::Acceleration:
+            body->acceleration += ToBt(force);
+            break;
+        case ForceMode::Impulse:
+            r.setLinearVelocity(r.getLinearVelocity() + ToBt(force) * r.getInvMass());
+            break;
+        case ForceMode::VelocityChange:
+            r.setLinearVelocity(r.getLinearVelocity() + ToBt(force));
+            break;
+    }
+}
+
+void Rigidbody::AddRelativeForce(const Vector3& localForce, ForceMode mode) {
+    AddForce(rotation() * localForce, mode);
+}
+
+void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& worldPoint, ForceMode mode) {
+    if (!Live(body) || !body->simulated()) return;
+    Vector3 arm = worldPoint - worldCenterOfMass();
+    AddForce(force, mode);
+    AddTorque(glm::cross(arm, force), mode);
+}
+
+void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
+    if (!Live(body) || !body->simulated()) return;
+    btRigidBody& r = *body->rigid;
+    switch (mode) {
+        case ForceMode::Force:
+            body->torque += ToBt(torque);
+            break;
+        case ForceMode::Acceleration:
+            body->angularAcceleration += ToBt(torque);
+            break;
+        case ForceMode::Impulse:
+            r.setAngularVelocity(r.getAngularVelocity() + r.getInvInertiaTensorWorld() * ToBt(torque));
+            break;
+        case ForceMode::VelocityChange:
+            r.setAngularVelocity(r.getAngularVelocity() + ToBt(torque));
+            break;
+    }
+}
+
+void Rigidbody::AddRelativeTorque(const Vector3& localTorque, ForceMode mode) {
+    AddTorque(rotation() * localTorque, mode);
+}
+
+}  // namespace engine

@@ -1,0 +1,188 @@
+#include "engine/physics/WheelCollider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+ENGINE_REGISTER(engine::Component, engine::WheelCollider)
+
+namespace engine {
+
+using detail::FromBt;
+using detail::ToBt;
+
+namespace {
+// Below this ground speed slips are measured against it, so a wheel at rest has finite, calm slips.
+constexpr float kMinSlipSpeed = 1.0f;
+constexpr float kTwoPi = 6.2831853f;
+
+float Sign(float v) {
+    return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f);
+}
+}  // namespace
+
+void WheelCollider::Fields(FieldVisitor& v) {
+    Collider::Fields(v);
+    v("mass", mass);
+    v("radius", radius);
+    v("wheelDampingRate", wheelDampingRate);
+    v("suspensionDistance", suspensionDistance);
+    v("forceAppPointDistance", forceAppPointDistance);
+    v("suspensionSpring", suspensionSpring);
+    v("forwardFriction", forwardFriction);
+    v("sidewaysFriction", sidewaysFriction);
+}
+
+void WheelCollider::OnEnable() {
+    PhysicsWorld::AddWheel(this);
+}
+void WheelCollider::OnDisable() {
+    PhysicsWorld::RemoveWheel(this);
+    grounded_ = false;
+    hit_ = {};
+    owner_ = nullptr;
+}
+
+float WheelCollider::rpm() const {
+    return omega_ * 60.0f / kTwoPi;
+}
+
+bool WheelCollider::GetGroundHit(WheelHit& hit) const {
+    hit = grounded_ ? hit_ : WheelHit{};
+    return grounded_;
+}
+
+void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const {
+    Transform* t = transform();
+    Quaternion mount = t->rotation();
+    position = t->TransformPoint(center) - (mount * math::Up()) * extension_;
+    rotation = mount * math::AngleAxis(steerAngle, math::Up()) * glm::angleAxis(spin_, math::Right());
+}
+
+void WheelCollider::ConfigureVehicleSubsteps(float speedThreshold, int stepsBelowThreshold,
+                                             int stepsAboveThreshold) {
+    Rigidbody* rb = attachedRigidbody();
+    if (rb)
+        rb->SetVehicleSubsteps(
+            {speedThreshold, std::max(1, stepsBelowThreshold), std::max(1, stepsAboveThreshold)});
+}
+
+void WheelCollider::Prepare(int wheelsOnBody) {
+    owner_ = attachedRigidbody();
+    if (!owner_) return;
+    Transform* bt = owner_->transform();
+    Quaternion inv = glm::inverse(bt->rotation());
+    mountLocal_ = inv * (transform()->TransformPoint(center) - bt->position());
+    mountRotationLocal_ = inv * transform()->rotation();
+    sprungMass_ = owner_->mass() / static_cast<float>(std::max(1, wheelsOnBody));
+}
+
+void WheelCollider::SpinFree(float h, float inertia) {
+    omega_ += h * motorTorque / inertia;
+    float db = std::max(0.0f, brakeTorque) * h / inertia;
+    omega_ = std::fabs(omega_) <= db ? 0.0f : omega_ - Sign(omega_) * db;
+    omega_ *= 1.0f / (1.0f + h * std::max(0.0f, wheelDampingRate));
+}
+
+void WheelCollider::Simulate(float h) {
+    detail::PhysicsBody* b = owner_ ? owner_->body : nullptr;
+    float inertia = std::max(0.5f * mass * radius * radius, 1e-4f);
+    if (!b || !b->simulated()) {
+        grounded_ = false;
+        return;
+    }
+    btRigidBody& rigid = *b->rigid;
+    const btTransform& pose = rigid.getWorldTransform();
+    Quaternion bodyRot = FromBt(pose.getRotation());
+    Vector3 bodyPos = FromBt(pose.getOrigin()) - bodyRot * b->com;
+    Vector3 mount = bodyPos + bodyRot * mountLocal_;
+    Quaternion mountRot = bodyRot * mountRotationLocal_;
+    Vector3 up = mountRot * math::Up();
+    float travel = std::max(0.0f, suspensionDistance);
+
+    PhysicsWorld::RayQuery q;
+    q.origin = mount;
+    q.direction = -up;
+    q.maxDistance = travel + radius;
+    q.layerMask = PhysicsWorld::CollisionMask(gameObject()->layer());
+    q.hitTriggers = false;
+    q.exclude = b;
+    RaycastHit rh;
+    if (!PhysicsWorld::RayNearest(q, rh)) {
+        grounded_ = false;
+        hit_ = {};
+        extension_ = travel;
+        SpinFree(h, inertia);
+        spin_ = std::fmod(spin_ + omega_ * h, kTwoPi);
+        return;
+    }
+    grounded_ = true;
+    float extension = std::clamp(rh.distance - radius, 0.0f, travel);
+    float compression = travel - extension;
+    float rest = travel * (1.0f - std::clamp(suspensionSpring.targetPosition, 0.0f, 1.0f));
+    Vector3 com = FromBt(rigid.getCenterOfMassPosition());
+    Vector3 pointVelocity =
+        FromBt(rigid.getLinearVelocity()) + glm::cross(FromBt(rigid.getAngularVelocity()), rh.point - com);
+    float g = glm::length(PhysicsWorld::gravity());
+    float load = sprungMass_ * g + suspensionSpring.spring * (compression - rest) -
+                 suspensionSpring.damper * glm::dot(pointVelocity, up);
+    load = std::max(0.0f, load);
+
+    Vector3 n = rh.normal;
+    Vector3 heading = mountRot * (math::AngleAxis(steerAngle, math::Up()) * math::Forward());
+    Vector3 f = heading - n * glm::dot(heading, n);
+    f = glm::length(f) > 1e-6f ? glm::normalize(f) : heading;
+    Vector3 s = glm::normalize(glm::cross(n, f));
+    float vLong = glm::dot(pointVelocity, f);
+    float vLat = glm::dot(pointVelocity, s);
+    float den = std::max(std::fabs(vLong), kMinSlipSpeed);
+    float slipX = (omega_ * radius - vLong) / den;
+    float slipY = vLat / den;
+
+    float fxMax = forwardFriction.peak() * load;
+    float fyMax = sidewaysFriction.peak() * load;
+    float fx = Sign(slipX) * forwardFriction.Evaluate(slipX) * load;
+    float fy = -Sign(slipY) * sidewaysFriction.Evaluate(slipY) * load;
+    // Grip never pushes this wheel's share of the car past standing still sideways within one sub-step.
+    float stopLat = sprungMass_ * std::fabs(vLat) / h;
+    fy = std::clamp(fy, -stopLat, stopLat);
+    float ex = fxMax > 0 ? fx / fxMax : 0, ey = fyMax > 0 ? fy / fyMax : 0;
+    float combined = std::sqrt(ex * ex + ey * ey);
+    if (combined > 1) {
+        fx /= combined;
+        fy /= combined;
+    }
+
+    // Wheel spin: the ground drags the tyre toward rolling, never past it within one sub-step.
+    float omega = omega_ + h * (motorTorque - fx * radius) / inertia;
+    float before = omega_ * radius - vLong, after = omega * radius - vLong;
+    if (before * after < 0) {
+        omega = vLong / radius;
+        fx = std::clamp((motorTorque - inertia * (omega - omega_) / h) / radius, -fxMax, fxMax);
+    }
+    float db = std::max(0.0f, brakeTorque) * h / inertia;
+    omega_ = std::fabs(omega) <= db ? 0.0f : omega - Sign(omega) * db;
+    spin_ = std::fmod(spin_ + omega_ * h, kTwoPi);
+
+    Vector3 at = rh.point + up * forceAppPointDistance;
+    Vector3 force = up * load + f * fx + s * fy;
+    rigid.applyForce(ToBt(force), ToBt(at - com));
+
+    extension_ = extension;
+    hit_.point = rh.point;
+    hit_.normal = n;
+    hit_.forwardDir = f;
+    hit_.sidewaysDir = s;
+    hit_.force = load;
+    hit_.forwardSlip = slipX;
+    hit_.sidewaysSlip = slipY;
+    hit_.collider = Handle<Collider>(rh.collider);
+}
+
+}  // namespace engine

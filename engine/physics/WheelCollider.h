@@ -1,0 +1,60 @@
+#pragma once
+// A wheel on a ray cast: suspension spring and damper, tyre grip from slip curves, motor and brake torque,
+// steering, spin, and the ground it stands on. It pushes the rigid body it belongs to at every sub-step.
+// The mount (its object's position plus `center`) is the wheel centre with the suspension fully compressed;
+// the wheel hangs at most `suspensionDistance` below it along the mount's down direction.
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/JointSpring.h"
+#include "engine/physics/WheelFrictionCurve.h"
+#include "engine/physics/WheelHit.h"
+
+namespace engine {
+
+class WheelCollider : public Collider {
+public:
+    float mass = 20;
+    float radius = 0.5f;
+    float wheelDampingRate = 0.25f;
+    float suspensionDistance = 0.3f;
+    // Height above the contact point where the suspension and tyre forces act.
+    float forceAppPointDistance = 0;
+    JointSpring suspensionSpring;
+    WheelFrictionCurve forwardFriction;
+    WheelFrictionCurve sidewaysFriction{0.2f, 1, 0.5f, 0.75f, 1};
+    float motorTorque = 0;  // N m
+    float brakeTorque = 0;  // N m, always against the spin
+    float steerAngle = 0;   // degrees, positive to the right
+
+    float rpm() const;
+    bool isGrounded() const { return grounded_; }
+    // The contact of the last sub-step; false (and an empty hit) in the air.
+    bool GetGroundHit(WheelHit& hit) const;
+    void GetWorldPose(Vector3& position, Quaternion& rotation) const;
+    // Sub-stepping for the whole vehicle this wheel belongs to.
+    void ConfigureVehicleSubsteps(float speedThreshold, int stepsBelowThreshold, int stepsAboveThreshold);
+
+    void Fields(FieldVisitor& v) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Engine side.
+    void Prepare(int wheelsOnBody);
+    void Simulate(float h);
+    Rigidbody* owner() const { return owner_; }
+
+private:
+    void SpinFree(float h, float inertia);
+
+    Rigidbody* owner_ = nullptr;
+    Vector3 mountLocal_{0, 0, 0};
+    Quaternion mountRotationLocal_{1, 0, 0, 0};
+    float sprungMass_ = 0;
+    float omega_ = 0;
+    float spin_ = 0;
+    float extension_ = 0;
+    bool grounded_ = false;
+    WheelHit hit_;
+};
+
+}  // namespace engine

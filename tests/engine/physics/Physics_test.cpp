@@ -1,0 +1,331 @@
+#include "engine/physics/Physics.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/WheelCollider.h"
+#include "tests/support/TestSupport.h"
+
+using namespace engine;
+
+namespace {
+
+// Writes down every collision and trigger callback its object receives.
+class Recorder : public Component {
+public:
+    std::vector<std::string> events;
+    Collision lastEnter;
+    void OnCollisionEnter(const Collision& c) override {
+        events.push_back("enter " + c.gameObject->name());
+        lastEnter = c;
+    }
+    void OnCollisionStay(const Collision& c) override { events.push_back("stay " + c.gameObject->name()); }
+    void OnCollisionExit(const Collision& c) override { events.push_back("exit " + c.gameObject->name()); }
+    void OnTriggerEnter(Collider& c) override { events.push_back("tenter " + c.gameObject()->name()); }
+    void OnTriggerStay(Collider& c) override { events.push_back("tstay " + c.gameObject()->name()); }
+    void OnTriggerExit(Collider& c) override { events.push_back("texit " + c.gameObject()->name()); }
+    int Count(const std::string& e) const {
+        int n = 0;
+        for (auto& x : events) n += x == e ? 1 : 0;
+        return n;
+    }
+};
+
+class PhysicsTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        scene = SceneManager::CreateScene("physics");
+        SceneManager::SetActiveScene(scene);
+    }
+    void TearDown() override {
+        Physics::ResetLayerCollisionMatrix();
+        EngineTest::TearDown();
+    }
+    GameObject* Box(const std::string& name, Vector3 pos, Vector3 size, int layer = 0) {
+        GameObject* g = GameObject::Create(name, scene);
+        g->transform()->SetPosition(pos);
+        g->SetLayer(layer);
+        g->AddComponent<BoxCollider>()->size = size;
+        return g;
+    }
+    GameObject* Ball(const std::string& name, Vector3 pos, float mass = 1) {
+        GameObject* g = GameObject::Create(name, scene);
+        g->transform()->SetPosition(pos);
+        g->AddComponent<SphereCollider>()->radius = 0.5f;
+        g->AddComponent<Rigidbody>()->SetMass(mass);
+        return g;
+    }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) PhysicsWorld::Step();
+    }
+    Scene* scene = nullptr;
+};
+
+TEST_F(PhysicsTest, BallFallsOntoGroundAndReportsTheImpact) {
+    Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    GameObject* ball = Ball("Ball", {0, 3, 0}, 2);
+    auto* rec = ball->AddComponent<Recorder>();
+    Steps(150);
+    EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.02f);
+    ASSERT_EQ(rec->Count("enter Ground"), 1);
+    EXPECT_EQ(rec->events.front(), "enter Ground");
+    EXPECT_GT(rec->Count("stay Ground"), 50);
+    // Fell about 2.5 m: it met the ground at about 7 m/s, and the ground moves up relative to it.
+    EXPECT_NEAR(rec->lastEnter.relativeVelocity.y, 7.0f, 0.5f);
+    ASSERT_GT(rec->lastEnter.contactCount(), 0);
+    EXPECT_NEAR(rec->lastEnter.GetContact(0).normal.y, 1.0f, 1e-3f);
+    EXPECT_NEAR(rec->lastEnter.GetContact(0).point.y, 0.0f, 0.1f);
+    EXPECT_GT(rec->lastEnter.impulse.y, 0.0f);
+    ball->transform()->SetPosition({0, 5, 0});
+    Steps(1);
+    EXPECT_EQ(rec->events.back(), "exit Ground");
+}
+
+TEST_F(PhysicsTest, StaticSideHearsTheCollisionToo) {
+    GameObject* ground = Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    auto* rec = ground->AddComponent<Recorder>();
+    Ball("Ball", {0, 1, 0});
+    Steps(60);
+    EXPECT_EQ(rec->Count("enter Ball"), 1);
+    EXPECT_LT(rec->lastEnter.relativeVelocity.y, 0.0f);
+    EXPECT_LT(rec->lastEnter.GetContact(0).normal.y, -0.99f);
+}
+
+TEST_F(PhysicsTest, ForceModesChangeVelocityAsDocumented) {
+    struct Case {
+        ForceMode mode;
+        float mass;
+        float expected;  // velocity after one step of a push of 10 along x
+    };
+    const float dt = Time::fixedDeltaTime();
+    const Case cases[] = {
+        {ForceMode::Force, 2, 10 / 2.0f * dt},
+        {ForceMode::Acceleration, 2, 10 * dt},
+        {ForceMode::Impulse, 2, 10 / 2.0f},
+        {ForceMode::VelocityChange, 2, 10},
+    };
+    for (const Case& c : cases) {
+        GameObject* g = Ball("Pushed", {0, 0, 0}, c.mass);
+        auto* rb = g->GetComponent<Rigidbody>();
+        rb->SetUseGravity(false);
+        Steps(1);
+        rb->AddForce({10, 0, 0}, c.mode);
+        Steps(1);
+        EXPECT_NEAR(rb->velocity().x, c.expected, 1e-4f) << static_cast<int>(c.mode);
+        EXPECT_NEAR(rb->velocity().y, 0, 1e-6f);
+        DestroyImmediate(g);
+    }
+}
+
+TEST_F(PhysicsTest, GravitySwitchDragAndFreezing) {
+    auto* still = Ball("NoGravity", {0, 10, 0})->GetComponent<Rigidbody>();
+    still->SetUseGravity(false);
+    auto* falling = Ball("Falls", {5, 10, 0})->GetComponent<Rigidbody>();
+    auto* frozen = Ball("Frozen", {10, 10, 0})->GetComponent<Rigidbody>();
+    frozen->SetDrag(std::numeric_limits<float>::infinity());
+    frozen->SetAngularDrag(std::numeric_limits<float>::infinity());
+    Steps(10);
+    frozen->SetAngularVelocity({0, 3, 0});
+    frozen->AddForce({0, 100, 0}, ForceMode::VelocityChange);
+    Steps(10);
+    EXPECT_FLOAT_EQ(still->position().y, 10);
+    EXPECT_LT(falling->position().y, 9.5f);
+    EXPECT_FLOAT_EQ(frozen->position().y, 10);
+    EXPECT_EQ(frozen->rotation(), Quaternion(1, 0, 0, 0));
+}
+
+TEST_F(PhysicsTest, TorqueAndForceAtPosition) {
+    auto* rb = Ball("Spun", {0, 0, 0})->GetComponent<Rigidbody>();
+    rb->SetUseGravity(false);
+    rb->SetAngularDrag(0);
+    rb->transform()->SetRotation(math::Euler({0, 90, 0}));
+    Steps(1);
+    // A relative velocity change about the local x axis turns about world -z after a 90 degree yaw.
+    rb->AddRelativeTorque({1, 0, 0}, ForceMode::VelocityChange);
+    EXPECT_NEAR(rb->angularVelocity().z, -1, 1e-5f);
+    rb->SetAngularVelocity({0, 0, 0});
+    rb->AddForceAtPosition({0, 0, 10}, rb->worldCenterOfMass() + Vector3(1, 0, 0), ForceMode::Impulse);
+    EXPECT_NEAR(rb->velocity().z, 10, 1e-4f);
+    EXPECT_LT(rb->angularVelocity().y, 0);  // a push forward on the right side yaws left
+}
+
+TEST_F(PhysicsTest, CentreOfMassMovesTheBodyPivot) {
+    GameObject* g = Ball("Body", {1, 2, 3});
+    auto* rb = g->GetComponent<Rigidbody>();
+    rb->SetUseGravity(false);
+    rb->SetCenterOfMass({0, -0.25f, 0});
+    Steps(1);
+    EXPECT_NEAR(rb->worldCenterOfMass().y, 1.75f, 1e-5f);
+    EXPECT_NEAR(g->transform()->position().y, 2, 1e-5f);
+}
+
+TEST_F(PhysicsTest, RaysFindTheNearestColliderByLayer) {
+    Box("Near", {0, 0, 5}, {1, 1, 1}, 3);
+    Box("Far", {0, 0, 10}, {1, 1, 1}, 4);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 2}, hit));
+    EXPECT_EQ(hit.collider->gameObject()->name(), "Near");
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    EXPECT_NEAR(hit.point.z, 4.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1, 1e-3f);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, 1 << 4));
+    EXPECT_EQ(hit.collider->gameObject()->name(), "Far");
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 4));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, 1 << 5));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 0}, hit));
+}
+
+TEST_F(PhysicsTest, RayIntoBufferIsOrderedAndBounded) {
+    Box("C", {0, 0, 9}, {1, 1, 1});
+    Box("A", {0, 0, 3}, {1, 1, 1});
+    Box("B", {0, 0, 6}, {1, 1, 1});
+    RaycastHit hits[2];
+    int n = Physics::RaycastNonAlloc({0, 0, 0}, {0, 0, 1}, hits, 100);
+    ASSERT_EQ(n, 2);
+    EXPECT_EQ(hits[0].collider->gameObject()->name(), "A");
+    EXPECT_EQ(hits[1].collider->gameObject()->name(), "B");
+    RaycastHit all[8];
+    EXPECT_EQ(Physics::RaycastNonAlloc({0, 0, 0}, {0, 0, 1}, all, 100), 3);
+    EXPECT_EQ(Physics::RaycastNonAlloc({0, 0, 0}, {0, 0, 1}, std::span<RaycastHit>(), 100), 0);
+}
+
+TEST_F(PhysicsTest, RayStartingInsideSkipsThatCollider) {
+    Box("Around", {0, 0, 0}, {2, 2, 2});
+    Box("Ahead", {0, 0, 5}, {1, 1, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider->gameObject()->name(), "Ahead");
+    GameObject* sphere = GameObject::Create("Sphere", scene);
+    sphere->AddComponent<SphereCollider>()->radius = 3;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider->gameObject()->name(), "Ahead");
+}
+
+TEST_F(PhysicsTest, TriggersReportOverlapAndAreSkippedByRaysOnRequest) {
+    GameObject* zone = Box("Zone", {0, 0, 0}, {4, 4, 4});
+    zone->GetComponent<BoxCollider>()->isTrigger = true;
+    zone->SetActive(false);
+    zone->SetActive(true);  // shape values apply when enabled
+    auto* zoneRec = zone->AddComponent<Recorder>();
+    GameObject* ball = Ball("Ball", {0, 0, -5});
+    ball->GetComponent<Rigidbody>()->SetUseGravity(false);
+    auto* rec = ball->AddComponent<Recorder>();
+    Steps(1);
+    ball->GetComponent<Rigidbody>()->SetVelocity({0, 0, 10});
+    Steps(100);
+    EXPECT_EQ(rec->Count("tenter Zone"), 1);
+    EXPECT_GT(rec->Count("tstay Zone"), 1);
+    EXPECT_EQ(rec->Count("texit Zone"), 1);
+    EXPECT_EQ(zoneRec->Count("tenter Ball"), 1);
+    EXPECT_EQ(rec->Count("enter Zone"), 0);
+    EXPECT_GT(ball->transform()->position().z, 5);  // passed straight through
+    RaycastHit hit;
+    EXPECT_TRUE(Physics::Raycast({0, 0, -10}, {0, 0, 1}, hit, 20, Physics::kAllLayers,
+                                 QueryTriggerInteraction::Collide));
+    EXPECT_FALSE(Physics::Raycast({0, 0, -10}, {0, 0, 1}, hit, 8, Physics::kAllLayers,
+                                  QueryTriggerInteraction::Ignore));
+}
+
+TEST_F(PhysicsTest, LayerMatrixLetsBodiesPassThrough) {
+    Box("Ground", {0, -0.5f, 0}, {20, 1, 20}, 6);
+    GameObject* ball = Ball("Ghost", {0, 1, 0});
+    ball->SetLayer(8);
+    Physics::IgnoreLayerCollision(8, 6);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(6, 8));
+    Steps(50);
+    EXPECT_LT(ball->transform()->position().y, -1);
+    ball->SetLayer(7);
+    ball->transform()->SetPosition({0, 1, 0});
+    ball->GetComponent<Rigidbody>()->SetVelocity({0, 0, 0});
+    Steps(100);
+    EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.02f);
+}
+
+TEST_F(PhysicsTest, TriangleMeshGroundHoldsBodiesAndTakesRays) {
+    GameObject* g = GameObject::Create("Mesh", scene);
+    auto* mesh = g->AddComponent<MeshCollider>();
+    mesh->vertices = {{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}};
+    mesh->triangles = {0, 2, 1, 0, 3, 2};
+    g->SetActive(false);
+    g->SetActive(true);
+    GameObject* ball = Ball("Ball", {0, 2, 0});
+    Steps(120);
+    EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.03f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({3, 5, 3}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, mesh);
+    EXPECT_NEAR(hit.point.y, 0, 1e-4f);
+}
+
+TEST_F(PhysicsTest, KinematicAndMasslessBodiesStayPut) {
+    testing_support::LogCapture log;
+    auto* kin = Ball("Kinematic", {0, 5, 0})->GetComponent<Rigidbody>();
+    kin->SetIsKinematic(true);
+    auto* zero = Ball("Zero", {3, 5, 0}, 0)->GetComponent<Rigidbody>();
+    Steps(20);
+    EXPECT_FLOAT_EQ(kin->position().y, 5);
+    EXPECT_FLOAT_EQ(zero->position().y, 5);
+    EXPECT_TRUE(log.Contains("Rigidbody on 'Zero' has mass 0"));
+}
+
+TEST_F(PhysicsTest, WorldRunsOnTheEngineStepAndGoesWithItsLastBody) {
+    GameObject* ball = Ball("Ball", {0, 10, 0});
+    EXPECT_TRUE(PhysicsWorld::exists());
+    Engine::RunFrames(60);  // one second of fixed steps through the frame loop
+    EXPECT_NEAR(ball->transform()->position().y, 10 - 0.5f * 9.81f, 0.3f);
+    DestroyImmediate(ball);
+    EXPECT_FALSE(PhysicsWorld::exists());
+}
+
+TEST_F(PhysicsTest, WheelsCarryABodyAtTheirRestHeight) {
+    Box("Ground", {0, -0.5f, 0}, {200, 1, 200});
+    GameObject* car = GameObject::Create("Cart", scene);
+    car->transform()->SetPosition({0, 1, 0});
+    car->AddComponent<BoxCollider>()->size = {1.6f, 0.4f, 3.6f};
+    auto* rb = car->AddComponent<Rigidbody>();
+    rb->SetMass(800);
+    std::vector<WheelCollider*> wheels;
+    for (Vector3 p : {Vector3(0.8f, 0, 1.3f), Vector3(-0.8f, 0, 1.3f), Vector3(0.8f, 0, -1.3f),
+                      Vector3(-0.8f, 0, -1.3f)}) {
+        GameObject* w = GameObject::Create("Wheel", car->transform());
+        w->transform()->SetLocalPosition(p);
+        auto* wc = w->AddComponent<WheelCollider>();
+        wc->radius = 0.35f;
+        wc->suspensionDistance = 0.3f;
+        wheels.push_back(wc);
+    }
+    wheels[0]->ConfigureVehicleSubsteps(10, 5, 5);
+    Steps(200);
+    // Rest: half the travel left, so mount height = radius + 0.15.
+    EXPECT_NEAR(car->transform()->position().y, 0.5f, 0.02f);
+    WheelHit hit;
+    ASSERT_TRUE(wheels[0]->GetGroundHit(hit));
+    EXPECT_EQ(hit.collider->gameObject()->name(), "Ground");
+    EXPECT_NEAR(hit.force, 800 * 9.81f / 4, 30);
+    for (auto* w : wheels) w->motorTorque = 300;
+    Steps(100);
+    EXPECT_GT(car->transform()->position().z, 2);
+    EXPECT_GT(wheels[0]->rpm(), 10);
+    Vector3 pose;
+    Quaternion rot;
+    wheels[0]->GetWorldPose(pose, rot);
+    EXPECT_NEAR(pose.y, 0.35f, 0.03f);
+}
+
+}  // namespace
