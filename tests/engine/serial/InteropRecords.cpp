@@ -1,0 +1,6 @@
+#include "tests/engine/serial/InteropRecords.h"
+
+#include "engine/serial/NrbfRegistry.h"
+
+ENGINE_NRBF_RECORD(interop::InteropSettings)
+ENGINE_NRBF_RECORD(interop::InteropOther)
