@@ -1,0 +1,43 @@
+#include "engine/bundles/BundleName.h"
+
+namespace engine {
+namespace {
+constexpr size_t kMaxName = 200;
+constexpr size_t kMaxPath = 1024;
+
+char LowerChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+}  // namespace
+
+bool BundleName::IsSafe(std::string_view name) {
+    if (name.empty() || name.size() > kMaxName || name == "." || name == "..") return false;
+    for (unsigned char c : name)
+        if (c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == ':') return false;
+    return true;
+}
+
+bool BundleName::IsSafeRelativePath(std::string_view path) {
+    if (path.empty() || path.size() > kMaxPath) return false;
+    size_t start = 0;
+    while (true) {
+        size_t slash = path.find('/', start);
+        std::string_view part = path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
+        if (!IsSafe(part)) return false;
+        if (slash == std::string_view::npos) return true;
+        start = slash + 1;
+    }
+}
+
+std::string BundleName::Lower(std::string_view name) {
+    std::string s(name);
+    for (char& c : s) c = LowerChar(c);
+    return s;
+}
+
+bool BundleName::EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (LowerChar(a[i]) != LowerChar(b[i])) return false;
+    return true;
+}
+
+}  // namespace engine

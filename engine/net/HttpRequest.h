@@ -1,0 +1,38 @@
+#pragma once
+// One plain HTTP GET, run off the main thread and polled each frame: done flag, download progress, the
+// error text (empty on success), the status code and the body.
+
+#include <memory>
+#include <string>
+
+namespace engine::net {
+
+class HttpRequest {
+public:
+    // Starts the request at once. Only http and https addresses are fetched; anything else fails.
+    static std::unique_ptr<HttpRequest> Get(std::string url);
+    // Stops a running transfer and waits for its thread.
+    ~HttpRequest();
+    HttpRequest(const HttpRequest&) = delete;
+    HttpRequest& operator=(const HttpRequest&) = delete;
+
+    const std::string& url() const;
+    bool isDone() const;
+    // 0 to 1; 0 while the size is unknown, 1 once done.
+    float downloadProgress() const;
+    // Valid once done: empty on success, else why it failed (network errors, HTTP status 400 and above).
+    const std::string& error() const;
+    long responseCode() const;
+    // The body, valid once done.
+    const std::string& data() const;
+    std::string TakeData();
+    size_t downloadedBytes() const;
+
+    struct State;
+
+private:
+    explicit HttpRequest(std::string url);
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace engine::net
