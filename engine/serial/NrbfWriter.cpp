@@ -138,7 +138,8 @@ private:
     // --- ids -----------------------------------------------------------------------------------------------
     int32_t NewObject() {
         int32_t id = next_++;
-        last_ = "o" + std::to_string(id);
+        last_.assign(1, 'o');
+        last_ += std::to_string(id);
         return id;
     }
     int32_t ValueTypeId() { return -(next_++); }

@@ -1,0 +1,220 @@
+#include "toolkit/debuglog/LocalData_System.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Application.h"
+#include "engine/serial/NrbfWriter.h"
+#include "tests/support/TestSupport.h"
+#include "toolkit/debuglog/DebugLog_Config.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+struct SaveRecord {
+    static constexpr std::string_view kClassName = "Game.General.TestSaveData";
+    static constexpr std::string_view kModuleName = "Game.General";
+    int32_t coins = 100;
+    std::string language = "English";
+    engine::List<std::string> cars{"starter"};
+    void Fields(engine::FieldVisitor& v) {
+        v("coins", coins);
+        v("language", language);
+        v("cars", cars);
+    }
+};
+ENGINE_NRBF_RECORD(SaveRecord)
+
+struct OtherRecord {
+    static constexpr std::string_view kClassName = "Game.General.TestOtherData";
+    static constexpr std::string_view kModuleName = "Game.General";
+    float value = 2.5f;
+    void Fields(engine::FieldVisitor& v) { v("value", value); }
+};
+ENGINE_NRBF_RECORD(OtherRecord)
+
+// A record the files cannot carry: saving it fails inside the writer.
+struct UnsavableRecord {
+    static constexpr std::string_view kClassName = "Game.General.TestSaveData";
+    static constexpr std::string_view kModuleName = "Game.General";
+    engine::Vector3 at{};
+    void Fields(engine::FieldVisitor& v) { v("at", at); }
+};
+
+class LocalDataTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        config_.logInBuilds = true;
+        DebugLog_Config::instance = &config_;
+    }
+    void TearDown() override {
+        DebugLog_Config::instance = nullptr;
+        EngineTest::TearDown();
+    }
+    std::string Path(const std::string& name) const { return dataDir + "/" + name; }
+    std::string Contents(const std::string& name) const {
+        std::ifstream in(Path(name), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    void Put(const std::string& name, const std::string& bytes) const {
+        std::ofstream(Path(name), std::ios::binary) << bytes;
+    }
+    static SaveRecord Saved(int coins) {
+        SaveRecord r;
+        r.coins = coins;
+        r.cars.push_back("racer");
+        return r;
+    }
+    DebugLog_Config config_;
+    testing_support::LogCapture log_;
+};
+
+std::vector<std::string> Texts(const testing_support::LogCapture& log) {
+    std::vector<std::string> out;
+    for (auto& l : log.lines()) out.push_back(l.text);
+    return out;
+}
+
+TEST_F(LocalDataTest, SavedRecordLoadsBack) {
+    LocalData_System::Save_Local(Saved(250), "settings.dat");
+    auto loaded = LocalData_System::Load_Local<SaveRecord>("settings.dat", false);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->coins, 250);
+    EXPECT_EQ(loaded->cars, (engine::List<std::string>{"starter", "racer"}));
+    EXPECT_EQ(Texts(log_), (std::vector<std::string>{"Local Save.", "Local Load."}));
+    EXPECT_FALSE(fs::exists(LocalData_System::Return_TemporaryPath(Path("settings.dat"))));
+}
+
+TEST_F(LocalDataTest, SaveCreatesMissingFolders) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> folders;
+    };
+    const Case cases[] = {
+        {"Race Result Data/1767225600", {"Race Result Data"}},
+        {"Recorded Matches/1.4.0/2026.12.26", {"Recorded Matches", "Recorded Matches/1.4.0"}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto* f : c.folders) EXPECT_FALSE(fs::exists(Path(f)));
+        LocalData_System::Save_Local(Saved(1), c.name);
+        for (auto* f : c.folders) EXPECT_TRUE(fs::is_directory(Path(f)));
+        auto loaded = LocalData_System::Load_Local<SaveRecord>(c.name, false);
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->coins, 1);
+    }
+}
+
+TEST_F(LocalDataTest, SaveIntoAnUnwritablePlaceReturnsAndLogs) {
+    Put("blocker", "a file where a folder should be");
+    const char* names[] = {"blocker/settings.dat", "../outside.dat", "/etc/zorvanti.dat", ""};
+    for (auto* name : names) {
+        SCOPED_TRACE(name);
+        log_.Clear();
+        LocalData_System::Save_Local(Saved(3), name);
+        EXPECT_EQ(Texts(log_), std::vector<std::string>{"Local Save."});
+    }
+    EXPECT_FALSE(fs::exists(fs::path(dataDir).parent_path() / "outside.dat"));
+    EXPECT_EQ(Contents("blocker"), "a file where a folder should be");
+}
+
+TEST_F(LocalDataTest, MissingFileWithCreateMakesTheDefaultRecord) {
+    auto created = LocalData_System::Load_Local<SaveRecord>("meta.dat", true);
+    ASSERT_TRUE(created);
+    EXPECT_EQ(created->coins, 100);
+    EXPECT_EQ(Texts(log_), (std::vector<std::string>{"New Save Data Created.", "Local Save."}));
+    log_.Clear();
+    auto again = LocalData_System::Load_Local<SaveRecord>("meta.dat", true);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->cars, engine::List<std::string>{"starter"});
+    EXPECT_EQ(Texts(log_), std::vector<std::string>{"Local Load."});
+}
+
+TEST_F(LocalDataTest, MissingFileWithoutCreateIsNone) {
+    EXPECT_FALSE(LocalData_System::Load_Local<SaveRecord>("meta.dat", false));
+    EXPECT_FALSE(fs::exists(Path("meta.dat")));
+    EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(LocalDataTest, CorruptFile) {
+    const std::string corrupt = "\x00\x01\x02 not a record";
+    Put("settings.dat", corrupt);
+    EXPECT_FALSE(LocalData_System::Load_Local<SaveRecord>("settings.dat", false));
+    EXPECT_EQ(Contents("settings.dat"), corrupt);
+    EXPECT_TRUE(log_.lines().empty());
+
+    auto replaced = LocalData_System::Load_Local<SaveRecord>("settings.dat", true);
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(replaced->coins, 100);
+    EXPECT_EQ(Texts(log_), (std::vector<std::string>{"New Save Data Created.", "Local Save."}));
+    auto reread = LocalData_System::Load_Local<SaveRecord>("settings.dat", false);
+    ASSERT_TRUE(reread);
+    EXPECT_EQ(reread->coins, 100);
+}
+
+TEST_F(LocalDataTest, RecordOfAnotherClassLoadsAsItself) {
+    LocalData_System::Save_Local(OtherRecord{}, "settings.dat");
+    const std::string before = Contents("settings.dat");
+    log_.Clear();
+    auto record =
+        LocalData_System::Load_LocalRecord("settings.dat", &engine::NrbfRecord::Make<SaveRecord>, true);
+    ASSERT_TRUE(record);
+    ASSERT_NE(record->As<OtherRecord>(), nullptr);
+    EXPECT_EQ(record->As<OtherRecord>()->value, 2.5f);
+    EXPECT_EQ(Texts(log_), std::vector<std::string>{"Local Load."});
+    // The caller's class check turns it into none; the file stays as it was, even when asked to create.
+    EXPECT_FALSE(LocalData_System::Load_Local<SaveRecord>("settings.dat", true));
+    EXPECT_EQ(Contents("settings.dat"), before);
+}
+
+// A save that does not complete leaves the previous file whole and loadable.
+TEST_F(LocalDataTest, InterruptedSaveKeepsThePreviousFile) {
+    const std::string name = "settings.dat";
+    const std::string temporary = LocalData_System::Return_TemporaryPath(Path(name));
+    LocalData_System::Save_Local(Saved(500), name);
+    const std::string good = Contents(name);
+
+    // A crash mid-save left a torn temporary file behind.
+    Put(fs::path(temporary).filename().string(), good.substr(0, good.size() / 2));
+    auto loaded = LocalData_System::Load_Local<SaveRecord>(name, true);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->coins, 500);
+
+    // The writer refuses the record: nothing is written at all.
+    LocalData_System::Save_Local(UnsavableRecord{}, name);
+    EXPECT_EQ(Contents(name), good);
+
+    // The temporary file cannot be written.
+    fs::remove(temporary);
+    fs::create_directory(temporary);
+    LocalData_System::Save_Local(Saved(9), name);
+    EXPECT_EQ(Contents(name), good);
+    fs::remove(temporary);
+
+    // The next good save replaces the file and leaves no temporary file.
+    LocalData_System::Save_Local(Saved(9), name);
+    auto now = LocalData_System::Load_Local<SaveRecord>(name, false);
+    ASSERT_TRUE(now);
+    EXPECT_EQ(now->coins, 9);
+    EXPECT_FALSE(fs::exists(temporary));
+}
+
+TEST_F(LocalDataTest, NothingIsLoggedWhenTheBuildDoesNotLog) {
+    config_.logInBuilds = false;
+    LocalData_System::Save_Local(Saved(1), "settings.dat");
+    EXPECT_TRUE(LocalData_System::Load_Local<SaveRecord>("settings.dat", false));
+    EXPECT_TRUE(LocalData_System::Load_Local<SaveRecord>("demo.dat", true));
+    EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(LocalDataTest, DirectoryInfoCreatesAndReturnsTheFolder) {
+    std::string folder = Path("Race Result Data");
+    EXPECT_EQ(LocalData_System::Return_DirectoryInfo(folder), fs::path(folder));
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(LocalData_System::Return_DirectoryInfo(folder), fs::path(folder));
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include "toolkit/debuglog/LocalData_System.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/serial/NrbfReader.h"
+#include "engine/serial/NrbfWriter.h"
+#include "toolkit/debuglog/DebugLog_System.h"
+
+namespace {
+constexpr std::string_view kSystem = "Local Data";
+
+void Note(std::string_view text) {
+    DebugLog_System::DebugLog(kSystem, text, DebugLog_System::DebugLogType::Normal);
+}
+
+std::string FullPath(const std::string& name) {
+    return engine::Application::persistentDataPath() + "/" + name;
+}
+
+std::vector<std::string> Split(const std::string& name) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        size_t slash = name.find('/', start);
+        parts.push_back(name.substr(start, slash - start));
+        if (slash == std::string::npos) return parts;
+        start = slash + 1;
+    }
+}
+
+// A file name stays inside the persistent data folder: no absolute name and no ".." folder.
+bool StaysInside(const std::vector<std::string>& parts) {
+    if (parts.empty() || parts.front().empty() || parts.back().empty()) return false;
+    for (auto& p : parts)
+        if (p == "..") return false;
+    return true;
+}
+
+bool WriteWhole(const std::string& path, const std::vector<uint8_t>& bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ::close(fd);
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    // The data must be on disk before the rename makes it the file.
+    bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+// Writes the record to a temporary file beside the target and renames it over the target, so that a save cut
+// short leaves the previous file whole.
+bool SaveFile(engine::FieldRef record, const std::string& name) {
+    std::vector<std::string> parts = Split(name);
+    if (!StaysInside(parts)) return false;
+    std::error_code ec;
+    std::filesystem::create_directories(engine::Application::persistentDataPath(), ec);
+    std::string folder = engine::Application::persistentDataPath();
+    for (size_t i = 0; i + 1 < parts.size(); ++i) {
+        folder += "/" + parts[i];
+        LocalData_System::Return_DirectoryInfo(folder);
+    }
+    auto bytes = engine::NrbfWriter::Write(record);
+    if (!bytes) return false;
+    std::string path = FullPath(name);
+    std::string temporary = LocalData_System::Return_TemporaryPath(path);
+    if (!WriteWhole(temporary, *bytes) || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::optional<engine::NrbfRecord> ReadFile(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return engine::NrbfReader::Read(bytes);
+}
+}  // namespace
+
+void LocalData_System::Save_Local(engine::FieldRef _localData, const std::string& _localFileName) {
+    SaveFile(_localData, _localFileName);
+    Note("Local Save.");
+}
+
+std::optional<engine::NrbfRecord> LocalData_System::Load_LocalRecord(const std::string& _localFileName,
+                                                                     engine::NrbfRegistry::Factory _classType,
+                                                                     bool _createIfNull) {
+    std::vector<std::string> parts = Split(_localFileName);
+    std::string path = FullPath(_localFileName);
+    if (StaysInside(parts)) {
+        if (auto record = ReadFile(path)) {
+            Note("Local Load.");
+            return record;
+        }
+    }
+    if (!_createIfNull) return std::nullopt;
+    std::error_code ec;
+    if (StaysInside(parts) && std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
+    Note("New Save Data Created.");
+    engine::NrbfRecord record = _classType();
+    Save_Local(record.ref(), _localFileName);
+    return record;
+}
+
+std::filesystem::path LocalData_System::Return_DirectoryInfo(const std::string& _targetDirectory) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(_targetDirectory, ec))
+        std::filesystem::create_directory(_targetDirectory, ec);
+    return std::filesystem::path(_targetDirectory);
+}
