@@ -43,13 +43,17 @@ std::pair<std::string, int> Shell(const std::string& command) {
     return {out, pclose(pipe)};
 }
 
-std::string SourcePath() {
-    return Env("GAME_SOURCE_DIR") + "/tests/engine/serial/peer/Peer.cs";
+std::string SourcePath(const char* file) {
+    return Env("GAME_SOURCE_DIR") + "/tests/engine/serial/peer/" + file;
+}
+
+std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 fs::path ExePath() {
-    std::ifstream in(SourcePath(), std::ios::binary);
-    std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string source = Contents(SourcePath("Peer.cs")) + Contents(SourcePath("RaceModule.cs"));
     std::string dir = Env("GAME_BINARY_DIR");
     if (dir.empty()) dir = fs::temp_directory_path().string();
     // The assembly is named after the file: the peer's module must be "Game.General".
@@ -81,9 +85,13 @@ bool FormatterPeer::Build(std::string& error) {
     // Test processes run side by side: each compiles into its own folder and moves it into place.
     fs::path staging = exe.parent_path().string() + ".tmp" + std::to_string(getpid());
     fs::create_directories(staging, ec);
-    auto [out, status] =
-        Shell(Quote(*FindOnPath("mcs")) + " -nologo -out:" + Quote((staging / exe.filename()).string()) +
-              " " + Quote(SourcePath()) + " 2>&1");
+    // The second module first: the peer's records hold its classes.
+    std::string mcs = Quote(*FindOnPath("mcs")) + " -nologo ";
+    std::string library = (staging / "Game.Race.dll").string();
+    auto [out, status] = Shell(
+        mcs + "-target:library -out:" + Quote(library) + " " + Quote(SourcePath("RaceModule.cs")) +
+        " 2>&1 && " + mcs + "-r:" + Quote(library) + " -out:" + Quote((staging / exe.filename()).string()) +
+        " " + Quote(SourcePath("Peer.cs")) + " 2>&1");
     if (status != 0) {
         error = "mcs failed: " + out;
         fs::remove_all(staging, ec);

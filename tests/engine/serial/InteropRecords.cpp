@@ -4,3 +4,4 @@
 
 ENGINE_NRBF_RECORD(interop::InteropSettings)
 ENGINE_NRBF_RECORD(interop::InteropOther)
+ENGINE_NRBF_RECORD(interop::InteropMixed)

@@ -12,9 +12,12 @@
 namespace interop {
 
 enum class InteropQuality : int32_t { Low = 0, Medium = 1, High = 2, Ultra = 3 };
+// Declared by the peer's second module.
+enum class RaceMode : int32_t { Sprint = 0, Elimination = 1, Duel = 2 };
 }  // namespace interop
 
 ENGINE_ENUM_INFO(interop::InteropQuality, "Game.General.InteropQuality", "Game.General");
+ENGINE_ENUM_INFO(interop::RaceMode, "Game.Race.RaceMode", "Game.Race");
 
 namespace interop {
 
@@ -86,6 +89,41 @@ struct InteropSettings {
     }
 };
 
+struct RaceLap {
+    static constexpr std::string_view kClassName = "Game.Race.RaceLap";
+    static constexpr std::string_view kModuleName = "Game.Race";
+    int32_t lap = 0;
+    float time = 0;
+    RaceMode mode = RaceMode::Sprint;
+    void Fields(engine::FieldVisitor& v) {
+        v("lap", lap);
+        v("time", time);
+        v("mode", mode);
+    }
+};
+
+// A record of one module holding classes and enums of another.
+struct InteropMixed {
+    static constexpr std::string_view kClassName = "Game.General.InteropMixed";
+    static constexpr std::string_view kModuleName = "Game.General";
+    std::string name;
+    RaceMode mode = RaceMode::Sprint;
+    RaceLap best;
+    engine::List<RaceLap> laps;
+    std::vector<RaceLap> podium;
+    InteropQuality quality = InteropQuality::Low;
+    engine::List<RaceMode> modes;
+    void Fields(engine::FieldVisitor& v) {
+        v("name", name);
+        v("mode", mode);
+        v("best", best);
+        v("laps", laps);
+        v("podium", podium);
+        v("quality", quality);
+        v("modes", modes);
+    }
+};
+
 struct InteropOther {
     static constexpr std::string_view kClassName = "Game.General.InteropOther";
     static constexpr std::string_view kModuleName = "Game.General";
@@ -138,6 +176,23 @@ inline InteropSettings Big() {
     return s;
 }
 
+inline RaceLap Lap(int32_t lap, float time, RaceMode mode) {
+    return RaceLap{lap, time, mode};
+}
+
+// The peer's "mixed" record.
+inline InteropMixed Mixed() {
+    InteropMixed m;
+    m.name = "mixed";
+    m.mode = RaceMode::Duel;
+    m.best = Lap(2, 61.5f, RaceMode::Elimination);
+    m.laps = {Lap(1, 63.25f, RaceMode::Sprint), Lap(2, 61.5f, RaceMode::Duel)};
+    m.podium = {Lap(3, 60, RaceMode::Duel)};
+    m.quality = InteropQuality::High;
+    m.modes = {RaceMode::Duel};
+    return m;
+}
+
 template <class T>
 std::string Num(T v) {
     char buf[64];
@@ -162,6 +217,19 @@ inline std::string CarText(const InteropCar& c) {
 }
 inline std::string QualityText(InteropQuality q) {
     return Num(static_cast<int>(q));
+}
+
+inline std::string LapText(const RaceLap& l) {
+    return "{" + Num(l.lap) + "|" + Num(l.time) + "|" + Num(static_cast<int>(l.mode)) + "}";
+}
+inline std::string ModeText(RaceMode m) {
+    return Num(static_cast<int>(m));
+}
+
+inline std::string Dump(const InteropMixed& m) {
+    return "name=" + m.name + "\nmode=" + ModeText(m.mode) + "\nbest=" + LapText(m.best) +
+           "\nlaps=" + Join(m.laps, LapText) + "\npodium=" + Join(m.podium, LapText) +
+           "\nquality=" + QualityText(m.quality) + "\nmodes=" + Join(m.modes, ModeText) + "\n";
 }
 
 // The same text the peer prints for a record it read.

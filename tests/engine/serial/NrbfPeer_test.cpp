@@ -38,12 +38,25 @@ std::string Hex(const std::vector<uint8_t>& b, size_t at) {
     return out;
 }
 
+// One record both sides write: our bytes for it and the text both sides print for it.
 struct Variant {
     const char* name;
-    InteropSettings record;
+    std::vector<uint8_t> ours;
+    std::string dump;
 };
+template <class T>
+Variant Make(const char* name, const T& record) {
+    return {name, engine::NrbfWriter::Write(record).value_or(std::vector<uint8_t>{}), Dump(record)};
+}
 std::vector<Variant> Variants() {
-    return {{"sample", Sample()}, {"default", InteropSettings{}}, {"big", Big()}};
+    return {Make("sample", Sample()), Make("default", InteropSettings{}), Make("big", Big()),
+            Make("mixed", Mixed())};
+}
+
+std::string DumpOf(const engine::NrbfRecord& r) {
+    if (auto* s = r.As<InteropSettings>()) return Dump(*s);
+    if (auto* m = r.As<InteropMixed>()) return Dump(*m);
+    return "class=" + std::string(r.className());
 }
 
 TEST_F(NrbfPeer, WeReadWhatTheFormatterWrote) {
@@ -54,19 +67,17 @@ TEST_F(NrbfPeer, WeReadWhatTheFormatterWrote) {
         std::string error;
         auto read = engine::NrbfReader::Read(*bytes, &error);
         ASSERT_TRUE(read) << error;
-        ASSERT_NE(read->As<InteropSettings>(), nullptr);
-        EXPECT_EQ(Dump(*read->As<InteropSettings>()), Dump(v.record));
+        EXPECT_EQ(DumpOf(*read), v.dump);
     }
 }
 
 TEST_F(NrbfPeer, FormatterReadsWhatWeWrote) {
     for (auto& v : Variants()) {
         SCOPED_TRACE(v.name);
-        auto ours = engine::NrbfWriter::Write(v.record);
-        ASSERT_TRUE(ours);
-        auto printed = FormatterPeer::Read(*ours, dir_);
+        ASSERT_FALSE(v.ours.empty());
+        auto printed = FormatterPeer::Read(v.ours, dir_);
         ASSERT_TRUE(printed) << "the formatter could not read our file";
-        EXPECT_EQ(*printed, Dump(v.record));
+        EXPECT_EQ(*printed, v.dump);
     }
 }
 
@@ -74,14 +85,13 @@ TEST_F(NrbfPeer, SameRecordSameBytes) {
     for (auto& v : Variants()) {
         SCOPED_TRACE(v.name);
         auto theirs = FormatterPeer::Write(v.name, dir_);
-        auto ours = engine::NrbfWriter::Write(v.record);
-        ASSERT_TRUE(theirs && ours);
-        EXPECT_EQ(*ours, *theirs);
-        if (*ours != *theirs) {
+        ASSERT_TRUE(theirs);
+        EXPECT_EQ(v.ours, *theirs);
+        if (v.ours != *theirs) {
             size_t i = 0;
-            while (i < ours->size() && i < theirs->size() && (*ours)[i] == (*theirs)[i]) ++i;
-            ADD_FAILURE() << "first difference at byte " << i << " of " << ours->size() << "/"
-                          << theirs->size() << "\nours:   " << Hex(*ours, i)
+            while (i < v.ours.size() && i < theirs->size() && v.ours[i] == (*theirs)[i]) ++i;
+            ADD_FAILURE() << "first difference at byte " << i << " of " << v.ours.size() << "/"
+                          << theirs->size() << "\nours:   " << Hex(v.ours, i)
                           << "\ntheirs: " << Hex(*theirs, i);
         }
     }

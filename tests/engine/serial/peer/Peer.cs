@@ -1,6 +1,6 @@
 // A small program on the platform's own binary formatter, used by the serial tests as the peer that our
 // record files must agree with. Usage:
-//   Game.General.exe write <file> <sample|default|big|other>   writes a record with the formatter
+//   Game.General.exe write <file> <sample|default|big|mixed|other>   writes a record with the formatter
 //   Game.General.exe read <file>                                reads a record and prints its values
 using System;
 using System.Collections.Generic;
@@ -50,6 +50,17 @@ public class InteropSettings {
 }
 
 [Serializable]
+public class InteropMixed {
+    public string name = "";
+    public Game.Race.RaceMode mode = Game.Race.RaceMode.Sprint;
+    public Game.Race.RaceLap best = new Game.Race.RaceLap();
+    public List<Game.Race.RaceLap> laps = new List<Game.Race.RaceLap>();
+    public Game.Race.RaceLap[] podium = new Game.Race.RaceLap[0];
+    public InteropQuality quality = InteropQuality.Low;
+    public List<Game.Race.RaceMode> modes = new List<Game.Race.RaceMode>();
+}
+
+[Serializable]
 public class InteropOther {
     public int count = 5;
 }
@@ -79,11 +90,36 @@ public static class Peer {
         return s;
     }
 
+    static Game.Race.RaceLap Lap(int lap, float time, Game.Race.RaceMode mode) {
+        var l = new Game.Race.RaceLap();
+        l.lap = lap; l.time = time; l.mode = mode;
+        return l;
+    }
+
+    static InteropMixed Mixed() {
+        var m = new InteropMixed();
+        m.name = "mixed"; m.mode = Game.Race.RaceMode.Duel; m.best = Lap(2, 61.5f, Game.Race.RaceMode.Elimination);
+        m.laps.Add(Lap(1, 63.25f, Game.Race.RaceMode.Sprint)); m.laps.Add(Lap(2, 61.5f, Game.Race.RaceMode.Duel));
+        m.podium = new Game.Race.RaceLap[] { Lap(3, 60f, Game.Race.RaceMode.Duel) };
+        m.quality = InteropQuality.High;
+        m.modes.Add(Game.Race.RaceMode.Duel);
+        return m;
+    }
+
+    static string LapText(Game.Race.RaceLap l) { return "{" + l.lap + "|" + F(l.time) + "|" + (int)l.mode + "}"; }
+
+    static string Dump(InteropMixed m) {
+        return "name=" + m.name + "\nmode=" + (int)m.mode + "\nbest=" + LapText(m.best) + "\nlaps=" + L(m.laps, LapText) +
+               "\npodium=" + L(m.podium, LapText) + "\nquality=" + (int)m.quality + "\nmodes=" +
+               L(m.modes, x => ((int)x).ToString()) + "\n";
+    }
+
     static object Make(string variant) {
         switch (variant) {
             case "sample": return Sample();
             case "default": return new InteropSettings();
             case "other": return new InteropOther();
+            case "mixed": return Mixed();
             case "big": {
                 var s = new InteropSettings();
                 for (int i = 0; i < 600; i++) s.unlocked.Add("u" + i.ToString(CultureInfo.InvariantCulture));
@@ -141,10 +177,10 @@ public static class Peer {
         if (args.Length == 2 && args[0] == "read") {
             object o;
             using (var f = File.OpenRead(args[1])) o = formatter.Deserialize(f);
-            var s = o as InteropSettings;
-            if (s == null) { Console.Out.Write("class=" + o.GetType().FullName + "\n"); return 0; }
             var stdout = new StreamWriter(Console.OpenStandardOutput(), new UTF8Encoding(false));
-            stdout.Write(Dump(s));
+            if (o is InteropSettings) stdout.Write(Dump((InteropSettings)o));
+            else if (o is InteropMixed) stdout.Write(Dump((InteropMixed)o));
+            else stdout.Write("class=" + o.GetType().FullName + "\n");
             stdout.Flush();
             return 0;
         }
