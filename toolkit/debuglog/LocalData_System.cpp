@@ -15,6 +15,8 @@
 
 namespace {
 constexpr std::string_view kSystem = "Local Data";
+// Saved records are a few kilobytes; anything far larger is not one of ours and is not read into memory.
+constexpr uintmax_t kMaxFileSize = 64u << 20;
 
 void Note(std::string_view text) {
     DebugLog_System::DebugLog(kSystem, text, DebugLog_System::DebugLogType::Normal);
@@ -87,6 +89,8 @@ bool SaveFile(engine::FieldRef record, const std::string& name) {
 std::optional<engine::NrbfRecord> ReadFile(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size > kMaxFileSize) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

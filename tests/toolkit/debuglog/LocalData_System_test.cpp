@@ -155,6 +155,16 @@ TEST_F(LocalDataTest, CorruptFile) {
     EXPECT_EQ(reread->coins, 100);
 }
 
+TEST_F(LocalDataTest, OversizedFileIsUnreadable) {
+    Put("settings.dat", "");
+    fs::resize_file(Path("settings.dat"), 65u << 20);
+    EXPECT_FALSE(LocalData_System::Load_Local<SaveRecord>("settings.dat", false));
+    EXPECT_EQ(fs::file_size(Path("settings.dat")), 65u << 20);
+    auto replaced = LocalData_System::Load_Local<SaveRecord>("settings.dat", true);
+    ASSERT_TRUE(replaced);
+    EXPECT_LT(fs::file_size(Path("settings.dat")), 1024u);
+}
+
 TEST_F(LocalDataTest, RecordOfAnotherClassLoadsAsItself) {
     LocalData_System::Save_Local(OtherRecord{}, "settings.dat");
     const std::string before = Contents("settings.dat");
