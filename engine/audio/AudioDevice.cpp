@@ -81,8 +81,9 @@ NullAudioBackend* AudioDevice::nullBackend() {
 }
 
 AudioListener* AudioDevice::activeListener() {
-    for (AudioListener* l : S().listeners)
-        if (l->isActiveAndEnabled()) return l;
+    auto& all = S().listeners;
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if ((*it)->isActiveAndEnabled()) return *it;
     return nullptr;
 }
 

@@ -30,7 +30,7 @@ public:
     // The null device when it is the one playing, else none.
     static NullAudioBackend* nullBackend();
 
-    // The listener that hears: the first live one, or none (the device then listens from the origin).
+    // The listener that hears: the live one enabled last, or none (the device then listens from the origin).
     static AudioListener* activeListener();
     static const Vector3& listenerPosition();
 

@@ -52,6 +52,35 @@ sf_count_t Write(const void* src, sf_count_t count, void* u) {
 
 SF_VIRTUAL_IO kIo{&Length, &Seek, &Read, &Write, &Tell};
 
+// libsndfile gives every Ogg stream a random serial number; a fixed one makes the same samples encode to the
+// same bytes, so content hashes only change when the sound does. Each page's checksum is redone to match.
+uint32_t OggCrc(const uint8_t* data, size_t n) {
+    uint32_t crc = 0;
+    for (size_t i = 0; i < n; ++i) {
+        crc ^= static_cast<uint32_t>(data[i]) << 24;
+        for (int b = 0; b < 8; ++b) crc = crc & 0x80000000u ? (crc << 1) ^ 0x04c11db7u : crc << 1;
+    }
+    return crc;
+}
+
+void FixOggSerial(std::vector<uint8_t>& ogg) {
+    constexpr uint32_t kSerial = 0x5a0a7d11u;
+    size_t at = 0;
+    while (at + 27 <= ogg.size() && std::memcmp(&ogg[at], "OggS", 4) == 0) {
+        size_t segments = ogg[at + 26];
+        if (at + 27 + segments > ogg.size()) return;
+        size_t body = 0;
+        for (size_t i = 0; i < segments; ++i) body += ogg[at + 27 + i];
+        size_t size = 27 + segments + body;
+        if (at + size > ogg.size()) return;
+        for (int i = 0; i < 4; ++i) ogg[at + 14 + i] = static_cast<uint8_t>(kSerial >> (8 * i));
+        std::memset(&ogg[at + 22], 0, 4);
+        uint32_t crc = OggCrc(&ogg[at], size);
+        for (int i = 0; i < 4; ++i) ogg[at + 22 + i] = static_cast<uint8_t>(crc >> (8 * i));
+        at += size;
+    }
+}
+
 bool Fail(std::string* error, std::string text) {
     if (error) *error = std::move(text);
     return false;
@@ -108,6 +137,7 @@ std::vector<uint8_t> AudioFile::Encode(const PcmData& pcm, AudioFileFormat forma
     sf_close(sf);
     if (!ok) return {};
     out.resize(static_cast<size_t>(file.size));
+    if (format == AudioFileFormat::Ogg) FixOggSerial(out);
     return out;
 }
 

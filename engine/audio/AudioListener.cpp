@@ -12,6 +12,12 @@ AudioListener::~AudioListener() {
     AudioDevice::Remove(this);
 }
 
+// Coming alive moves the listener to the end of the list: the newest live listener is the one heard.
+void AudioListener::OnEnable() {
+    AudioDevice::Remove(this);
+    AudioDevice::Add(this);
+}
+
 }  // namespace engine
 
 ENGINE_REGISTER_AS(engine::Component, engine::AudioListener, "AudioListener")

@@ -1,5 +1,6 @@
 #pragma once
-// Where the game hears from: the first live listener's place and facing are the ears of every 3D source.
+// Where the game hears from: the place and facing of the listener that came alive last are the ears of
+// every 3D source (a scene's own listener wins over a longer-lived one while it is on).
 
 #include "engine/core/Component.h"
 
@@ -9,6 +10,7 @@ class AudioListener : public Component {
 public:
     AudioListener();
     ~AudioListener() override;
+    void OnEnable() override;
 };
 
 }  // namespace engine
