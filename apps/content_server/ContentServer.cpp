@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -52,6 +53,8 @@ int ContentServer::Start(int port) {
     impl_->port = port == 0 ? s.bind_to_any_port("127.0.0.1") : (s.bind_to_port("127.0.0.1", port) ? port : -1);
     if (impl_->port < 0) return -1;
     impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
+    // A stop that comes before the listening loop runs would be missed: wait for the loop.
+    for (int i = 0; i < 2000 && !s.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return impl_->port;
 }
 
