@@ -1,0 +1,5 @@
+#include "engine/render/CameraPipelineData.h"
+
+#include "engine/core/TypeRegistry.h"
+
+ENGINE_REGISTER(engine::Component, engine::CameraPipelineData)

@@ -1,0 +1,227 @@
+#include "engine/render/GlShaderSources.h"
+
+namespace engine::gl {
+
+namespace {
+
+const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec2 aUv2;
+layout(location = 4) in vec4 aColor;
+uniform mat4 uModel, uView, uProj;
+uniform mat3 uNormalMat;
+uniform vec4 uLightmapST;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec2 vUv2;
+out vec4 vColor;
+void main() {
+    vec4 w = uModel * vec4(aPos, 1.0);
+    vWorld = w.xyz;
+    vNormal = normalize(uNormalMat * aNormal);
+    vUv = aUv;
+    vUv2 = aUv2 * uLightmapST.xy + uLightmapST.zw;
+    vColor = aColor;
+    gl_Position = uProj * uView * w;
+}
+)";
+
+// Shared by every mesh program: lights, lightmap and linear fog.
+const char* kSurfaceCommon = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec2 vUv2;
+in vec4 vColor;
+out vec4 oColor;
+uniform vec3 uCameraPos;
+uniform vec4 uAmbient;
+uniform int uLightCount;
+uniform vec4 uLightPos[4];
+uniform vec4 uLightDir[4];
+uniform vec4 uLightColor[4];
+uniform int uFog;
+uniform vec4 uFogColor;
+uniform vec2 uFogRange;
+uniform sampler2D uLightmap;
+uniform int uHasLightmap;
+uniform float uTime;
+vec3 Lighting(vec3 n, vec3 albedo, float smoothness, float metallic, vec3 p) {
+    vec3 v = normalize(uCameraPos - p);
+    vec3 ambient = uAmbient.rgb;
+    if (uHasLightmap != 0) ambient = texture(uLightmap, vUv2).rgb;
+    vec3 diffuse = albedo * (1.0 - metallic * 0.7);
+    vec3 specColor = mix(vec3(0.04), albedo, metallic);
+    float power = exp2(10.0 * smoothness + 1.0);
+    vec3 c = diffuse * ambient;
+    for (int i = 0; i < uLightCount; ++i) {
+        vec3 l;
+        float att = 1.0;
+        if (uLightPos[i].w < 0.5) {
+            l = -uLightDir[i].xyz;
+        } else {
+            vec3 d = uLightPos[i].xyz - p;
+            float dist = length(d);
+            l = d / max(dist, 1e-4);
+            float r = max(uLightColor[i].a, 1e-4);
+            att = clamp(1.0 - dist / r, 0.0, 1.0);
+            att *= att;
+        }
+        float ndl = max(dot(n, l), 0.0);
+        vec3 h = normalize(l + v);
+        float spec = pow(max(dot(n, h), 0.0), power) * smoothness;
+        c += (diffuse * ndl + specColor * spec * ndl) * uLightColor[i].rgb * att;
+    }
+    return c;
+}
+vec3 ApplyFog(vec3 c, vec3 p) {
+    if (uFog == 0) return c;
+    float d = length(p - uCameraPos);
+    float f = clamp((uFogRange.y - d) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
+    return mix(uFogColor.rgb, c, f);
+}
+)";
+
+const char* kLit = R"(
+uniform vec4 u_Color;
+uniform sampler2D u_MainTex;
+uniform vec4 u_MainTex_ST;
+uniform vec4 u_EmissionColor;
+uniform float u_Smoothness;
+uniform float u_Metallic;
+void main() {
+    vec4 base = texture(u_MainTex, vUv * u_MainTex_ST.xy + u_MainTex_ST.zw) * u_Color * vColor;
+#ifdef UNLIT
+    vec3 c = base.rgb;
+#else
+    vec3 c = Lighting(normalize(vNormal), base.rgb, u_Smoothness, u_Metallic, vWorld);
+#endif
+    c += u_EmissionColor.rgb;
+    oColor = vec4(ApplyFog(c, vWorld), base.a);
+}
+)";
+
+const char* kCarBody = R"(
+uniform vec4 uBody_Paint;
+uniform sampler2D u_BaseTexture;
+uniform vec4 uBase_Texture_Tiling;
+uniform float uSmoothness;
+uniform float uMetallic;
+uniform sampler2D u_AOTexture;
+uniform float u_AOIntensity;
+uniform vec4 uEmission_Color;
+uniform sampler2D uEmission_Map;
+uniform float uIntensity_Light;
+uniform float uElectric_Power;
+uniform float uNoise_Strength;
+uniform vec4 u_Emission_Color;
+uniform sampler2D u_Emission_Texture;
+uniform float u_Fresnel;
+uniform float u_Emission_Stength;
+uniform float u_Emission_Tiling;
+uniform float u_Speed_2_Y;
+uniform float u_Speed_2_X;
+uniform float u_Speed_1_X_Y;
+void main() {
+    vec3 n = normalize(vNormal);
+    vec2 uv = vUv * uBase_Texture_Tiling.xy + uBase_Texture_Tiling.zw;
+    vec3 albedo = texture(u_BaseTexture, uv).rgb * uBody_Paint.rgb * vColor.rgb;
+    float smoothness = uSmoothness;
+#ifdef RAIN
+    albedo *= 0.8;
+    smoothness = min(1.0, smoothness + 0.3);
+#endif
+    float ao = mix(1.0, texture(u_AOTexture, vUv).r, clamp(u_AOIntensity, 0.0, 1.0));
+    vec3 c = Lighting(n, albedo, smoothness, uMetallic, vWorld) * ao;
+    vec3 emission = uEmission_Color.rgb * texture(uEmission_Map, vUv).rgb * uIntensity_Light;
+    float noise = fract(sin(dot(floor(vWorld * 8.0) + uTime, vec3(12.9898, 78.233, 37.719))) * 43758.5453);
+    emission += vec3(0.45, 0.75, 1.0) * uElectric_Power * (6.0 + uNoise_Strength * 40.0 * noise);
+#ifdef EVO
+    vec3 v = normalize(uCameraPos - vWorld);
+    float fresnel = pow(1.0 - max(dot(n, v), 0.0), max(u_Fresnel, 0.01));
+    vec2 euv = vUv * u_Emission_Tiling + vec2(u_Speed_2_X, u_Speed_2_Y) * uTime + vec2(u_Speed_1_X_Y) * uTime;
+    emission += u_Emission_Color.rgb * texture(u_Emission_Texture, euv).rgb * (u_Emission_Stength * 10.0 + fresnel);
+#endif
+    oColor = vec4(ApplyFog(c + emission, vWorld), 1.0);
+}
+)";
+
+const char* kParticles = R"(
+uniform vec4 u_Color;
+uniform sampler2D u_MainTex;
+uniform vec4 u_MainTex_ST;
+void main() {
+    vec4 c = texture(u_MainTex, vUv * u_MainTex_ST.xy + u_MainTex_ST.zw) * u_Color * vColor;
+    oColor = vec4(ApplyFog(c.rgb, vWorld), c.a);
+}
+)";
+
+const char* kFullscreenVertex = R"(
+out vec2 vUv;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kSky = R"(
+in vec2 vUv;
+out vec4 oColor;
+uniform mat4 uInvViewProj;
+uniform vec4 u_Tint;
+uniform vec4 u_HorizonColor;
+uniform vec4 u_GroundColor;
+uniform float u_Exposure;
+void main() {
+    vec4 far = uInvViewProj * vec4(vUv * 2.0 - 1.0, 1.0, 1.0);
+    vec4 near = uInvViewProj * vec4(vUv * 2.0 - 1.0, -1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
+    vec3 c = dir.y >= 0.0 ? mix(u_HorizonColor.rgb, u_Tint.rgb, pow(dir.y, 0.5))
+                          : mix(u_HorizonColor.rgb, u_GroundColor.rgb, pow(-dir.y, 0.5));
+    oColor = vec4(c * u_Exposure, 1.0);
+}
+)";
+
+const char* kPost = R"(
+in vec2 vUv;
+out vec4 oColor;
+uniform sampler2D uSource;
+uniform float uExposure;
+uniform float uContrast;
+uniform float uSaturation;
+uniform vec4 uFilter;
+uniform float uVignette;
+uniform vec4 uVignetteColor;
+uniform float uBloom;
+uniform float uBloomThreshold;
+void main() {
+    vec3 c = texture(uSource, vUv).rgb * uExposure * uFilter.rgb;
+    c = (c - 0.5) * uContrast + 0.5;
+    float luma = dot(c, vec3(0.2126, 0.7152, 0.0722));
+    c = mix(vec3(luma), c, uSaturation);
+    c += max(c - uBloomThreshold, 0.0) * uBloom;
+    float v = smoothstep(0.3, 0.9, length(vUv - 0.5) * 1.4142) * uVignette;
+    c = mix(c, uVignetteColor.rgb, v);
+    oColor = vec4(clamp(c, 0.0, 1.0), 1.0);
+}
+)";
+
+}  // namespace
+
+ProgramSource SourceFor(std::string_view program, const std::string& defines) {
+    std::string head = "#version 330 core\n" + defines;
+    std::string mesh = head + kMeshVertex, surface = head + kSurfaceCommon;
+    if (program == "lit") return {mesh, surface + kLit};
+    if (program == "unlit") return {mesh, surface + "#define UNLIT\n" + kLit};
+    if (program == "carbody") return {mesh, surface + kCarBody};
+    if (program == "particles" || program == "skidmarks") return {mesh, surface + kParticles};
+    if (program == "sky") return {head + kFullscreenVertex, head + kSky};
+    if (program == "post") return {head + kFullscreenVertex, head + kPost};
+    return {};
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,21 @@
+#include "engine/render/Light.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/RenderSystem.h"
+
+ENGINE_REGISTER(engine::Component, engine::Light)
+
+namespace engine {
+
+void Light::Fields(FieldVisitor& v) {
+    v("color", color);
+    v("intensity", intensity);
+    v("range", range);
+    v("spotAngle", spotAngle);
+    v("cullingMask", cullingMask);
+}
+
+void Light::OnEnable() { RenderSystem::Register(this); }
+void Light::OnDisable() { RenderSystem::Unregister(this); }
+
+}  // namespace engine

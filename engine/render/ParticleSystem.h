@@ -1,0 +1,96 @@
+#pragma once
+// A simple particle emitter drawn as camera-facing quads: emits over time or on request from its object
+// (in a cone around its forward axis), moves the particles under gravity and fades them over their life.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Mesh;
+
+enum class ParticleSystemSimulationSpace { Local, World };
+
+struct Particle {
+    Vector3 position{0, 0, 0};
+    Vector3 velocity{0, 0, 0};
+    float startLifetime = 1;
+    float remainingLifetime = 1;
+    float startSize = 1;
+    Color startColor{1, 1, 1, 1};
+};
+
+class ParticleSystem : public Renderer {
+public:
+    struct EmitParams {
+        bool hasPosition = false;
+        Vector3 position{0, 0, 0};
+        bool hasVelocity = false;
+        Vector3 velocity{0, 0, 0};
+        float startSize = -1;      // < 0: the system's own
+        float startLifetime = -1;  // < 0: the system's own
+        bool hasColor = false;
+        Color startColor{1, 1, 1, 1};
+    };
+
+    ParticleSystem();
+    ~ParticleSystem() override;
+
+    // Main settings.
+    float duration = 5;
+    bool loop = true;
+    bool playOnAwake = true;
+    float startLifetime = 1;
+    float startSpeed = 5;
+    float startSize = 1;
+    Color startColor{1, 1, 1, 1};
+    float gravityModifier = 0;
+    int maxParticles = 1000;
+    ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::Local;
+    // Emission.
+    bool emissionEnabled = true;
+    float rateOverTime = 10;
+    float rateOverDistance = 0;
+    // Cone half angle in degrees around the object's forward axis; 0 emits straight ahead.
+    float shapeAngle = 25;
+    float shapeRadius = 0;
+    // Alpha over the life: from 1 at birth to this at death.
+    float endAlpha = 0;
+    uint32_t randomSeed = 1;
+
+    void Play();
+    // Stops emitting; live particles die out unless `clear`.
+    void Stop(bool clear = false);
+    void Pause() { paused_ = true; }
+    void Clear() { particles_.clear(); }
+    void Emit(int count);
+    void Emit(const EmitParams& params, int count);
+    // Moves the simulation forward by `dt` seconds (the engine does this every frame while playing).
+    void Simulate(float dt);
+    bool isPlaying() const { return playing_ && !paused_; }
+    bool isEmitting() const { return playing_ && emissionEnabled; }
+    int particleCount() const { return static_cast<int>(particles_.size()); }
+    const std::vector<Particle>& particles() const { return particles_; }
+    float time() const { return time_; }
+
+    Bounds worldBounds() const override;
+    void CollectParts(const Vector3& cameraPosition, std::vector<RenderPart>& out) override;
+    void Fields(FieldVisitor& v) override;
+    void Start() override;
+    void Update() override;
+
+private:
+    float Random01();
+    Vector3 ToWorld(const Vector3& p) const;
+    std::vector<Particle> particles_;
+    std::unique_ptr<Mesh> mesh_;
+    uint32_t rng_ = 1;
+    bool playing_ = false, paused_ = false, seeded_ = false;
+    float time_ = 0, emitDebt_ = 0;
+    Vector3 lastPosition_{0, 0, 0};
+};
+
+}  // namespace engine

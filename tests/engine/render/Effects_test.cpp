@@ -1,0 +1,91 @@
+// Particle systems and line renderers: what they emit, how long it lives and what they hand the frame.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "tests/engine/render/RenderScene.h"
+#include "tests/support/TestSupport.h"
+
+using namespace engine;
+
+namespace {
+
+class EffectsTest : public render_test::RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        ASSERT_TRUE(started);
+        render_test::MakeCamera({0, 0, -10}, {0, 0, 0, 1});
+        mat = assets.Make(shaders::kParticles, {1, 1, 1, 1});
+    }
+    Material* mat = nullptr;
+};
+
+TEST_F(EffectsTest, ParticlesEmitOverTimeAndDieAtTheEndOfTheirLife) {
+    auto* ps = GameObject::Create("smoke")->AddComponent<ParticleSystem>();
+    ps->SetSharedMaterial(mat);
+    ps->rateOverTime = 60;
+    ps->startLifetime = 0.5f;
+    Engine::RunFrames(30);  // half a second at 60 frames a second
+    EXPECT_NEAR(ps->particleCount(), 30, 2);
+    ps->Stop();
+    Engine::RunFrames(31);
+    EXPECT_EQ(ps->particleCount(), 0);
+}
+
+TEST_F(EffectsTest, EmitRequestsRespectTheLimitAndTheGivenValues) {
+    auto* go = GameObject::Create("sparks");
+    go->transform()->SetPosition({5, 0, 0});
+    auto* ps = go->AddComponent<ParticleSystem>();
+    ps->SetSharedMaterial(mat);
+    ps->playOnAwake = false;
+    ps->simulationSpace = ParticleSystemSimulationSpace::World;
+    ps->maxParticles = 8;
+    ps->Emit(20);
+    EXPECT_EQ(ps->particleCount(), 8);
+    ps->Clear();
+    ParticleSystem::EmitParams p;
+    p.hasPosition = true;
+    p.position = {1, 2, 3};
+    p.hasVelocity = true;
+    p.velocity = {0, 0, 0};
+    p.hasColor = true;
+    p.startColor = {1, 0, 0, 1};
+    p.startSize = 0.25f;
+    ps->Emit(p, 1);
+    ASSERT_EQ(ps->particleCount(), 1);
+    EXPECT_EQ(ps->particles()[0].position, Vector3(1, 2, 3));
+    EXPECT_EQ(ps->particles()[0].startColor, (Color{1, 0, 0, 1}));
+    EXPECT_FLOAT_EQ(ps->particles()[0].startSize, 0.25f);
+    EXPECT_FALSE(ps->isPlaying());
+}
+
+TEST_F(EffectsTest, ParticlesAndLinesAreDrawnAsCameraFacingQuads) {
+    auto* ps = GameObject::Create("burst")->AddComponent<ParticleSystem>();
+    ps->SetSharedMaterial(mat);
+    ps->playOnAwake = false;
+    ps->startSpeed = 0;
+    ps->Emit(3);
+    auto* line = GameObject::Create("line")->AddComponent<LineRenderer>();
+    line->SetSharedMaterial(mat);
+    line->SetPositions({{-1, 0, 0}, {0, 1, 0}, {1, 0, 0}});
+    Engine::RunFrame();
+    int particleQuads = -1, lineQuads = -1;
+    for (auto& d : RenderSystem::frameDraws()) {
+        int quads = static_cast<int>(d.mesh->GetTriangles(d.subMesh).size() / 6);
+        if (d.renderer == ps) particleQuads = quads;
+        if (d.renderer == line) lineQuads = quads;
+    }
+    EXPECT_EQ(particleQuads, 3);
+    EXPECT_EQ(lineQuads, 2);
+    EXPECT_TRUE(ps->isVisible());
+    EXPECT_TRUE(line->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// Pictures drawn by the OpenGL back end off screen (the software renderer needs no display), read back
+// and checked pixel by pixel. A machine that cannot make the context fails these tests.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/render/ImageConversion.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/CameraPipelineData.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/Volume.h"
+#include "tests/engine/render/RenderScene.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kW = 160, kH = 120;
+
+class PictureTest : public render_test::RenderTest {
+protected:
+    PictureTest() : RenderTest(RenderOptions::Backend::OpenGL) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        options.width = kW;
+        options.height = kH;
+    }
+    void SetUp() override {
+        RenderTest::SetUp();
+        ASSERT_TRUE(started) << "no OpenGL context: install libgl1-mesa-dri (Mesa's software renderer)";
+        ASSERT_EQ(RenderSystem::backendName(), "opengl");
+        cam = render_test::MakeCamera({0, 1, -6}, background);
+        auto* sun = GameObject::Create("Sun")->AddComponent<Light>();
+        sun->transform()->SetEulerAngles({50, 30, 0});
+    }
+    // The camera's picture, drawn now into a render texture and read back, as PNG bytes decoded again.
+    std::unique_ptr<Texture2D> Picture() {
+        RenderTexture rt(kW, kH);
+        cam->SetTargetTexture(&rt);
+        cam->Render();
+        RenderTexture::active = &rt;
+        Texture2D shot(kW, kH, TextureFormat::RGB24);
+        shot.ReadPixels({0, 0, kW, kH}, 0, 0);
+        RenderTexture::active = nullptr;
+        cam->SetTargetTexture(nullptr);
+        auto back = std::make_unique<Texture2D>(1, 1);
+        EXPECT_TRUE(ImageConversion::LoadImage(*back, ImageConversion::EncodeToPNG(shot)));
+        return back;
+    }
+    static float Diff(const Color& a, const Color& b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    }
+    Color background{0.1f, 0.2f, 0.3f, 1};
+    Camera* cam = nullptr;
+};
+
+TEST_F(PictureTest, BoxShowsWhereTheCameraLooksAndNowhereElse) {
+    assets.Box("box", {0, 1, 0}, assets.Make(shaders::kLit, {1, 0.2f, 0.1f, 1}));
+    auto p = Picture();
+    Color centre = p->GetPixel(kW / 2, kH / 2), corner = p->GetPixel(2, 2);
+    EXPECT_GT(Diff(centre, background), 0.3f);
+    EXPECT_GT(centre.r, centre.b);
+    EXPECT_LT(Diff(corner, background), 0.02f);
+    // Turned away, the camera sees only its background.
+    cam->transform()->SetEulerAngles({0, 180, 0});
+    EXPECT_LT(Diff(Picture()->GetPixel(kW / 2, kH / 2), background), 0.02f);
+}
+
+TEST_F(PictureTest, ColourOfTheMaterialChangesThePicture) {
+    Material* paint = assets.Make(shaders::kCarBody, {1, 1, 1, 1});
+    paint->SetColor("Body_Paint", {1, 0, 0, 1});
+    assets.Box("car", {0, 1, 0}, paint);
+    Color red = Picture()->GetPixel(kW / 2, kH / 2);
+    paint->SetColor("Body_Paint", {0, 0, 1, 1});
+    Color blue = Picture()->GetPixel(kW / 2, kH / 2);
+    EXPECT_GT(red.r, red.b + 0.2f);
+    EXPECT_GT(blue.b, blue.r + 0.2f);
+}
+
+TEST_F(PictureTest, FogTintsDistantRoadButNotNearRoad) {
+    Material* road = assets.Make(shaders::kLit, {0.25f, 0.25f, 0.25f, 1});
+    assets.Object("road", Mesh::CreatePlane(20, 400, 4), road, {0, 0, 190});
+    cam->transform()->SetPosition({0, 3, -6});
+    cam->transform()->SetEulerAngles({8, 0, 0});
+    auto sample = [&] {
+        auto p = Picture();
+        // The bottom row sees the road 4 m ahead, the row just under the horizon road about 120 m away.
+        return std::pair{p->GetPixel(kW / 2, 4), p->GetPixel(kW / 2, kH / 2 + 12)};
+    };
+    auto [nearClear, farClear] = sample();
+    RenderSettings::fog = true;
+    RenderSettings::fogColor = {0.9f, 0.6f, 0.2f, 1};
+    RenderSettings::fogStartDistance = 20;
+    RenderSettings::fogEndDistance = 120;
+    auto [nearFog, farFog] = sample();
+    EXPECT_LT(Diff(nearFog, nearClear), 0.05f);
+    EXPECT_LT(Diff(farFog, RenderSettings::fogColor), Diff(farClear, RenderSettings::fogColor) - 0.3f);
+    EXPECT_LT(Diff(farFog, RenderSettings::fogColor), 0.15f);
+}
+
+TEST_F(PictureTest, SkyIsBrighterAboveTheHorizonThanBelow) {
+    Material sky(Shader::Find(shaders::kSky));
+    sky.SetColor("_Tint", {0.2f, 0.4f, 1, 1});
+    sky.SetColor("_GroundColor", {0.1f, 0.1f, 0.1f, 1});
+    RenderSettings::skybox = Handle<Material>(&sky);
+    cam->clearFlags = CameraClearFlags::Skybox;
+    auto p = Picture();
+    Color top = p->GetPixel(kW / 2, kH - 2), bottom = p->GetPixel(kW / 2, 1);
+    EXPECT_GT(top.b, 0.9f);
+    EXPECT_GT(top.b, bottom.b + 0.4f);
+}
+
+TEST_F(PictureTest, PostProcessingVolumeGreysThePictureOnlyForCamerasThatRunThePass) {
+    assets.Box("box", {0, 1, 0}, assets.Make(shaders::kUnlit, {1, 0, 0, 1}));
+    VolumeProfile profile;
+    profile.colorAdjustments.active = true;
+    profile.colorAdjustments.saturation = -100;
+    auto* volume = GameObject::Create("Volume")->AddComponent<Volume>();
+    volume->SetProfile(&profile);
+    Color plain = Picture()->GetPixel(kW / 2, kH / 2);
+    auto* data = cam->gameObject()->AddComponent<CameraPipelineData>();
+    data->renderPostProcessing = true;
+    data->SetRenderer(1);
+    Color grey = Picture()->GetPixel(kW / 2, kH / 2);
+    EXPECT_GT(plain.r, 0.9f);
+    EXPECT_LT(plain.g, 0.1f);
+    EXPECT_NEAR(grey.r, grey.g, 0.02f);
+    EXPECT_NEAR(grey.g, grey.b, 0.02f);
+    volume->gameObject()->SetActive(false);
+    EXPECT_GT(Picture()->GetPixel(kW / 2, kH / 2).r, 0.9f);
+}
+
+TEST_F(PictureTest, FrameLoopDrawsTheScreenAndTheScreenReadsBack) {
+    assets.Box("box", {0, 1, 0}, assets.Make(shaders::kUnlit, {0, 1, 0, 1}));
+    Engine::RunFrame();
+    EXPECT_EQ(RenderSystem::framesRendered(), 1);
+    Texture2D screen(kW, kH);
+    screen.ReadPixels({0, 0, kW, kH}, 0, 0);
+    EXPECT_GT(screen.GetPixel(kW / 2, kH / 2).g, 0.9f);
+    EXPECT_LT(Diff(screen.GetPixel(1, 1), background), 0.02f);
+}
+
+}  // namespace
