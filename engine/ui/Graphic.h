@@ -1,0 +1,37 @@
+#pragma once
+// Base of every visible interface element: its colour, whether pointers can hit it, and the triangles it
+// draws. Canvas groups above it fade it and can make it transparent to pointers.
+
+#include "engine/core/Component.h"
+#include "engine/ui/UiMesh.h"
+
+namespace engine::ui {
+
+class Canvas;
+class RectTransform;
+
+class Graphic : public Component {
+public:
+    Color color{1, 1, 1, 1};
+    bool raycastTarget = true;
+    // Set by interactive elements (pressed, disabled looks) on top of `color`, so the game's own colour
+    // stays as it set it.
+    Color tint{1, 1, 1, 1};
+
+    void Fields(FieldVisitor& v) override;
+    void Awake() override;
+
+    RectTransform* rectTransform() const;
+    Canvas* canvas() const;
+    // Whether a pointer at `point` (screen pixels) hits this element: live, a ray-cast target, inside its
+    // rectangle and every mask above it, and no canvas group above it lets pointers through.
+    virtual bool Raycast(const Vector2& point) const;
+    // The colour it is drawn with: colour × tint, alpha faded by the canvas groups above.
+    Color drawnColor() const;
+    // The triangles in local space; the texture is what `mainTexture` names.
+    virtual void PopulateMesh(UiMesh& mesh) const {}
+    // What its triangles sample, or none for plain colour.
+    virtual const Object* mainTexture() const { return nullptr; }
+};
+
+}  // namespace engine::ui

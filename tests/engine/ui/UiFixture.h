@@ -1,0 +1,69 @@
+#pragma once
+// A headless engine with an overlay canvas of 800 × 600 pixels, an event system fed by a scripted pointer,
+// and helpers to place rectangles and press at points.
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Display.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/support/TestSupport.h"
+
+namespace ui_testing {
+
+class UiTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::SceneManager::CreateScene("Ui");
+        engine::ui::Display::SetSize(800, 600);
+        engine::ui::Display::SetSafeArea({});
+        canvasObject = engine::GameObject::Create("Canvas");
+        canvas = canvasObject->AddComponent<engine::ui::Canvas>();
+        canvasObject->AddComponent<engine::ui::GraphicRaycaster>();
+        auto* es = engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+        auto source = std::make_unique<engine::ui::ScriptedPointerSource>();
+        pointer = source.get();
+        es->SetPointerSource(std::move(source));
+        engine::ui::Canvas::ForceUpdateCanvases();
+    }
+
+    // A child rectangle anchored at its parent's lower-left corner, at `pos` (its lower-left) with `size`.
+    static engine::ui::RectTransform* Place(engine::GameObject* parent, const std::string& name, engine::Vector2 pos,
+                                            engine::Vector2 size) {
+        auto* go = engine::GameObject::Create(name, parent->transform());
+        auto* rt = go->AddComponent<engine::ui::RectTransform>();
+        rt->anchorMin = rt->anchorMax = {0, 0};
+        rt->pivot = {0, 0};
+        rt->anchoredPosition = pos;
+        rt->sizeDelta = size;
+        rt->Apply();
+        return rt;
+    }
+    static engine::ui::Image* PlaceImage(engine::GameObject* parent, const std::string& name, engine::Vector2 pos,
+                                         engine::Vector2 size) {
+        return Place(parent, name, pos, size)->gameObject()->AddComponent<engine::ui::Image>();
+    }
+
+    // One frame with the pointer at `at`, pressed or not.
+    void Step(engine::Vector2 at, bool down, int id = 0) {
+        pointer->Set(id, at, down);
+        engine::Engine::RunFrame();
+    }
+    void Tap(engine::Vector2 at) {
+        Step(at, true);
+        Step(at, false);
+    }
+
+    engine::GameObject* canvasObject = nullptr;
+    engine::ui::Canvas* canvas = nullptr;
+    engine::ui::ScriptedPointerSource* pointer = nullptr;
+};
+
+}  // namespace ui_testing
