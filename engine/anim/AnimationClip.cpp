@@ -1,0 +1,66 @@
+#include "engine/anim/AnimationClip.h"
+
+#include <map>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+namespace {
+std::map<std::string, AnimationClip::Setter>& setters() {
+    static std::map<std::string, AnimationClip::Setter> table = [] {
+        std::map<std::string, AnimationClip::Setter> t;
+        auto vec = [&](const std::string& name, auto get, auto set) {
+            for (int i = 0; i < 3; ++i)
+                t[name + "." + "xyz"[i]] = [=](GameObject& g, float v) {
+                    Vector3 value = get(*g.transform());
+                    value[i] = v;
+                    set(*g.transform(), value);
+                };
+        };
+        vec("Transform.localPosition", [](Transform& t) { return t.localPosition(); },
+            [](Transform& t, Vector3 v) { t.SetLocalPosition(v); });
+        vec("Transform.localScale", [](Transform& t) { return t.localScale(); },
+            [](Transform& t, Vector3 v) { t.SetLocalScale(v); });
+        vec("Transform.localEulerAngles", [](Transform& t) { return t.localEulerAngles(); },
+            [](Transform& t, Vector3 v) { t.SetLocalEulerAngles(v); });
+        t["GameObject.active"] = [](GameObject& g, float v) { g.SetActive(v > 0.5f); };
+        return t;
+    }();
+    return table;
+}
+}  // namespace
+
+void AnimationClip::Binding::Fields(FieldVisitor& v) {
+    v("path", path);
+    v("property", property);
+    v("curve", curve);
+}
+
+void AnimationClip::Fields(FieldVisitor& v) {
+    v("length", length);
+    v("wrapMode", wrapMode);
+    v("bindings", bindings);
+}
+
+void AnimationClip::SetCurve(std::string path, std::string property, AnimationCurve curve) {
+    for (Binding& b : bindings)
+        if (b.path == path && b.property == property) {
+            b.curve = std::move(curve);
+            return;
+        }
+    bindings.push_back({std::move(path), std::move(property), std::move(curve)});
+}
+
+void AnimationClip::SampleAnimation(GameObject& root, float time) const {
+    for (const Binding& b : bindings) {
+        auto it = setters().find(b.property);
+        if (it == setters().end()) continue;
+        Transform* target = b.path.empty() ? root.transform() : root.transform()->Find(b.path);
+        if (target) it->second(*target->gameObject(), b.curve.Evaluate(time));
+    }
+}
+
+void AnimationClip::RegisterProperty(const std::string& property, Setter setter) { setters()[property] = std::move(setter); }
+bool AnimationClip::HasProperty(const std::string& property) { return setters().count(property) > 0; }
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+#include "engine/anim/Animator.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+void Animator::Fields(FieldVisitor& v) {
+    v("updateMode", updateMode);
+    v("speed", speed);
+    v("controller", controller_);
+}
+
+void Animator::SetController(AnimatorController* controller) {
+    controller_ = Handle<AnimatorController>(controller);
+    Reset();
+}
+
+void Animator::Reset() {
+    values_.clear();
+    state_.clear();
+    time_ = 0;
+    AnimatorController* c = controller_.get();
+    if (!c) return;
+    for (const auto& p : c->parameters) values_[p.name] = p.type == AnimatorController::ParameterType::Trigger ? 0 : p.defaultValue;
+    state_ = c->defaultState;
+}
+
+void Animator::SetTrigger(const std::string& name) { values_[name] = 1; }
+void Animator::ResetTrigger(const std::string& name) { values_[name] = 0; }
+void Animator::SetBool(const std::string& name, bool value) { values_[name] = value ? 1.0f : 0.0f; }
+bool Animator::GetBool(const std::string& name) const { return GetFloat(name) != 0; }
+void Animator::SetInteger(const std::string& name, int value) { values_[name] = float(value); }
+int Animator::GetInteger(const std::string& name) const { return static_cast<int>(GetFloat(name)); }
+void Animator::SetFloat(const std::string& name, float value) { values_[name] = value; }
+float Animator::GetFloat(const std::string& name) const {
+    auto it = values_.find(name);
+    return it == values_.end() ? 0 : it->second;
+}
+
+void Animator::Play(const std::string& state, float normalizedTime) {
+    AnimatorController* c = controller_.get();
+    const AnimatorController::State* s = c ? c->FindState(state) : nullptr;
+    if (!s) {
+        Log::Warning("Animator: no state named " + state);
+        return;
+    }
+    state_ = state;
+    float length = s->clip ? s->clip->length : 0;
+    time_ = normalizedTime * length;
+    Sample();
+}
+
+float Animator::normalizedTime() const {
+    AnimatorController* c = controller_.get();
+    const AnimatorController::State* s = c ? c->FindState(state_) : nullptr;
+    float length = s && s->clip ? s->clip->length : 0;
+    return length > 0 ? time_ / length : 1;
+}
+
+bool Animator::Holds(const AnimatorController::Condition& c) const {
+    float v = GetFloat(c.parameter);
+    switch (c.mode) {
+        case AnimatorController::ConditionMode::If: return v != 0;
+        case AnimatorController::ConditionMode::IfNot: return v == 0;
+        case AnimatorController::ConditionMode::Greater: return v > c.threshold;
+        case AnimatorController::ConditionMode::Less: return v < c.threshold;
+        case AnimatorController::ConditionMode::Equals: return v == c.threshold;
+        case AnimatorController::ConditionMode::NotEqual: return v != c.threshold;
+    }
+    return false;
+}
+
+void Animator::TakeTransitions() {
+    AnimatorController* c = controller_.get();
+    if (!c) return;
+    for (const auto& t : c->transitions) {
+        if (!t.from.empty() && t.from != state_) continue;
+        if (t.from.empty() && t.to == state_) continue;  // an any-state transition does not restart its own target
+        if (t.hasExitTime && normalizedTime() < t.exitTime) continue;
+        bool ok = true;
+        for (const auto& cond : t.conditions) ok = ok && Holds(cond);
+        if (!ok || (t.conditions.empty() && !t.hasExitTime)) continue;
+        // Triggers are used up by the transition that reads them.
+        for (const auto& cond : t.conditions) {
+            const auto* p = c->FindParameter(cond.parameter);
+            if (p && p->type == AnimatorController::ParameterType::Trigger) values_[cond.parameter] = 0;
+        }
+        state_ = t.to;
+        time_ = 0;
+        return;
+    }
+}
+
+void Animator::Sample() {
+    AnimatorController* c = controller_.get();
+    const AnimatorController::State* s = c ? c->FindState(state_) : nullptr;
+    if (!s || !s->clip) return;
+    float length = s->clip->length;
+    float t = time_;
+    if (length > 0) t = s->loop ? std::fmod(t, length) : std::min(t, length);
+    s->clip->SampleAnimation(*gameObject(), t);
+}
+
+void Animator::Advance(float seconds) {
+    AnimatorController* c = controller_.get();
+    if (!c) return;
+    const AnimatorController::State* s = c->FindState(state_);
+    time_ += seconds * speed * (s ? s->speed : 1);
+    TakeTransitions();
+    Sample();
+}
+
+void Animator::Update() {
+    Advance(updateMode == UpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
+
+ENGINE_REGISTER_AS(engine::Component, Animator, "Animator")
+
+}  // namespace engine

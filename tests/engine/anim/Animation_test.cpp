@@ -1,0 +1,89 @@
+// Curves, clips bound to an object tree, the animator's state machine and legacy named animations.
+#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "tests/support/TestSupport.h"
+
+using namespace engine;
+
+TEST(Curves, HermiteBetweenKeysAndHeldOutside) {
+    AnimationCurve linear = AnimationCurve::Linear(0, 0, 2, 4);
+    struct Case {
+        float t, v;
+    };
+    for (Case c : {Case{-1, 0}, {0, 0}, {0.5f, 1}, {1, 2}, {2, 4}, {3, 4}}) EXPECT_NEAR(linear.Evaluate(c.t), c.v, 1e-5) << c.t;
+    AnimationCurve ease({{0, 0, 0, 0}, {1, 1, 0, 0}});
+    EXPECT_NEAR(ease.Evaluate(0.5f), 0.5f, 1e-5);
+    EXPECT_LT(ease.Evaluate(0.1f), 0.1f);  // flat tangents start slowly
+    EXPECT_EQ(AnimationCurve().Evaluate(3), 0);
+}
+
+namespace {
+class Animated : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        SceneManager::CreateScene("Anim");
+        root = GameObject::Create("root");
+        child = GameObject::Create("child", root->transform());
+        grow.length = 1;
+        grow.SetCurve("child", "Transform.localScale.x", AnimationCurve::Linear(0, 1, 1, 3));
+        hide.length = 0.5f;
+        hide.SetCurve("", "GameObject.active", AnimationCurve::Constant(0, 0.5f, 0));
+    }
+    GameObject* root = nullptr;
+    GameObject* child = nullptr;
+    AnimationClip grow{"Grow"}, hide{"Hide"};
+};
+}  // namespace
+
+TEST_F(Animated, ClipsWriteBoundPropertiesAndSkipUnknownOnes) {
+    grow.SetCurve("missing", "Transform.localScale.x", AnimationCurve::Linear(0, 1, 1, 3));
+    grow.SetCurve("child", "Nothing.at.all", AnimationCurve::Linear(0, 1, 1, 3));
+    grow.SampleAnimation(*root, 0.5f);
+    EXPECT_FLOAT_EQ(child->transform()->localScale().x, 2);
+}
+
+TEST_F(Animated, AnimatorFollowsTriggersIntegersAndBooleans) {
+    AnimatorController controller("Panel");
+    using C = AnimatorController;
+    controller.parameters = {{"Open", C::ParameterType::Trigger}, {"Level", C::ParameterType::Int}, {"Locked", C::ParameterType::Bool}};
+    controller.states = {{"Idle"}, {"Grow", Handle<AnimationClip>(&grow)}, {"Top"}};
+    controller.transitions = {
+        {"Idle", "Grow", {{"Open", C::ConditionMode::If}, {"Locked", C::ConditionMode::IfNot}}},
+        {"Grow", "Top", {{"Level", C::ConditionMode::Greater, 2}}, true, 1},
+    };
+    controller.defaultState = "Idle";
+    auto* animator = root->AddComponent<Animator>();
+    animator->SetController(&controller);
+    animator->SetBool("Locked", true);
+    animator->SetTrigger("Open");
+    animator->Advance(0.1f);
+    EXPECT_EQ(animator->currentState(), "Idle");
+    animator->SetBool("Locked", false);
+    animator->Advance(0.1f);
+    EXPECT_EQ(animator->currentState(), "Grow");
+    EXPECT_FALSE(animator->GetBool("Open"));  // used up
+    animator->SetInteger("Level", 3);
+    animator->Advance(0.5f);
+    EXPECT_EQ(animator->currentState(), "Grow");  // waits for its exit time
+    EXPECT_FLOAT_EQ(child->transform()->localScale().x, 2);
+    animator->Advance(0.6f);
+    EXPECT_EQ(animator->currentState(), "Top");
+}
+
+TEST_F(Animated, LegacyAnimationPlaysByNameAndStopsAtTheEndOfAOnceClip) {
+    auto* animation = root->AddComponent<Animation>();
+    animation->playAutomatically = false;
+    animation->AddClip(&grow);
+    EXPECT_FALSE(animation->Play("Unknown"));
+    EXPECT_TRUE(animation->Play("Grow"));
+    EXPECT_TRUE(animation->IsPlaying("Grow"));
+    Engine::RunFrames(30);
+    EXPECT_NEAR(child->transform()->localScale().x, 2, 0.05);
+    Engine::RunFrames(40);
+    EXPECT_FALSE(animation->isPlaying());
+    EXPECT_FLOAT_EQ(child->transform()->localScale().x, 3);
+}
