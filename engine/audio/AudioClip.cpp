@@ -5,9 +5,24 @@
 #include <iterator>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/bundles/AssetLoaders.h"
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+// Clips in bundles are their sound files; the bundle reader makes them through this loader.
+[[maybe_unused]] const bool registered = [] {
+    AssetLoaders::Register(
+        std::string(AudioClip::kAssetClass),
+        [](const AssetSource& s, std::string& error) -> std::unique_ptr<Object> {
+            auto pcm =
+                AudioFile::Decode({reinterpret_cast<const uint8_t*>(s.bytes.data()), s.bytes.size()}, &error);
+            if (!pcm) return nullptr;
+            return std::make_unique<AudioClip>(std::string(s.name), std::move(*pcm));
+        });
+    return true;
+}();
+}  // namespace
 
 AudioClip::AudioClip(std::string name, PcmData pcm) : Object(std::move(name)), pcm_(std::move(pcm)) {}
 

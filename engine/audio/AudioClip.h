@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioFile.h"
@@ -14,6 +15,9 @@ namespace engine {
 
 class AudioClip : public Object {
 public:
+    // Bundles hold a clip as its WAV or OGG file under this class name.
+    static constexpr std::string_view kAssetClass = "AudioClip";
+
     AudioClip(std::string name, PcmData pcm);
     ~AudioClip() override;
 

@@ -3,20 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
-#include "toolkit/audio/AudioDebugLog.h"
 #include "toolkit/audio/AudioSource_DestroyTimer.h"
 #include "toolkit/audio/Audio_Config.h"
+#include "toolkit/debuglog/DebugLog_System.h"
 
 namespace {
 constexpr const char* kNotInitialized = "The Audio System isn't initialized.";
 constexpr const char* kNullPiece = "Null Audio Piece or Audio Source.";
 constexpr const char* kPoolFull = "Audio source pool is full";
 
+using LogType = DebugLog_System::DebugLogType;
+void Line(std::string_view text, LogType type) {
+    DebugLog_System::DebugLog("Audio", text, type);
+}
 void Warn(const std::string& text) {
-    AudioDebugLog::Line(text, AudioLogLevel::Warning);
+    Line(text, LogType::Warning);
 }
 
 // Without a published configuration the service runs on the defaults: a pool of ten and no containers.
@@ -39,12 +44,15 @@ void ForEachPiece(Audio_Config& c, F&& f) {
 }  // namespace
 
 bool Audio_System::CheckInitialized() {
-    if (!initialized) AudioDebugLog::Line(kNotInitialized, AudioLogLevel::Error);
+    if (!initialized) Line(kNotInitialized, LogType::Error);
     return initialized;
 }
 
 void Audio_System::Initialize() {
     initialized = false;
+    // The service's state belongs to one engine session; a new one starts uninitialised.
+    engine::Engine::shutdownStep().Remove(&Audio_System::OnShutdown);
+    engine::Engine::shutdownStep().Add(&Audio_System::OnShutdown);
     Audio_Config& config = Config();
     if (!Audio_Config::instance)
         Warn("No audio configuration is published; the audio system runs on its defaults");
@@ -74,7 +82,27 @@ void Audio_System::Initialize() {
 
     ForEachPiece(config, [](AudioPiece& p) { initializeAudioPiece.Invoke(&p); });
     initialized = true;
-    AudioDebugLog::Line("Audio System Initialized.", AudioLogLevel::Normal);
+    Line("Audio System Initialized.", LogType::Normal);
+}
+
+void Audio_System::OnShutdown() {
+    initialized = false;
+    audioSources.clear();
+    activeSource_Type.clear();
+    activeSource_Container.clear();
+    activeSource_Piece.clear();
+    activeMusic = nullptr;
+    isFading = fadeOn = false;
+    fadingTimer = fadingDuration = 0;
+    onFadeFinishAction = nullptr;
+    _musicContainer = nullptr;
+    _musicAudioPiece = nullptr;
+    _sfxContainer = nullptr;
+    _sfxAudioPiece = nullptr;
+    _voiceContainer = nullptr;
+    _voiceLanguage = nullptr;
+    _voiceAudioPiece = nullptr;
+    missingGroups_.clear();
 }
 
 void Audio_System::Step() {
@@ -238,7 +266,7 @@ void Audio_System::PlaySfx(const std::string& _container) {
 void Audio_System::PlaySfx(AudioPiece_Sfx* _piece, const std::string& _mixerGroup, float _pitch,
                            const std::string& _containerName) {
     if (!CheckInitialized()) return;
-    if (!_piece) return AudioDebugLog::Line(kNullPiece, AudioLogLevel::Error);
+    if (!_piece) return Line(kNullPiece, LogType::Error);
     int index = Return_AvailableSource("SFX", _containerName, _piece->name);
     if (index < 0) return engine::Log::Error(kPoolFull);
     engine::AudioSource* s = audioSources[index].get();
@@ -277,7 +305,7 @@ void Audio_System::PlayVoice(const std::string& _character, const std::string& _
 void Audio_System::PlayVoice(AudioPiece_Voice* _piece, const std::string& _mixerGroup,
                              const std::string& _character, const std::string& _containerName) {
     if (!CheckInitialized()) return;
-    if (!_piece) return AudioDebugLog::Line(kNullPiece, AudioLogLevel::Error);
+    if (!_piece) return Line(kNullPiece, LogType::Error);
     std::string type = "Voice-" + _character;
     int index = Return_AvailableSource(type, _containerName, _piece->name);
     if (index < 0) return engine::Log::Error(kPoolFull);
@@ -372,7 +400,7 @@ engine::AudioSource* Audio_System::NewAudioSource(engine::GameObject* _owner, fl
                                                   float _maxDistance, float _volume, engine::AudioClip* _clip,
                                                   bool _loop, bool _playNow, bool _destroyAfterFinished) {
     if (!_owner) {
-        AudioDebugLog::Line("A world audio source needs an owner object.", AudioLogLevel::Error);
+        Line("A world audio source needs an owner object.", LogType::Error);
         return nullptr;
     }
     auto* go = engine::GameObject::Create(_name, _owner->scene());

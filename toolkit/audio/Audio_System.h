@@ -118,6 +118,7 @@ public:
 
 private:
     static bool CheckInitialized();
+    static void OnShutdown();
     // Look up a container (and a piece of it) into the scratch fields; a missing one is warned about.
     static bool FindMusicBox(const std::string& _container);
     static bool FindMusicPiece(const std::string& _container, const std::string& _piece);

@@ -16,6 +16,7 @@
 #include "toolkit/audio/Audio_Config.h"
 #include "toolkit/audio/Audio_LoopManager.h"
 #include "toolkit/audio/Audio_System.h"
+#include "toolkit/debuglog/DebugLog_Config.h"
 
 namespace audio_test {
 
@@ -71,6 +72,8 @@ protected:
         clips["short"] = ToneClip("short", 0.25f);
         clips["long"] = ToneClip("long", 5.0f);
         ResetAudioStatics();
+        logConfig.logInBuilds = true;
+        DebugLog_Config::instance = &logConfig;
         auto j = engine::ParseJson(kConfigJson);
         config = Audio_Config::FromJson(*j, [&](const std::string& n) { return clips[n].get(); });
         ASSERT_TRUE(config);
@@ -80,6 +83,7 @@ protected:
         EngineTest::TearDown();
         ResetAudioStatics();
         Audio_Config::instance = nullptr;
+        DebugLog_Config::instance = nullptr;
         config.reset();
         clips.clear();
         engine::AudioDevice::Close();
@@ -112,6 +116,7 @@ protected:
 
     std::map<std::string, std::unique_ptr<engine::AudioClip>> clips;
     std::unique_ptr<Audio_Config> config;
+    DebugLog_Config logConfig;
 };
 
 }  // namespace audio_test
