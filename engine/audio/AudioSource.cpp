@@ -9,7 +9,9 @@
 
 namespace engine {
 
+// Room for every one-shot up front, so that playing a sound allocates nothing.
 AudioSource::AudioSource() {
+    shots_.reserve(kMaxOneShots);
     AudioDevice::Add(this);
 }
 
@@ -116,7 +118,9 @@ void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
     shots_.push_back(v);
 }
 
+// Only a source that sounds can be paused; pausing a silent one leaves it free to play.
 void AudioSource::Pause() {
+    if (paused_ || !isPlaying()) return;
     auto& device = AudioDevice::backend();
     if (main_.id >= 0) device.Pause(main_.id);
     for (Voice& v : shots_) device.Pause(v.id);
@@ -139,12 +143,11 @@ void AudioSource::Stop() {
     startTime_ = 0;
 }
 
+// A held (paused) sound counts: the source is busy until it is resumed and ends, or is stopped.
 bool AudioSource::isPlaying() const {
-    if (paused_) return false;
     auto& device = AudioDevice::backend();
-    if (main_.id >= 0 && device.State(main_.id) == VoiceState::Playing) return true;
-    return std::any_of(shots_.begin(), shots_.end(),
-                       [&](const Voice& v) { return device.State(v.id) == VoiceState::Playing; });
+    auto busy = [&](const Voice& v) { return v.id >= 0 && device.State(v.id) != VoiceState::Stopped; };
+    return busy(main_) || std::any_of(shots_.begin(), shots_.end(), busy);
 }
 
 float AudioSource::time() const {

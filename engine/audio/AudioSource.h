@@ -2,9 +2,9 @@
 // A sound emitter on a game object: plays its clip (looping or not) and layers one-shots over it, flat or
 // placed in the world, through a mixer group.
 //
-// A paused source is not playing: `isPlaying` reads false until it is resumed, so a pool that looks for
-// silent sources may take it. Playing a paused source (Play or PlayOneShot) drops what was paused and
-// starts afresh; UnPause resumes everything that was paused.
+// A paused source still counts as playing: it holds its sound (and play position) until UnPause or Stop,
+// so a pool that looks for silent sources passes it by; `isPaused` tells the two apart. Pausing a silent
+// source does nothing. Playing a paused source (Play or PlayOneShot) drops what it held and starts afresh.
 
 #include <vector>
 

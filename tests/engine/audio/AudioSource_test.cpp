@@ -76,18 +76,24 @@ TEST_F(AudioSourceTest, LoopingWrapsAndTimeCanBeSetWhilePlayingOrBeforehand) {
     EXPECT_NEAR(source->time(), 0.9f, 1e-4);
 }
 
-TEST_F(AudioSourceTest, PausedSourceIsNotPlayingAndKeepsItsPlace) {
+TEST_F(AudioSourceTest, PausedSourceHoldsItsSoundAndPlace) {
+    source->Pause();
+    EXPECT_FALSE(source->isPaused()) << "a silent source has nothing to hold";
     source->Play();
     Engine::RunFrames(6);
     source->Pause();
-    EXPECT_FALSE(source->isPlaying());
+    EXPECT_TRUE(source->isPlaying()) << "a held sound keeps the source busy";
     EXPECT_TRUE(source->isPaused());
     Engine::RunFrames(30);
     EXPECT_NEAR(source->time(), 6 * kFrame, 1e-4);
     source->UnPause();
-    EXPECT_TRUE(source->isPlaying());
+    EXPECT_FALSE(source->isPaused());
     Engine::RunFrames(6);
     EXPECT_NEAR(source->time(), 12 * kFrame, 1e-4);
+    source->Pause();
+    source->Stop();
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_FALSE(source->isPaused());
 }
 
 TEST_F(AudioSourceTest, PlayingAPausedSourceDropsWhatWasPaused) {

@@ -223,20 +223,30 @@ TEST_F(AudioSystemTest, PausingEffectsAndVoicesLeavesTheMusicAndRaisesTheEvent) 
     Audio_System::PlayMusic("Music - Menu", "Calm");
     Audio_System::PlaySfx("UI (Menu)", "Hum");
     Audio_System::PlayVoice("Mechanic", "Hello");
+    engine::Engine::RunFrames(3);
     Audio_System::PauseState_SfxVoice(true);
-    EXPECT_EQ(PlayingCount(), 0);
     EXPECT_TRUE(Pooled(0)->isPaused());
+    EXPECT_TRUE(Pooled(1)->isPaused());
+    EXPECT_FALSE(Pooled(2)->isPaused()) << "silent sources stay free";
     EXPECT_TRUE(Audio_System::musicSource->isPlaying());
+    EXPECT_FALSE(Audio_System::musicSource->isPaused());
+
+    // The pause menu's own click finds a free source and is heard while the rest is held.
+    Audio_System::PlaySfx("UI (Menu)", "Click");
+    EXPECT_EQ(Audio_System::activeSource_Piece[2], "Click");
+    EXPECT_FALSE(Pooled(2)->isPaused());
     engine::Engine::RunFrames(10);
-    EXPECT_NEAR(Pooled(0)->time(), 0, 1e-6);
+    EXPECT_NEAR(Pooled(0)->time(), 3.0f / 60, 1e-4) << "the held loop does not move on";
     Audio_System::PauseState_SfxVoice(false);
-    EXPECT_TRUE(Pooled(0)->isPlaying());
+    EXPECT_FALSE(Pooled(0)->isPaused());
+    engine::Engine::RunFrames(3);
+    EXPECT_NEAR(Pooled(0)->time(), 6.0f / 60, 1e-4) << "and carries on where it was";
     EXPECT_EQ(raised, (std::vector<bool>{true, false}));
 
     Audio_System::PauseState_Music(true);
-    EXPECT_FALSE(Audio_System::musicSource->isPlaying());
+    EXPECT_TRUE(Audio_System::musicSource->isPaused());
     Audio_System::PauseState_Music(false);
-    EXPECT_TRUE(Audio_System::musicSource->isPlaying());
+    EXPECT_FALSE(Audio_System::musicSource->isPaused());
 }
 
 TEST_F(AudioSystemTest, MixerVolumesAreTwentyLogTenOfTheClampedVolume) {
