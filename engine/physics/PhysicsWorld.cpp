@@ -629,16 +629,84 @@ void WriteBack(World& w) {
     }
 }
 
+// Exact ray tests for single boxes and spheres (Bullet's iterative casts lose hits on shapes kilometres
+// wide); compounds and meshes go through Bullet.
+bool AnalyticRay(const PhysicsBody& b, const PhysicsWorld::RayQuery& q, float& t, Vector3& normal) {
+    const btCollisionShape* shape = b.object->getCollisionShape();
+    const btTransform& pose = b.object->getWorldTransform();
+    Quaternion inv = glm::inverse(FromBt(pose.getRotation()));
+    Vector3 o = inv * (q.origin - FromBt(pose.getOrigin()));
+    Vector3 d = inv * q.direction;
+    if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        Vector3 h = FromBt(static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin());
+        float enter = -std::numeric_limits<float>::infinity(), leave = std::numeric_limits<float>::infinity();
+        int axis = -1;
+        for (int i = 0; i < 3; ++i) {
+            if (std::fabs(d[i]) < 1e-12f) {
+                if (o[i] < -h[i] || o[i] > h[i]) return false;
+                continue;
+            }
+            float t0 = (-h[i] - o[i]) / d[i], t1 = (h[i] - o[i]) / d[i];
+            if (t0 > t1) std::swap(t0, t1);
+            if (t0 > enter) enter = t0, axis = i;
+            leave = std::min(leave, t1);
+        }
+        if (axis < 0 || enter > leave || enter < 0 || enter > q.maxDistance) return false;
+        Vector3 n(0);
+        n[axis] = d[axis] > 0 ? -1.0f : 1.0f;
+        t = enter;
+        normal = FromBt(pose.getRotation()) * n;
+        return true;
+    }
+    if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        float r = static_cast<const btSphereShape*>(shape)->getRadius();
+        float bq = glm::dot(o, d), c = glm::dot(o, o) - r * r;
+        float disc = bq * bq - c;
+        if (c <= 0 || disc < 0) return false;
+        t = -bq - std::sqrt(disc);
+        if (t < 0 || t > q.maxDistance) return false;
+        normal = FromBt(pose.getRotation()) * glm::normalize(o + d * t);
+        return true;
+    }
+    return false;
+}
+
 struct RayCollector : btCollisionWorld::RayResultCallback {
     const PhysicsWorld::RayQuery& q;
     bool all;
-    std::vector<RaycastHit> hits;
+    mutable std::vector<RaycastHit> hits;
     RayCollector(const PhysicsWorld::RayQuery& query, bool collectAll) : q(query), all(collectAll) {}
 
+    // Keeps a hit that passed the filters; the fraction Bullet may prune beyond.
+    btScalar Accept(const RaycastHit& h) const {
+        if (all) {
+            auto same = std::find_if(hits.begin(), hits.end(),
+                                     [&](const RaycastHit& x) { return x.collider == h.collider; });
+            if (same == hits.end())
+                hits.push_back(h);
+            else if (h.distance < same->distance)
+                *same = h;
+            return m_closestHitFraction;
+        }
+        if (hits.empty() || h.distance < hits[0].distance) hits.assign(1, h);
+        return hits[0].distance / q.maxDistance;
+    }
+    bool Wanted(const Collider* c) const {
+        return c && (q.layerMask & (1u << std::clamp(c->gameObject()->layer(), 0, 31))) &&
+               !c->ContainsPoint(q.origin);
+    }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* b = BodyOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
         if (!b || b == q.exclude || (b->layerBits & q.layerMask) == 0) return false;
-        return q.hitTriggers || b->kind != PhysicsBody::Kind::Trigger;
+        if (!q.hitTriggers && b->kind == PhysicsBody::Kind::Trigger) return false;
+        if (b->kind == PhysicsBody::Kind::Dynamic) return true;
+        RaycastHit h;
+        if (!AnalyticRay(*b, q, h.distance, h.normal)) return b->object->getCollisionShape()->isConcave();
+        h.collider = b->colliders.front();
+        if (!Wanted(h.collider)) return false;
+        h.point = q.origin + q.direction * h.distance;
+        const_cast<RayCollector*>(this)->m_closestHitFraction = std::min(m_closestHitFraction, Accept(h));
+        return false;
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         PhysicsBody* b = BodyOf(r.m_collisionObject);
@@ -646,9 +714,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
                         ? r.m_localShapeInfo->m_triangleIndex
                         : 0;
         Collider* c = b->ColliderAt(child);
-        if (!c || !(q.layerMask & (1u << std::clamp(c->gameObject()->layer(), 0, 31))) ||
-            c->ContainsPoint(q.origin))
-            return m_closestHitFraction;
+        if (!Wanted(c)) return m_closestHitFraction;
         RaycastHit h;
         h.distance = r.m_hitFraction * q.maxDistance;
         h.point = q.origin + q.direction * h.distance;
@@ -657,19 +723,9 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
                           : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         h.normal = glm::normalize(FromBt(n));
         h.collider = c;
-        if (all) {
-            auto same =
-                std::find_if(hits.begin(), hits.end(), [&](const RaycastHit& x) { return x.collider == c; });
-            if (same == hits.end())
-                hits.push_back(h);
-            else if (h.distance < same->distance)
-                *same = h;
-            return m_closestHitFraction;
-        }
-        if (hits.empty() || h.distance < hits[0].distance) hits.assign(1, h);
-        m_closestHitFraction = r.m_hitFraction;
         m_collisionObject = r.m_collisionObject;
-        return r.m_hitFraction;
+        m_closestHitFraction = Accept(h);
+        return m_closestHitFraction;
     }
 };
 
