@@ -7,16 +7,22 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
-class Renderer;
 class Camera;
 
 struct LOD {
     float screenRelativeTransitionHeight = 0;
     float fadeTransitionWidth = 0;
     std::vector<Handle<Renderer>> renderers;
+
+    void Fields(FieldVisitor& v) {
+        v("screenRelativeTransitionHeight", screenRelativeTransitionHeight);
+        v("fadeTransitionWidth", fadeTransitionWidth);
+        v("renderers", renderers);
+    }
 };
 
 class LODGroup : public Component {
@@ -40,6 +46,11 @@ public:
     // The object's height on `camera`'s screen, as a fraction of the view height.
     float ScreenRelativeHeight(const Camera& camera) const;
 
+    void Fields(FieldVisitor& v) override {
+        v("lods", lods_);
+        v("size", size);
+        v("localReferencePoint", localReferencePoint);
+    }
     void OnEnable() override;
     void OnDisable() override;
 

@@ -15,6 +15,8 @@ namespace engine {
 namespace {
 // Emission per frame is capped so that a long frame never floods the system.
 constexpr int kMaxEmitPerStep = 1000;
+// However the limit is set, one system never holds more than this.
+constexpr int kParticleCap = 100000;
 }  // namespace
 
 ParticleSystem::ParticleSystem() : mesh_(std::make_unique<Mesh>("Particles")) { mesh_->dynamic = true; }
@@ -46,7 +48,8 @@ void ParticleSystem::Emit(int count) { Emit(EmitParams{}, count); }
 
 void ParticleSystem::Emit(const EmitParams& params, int count) {
     count = std::min(count, kMaxEmitPerStep);
-    for (int i = 0; i < count && particleCount() < maxParticles; ++i) {
+    int limit = std::min(maxParticles, kParticleCap);
+    for (int i = 0; i < count && particleCount() < limit; ++i) {
         Particle p;
         float yaw = Random01() * 6.2831853f, tilt = glm::radians(shapeAngle) * Random01();
         Vector3 dir{std::sin(tilt) * std::cos(yaw), std::sin(tilt) * std::sin(yaw), std::cos(tilt)};

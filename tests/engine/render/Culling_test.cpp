@@ -172,3 +172,39 @@ TEST_F(CullingTest, CameraWithoutExplicitStartUpGetsTheNullBackEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CullingTest, ClonedModelKeepsMaterialsAndItsDetailLevelsPointAtTheCopies) {
+    auto* root = GameObject::Create("car");
+    auto* lod = root->AddComponent<LODGroup>();
+    auto* body = assets.Box("body", {0, 0, 0}, mat);
+    body->transform()->SetParent(root->transform(), false);
+    lod->SetLODs({{0.3f, 0, {body}}});
+    GameObject* copy = Instantiate(*root);
+    auto* copyLod = copy->GetComponent<LODGroup>();
+    ASSERT_NE(copyLod, nullptr);
+    auto lods = copyLod->GetLODs();
+    ASSERT_EQ(lods.size(), 1u);
+    EXPECT_FLOAT_EQ(lods[0].screenRelativeTransitionHeight, 0.3f);
+    ASSERT_EQ(lods[0].renderers.size(), 1u);
+    Renderer* copyBody = lods[0].renderers[0].get();
+    ASSERT_NE(copyBody, nullptr);
+    EXPECT_NE(copyBody, body);
+    EXPECT_TRUE(copyBody->transform()->IsChildOf(copy->transform()));
+    EXPECT_EQ(copyBody->sharedMaterial(), mat);
+    EXPECT_EQ(static_cast<MeshRenderer*>(copyBody)->mesh(), body->mesh());
+}
+
+TEST(RenderSystemStart, WithoutAGlContextStartUpFailsLoudlyAndChangesNothing) {
+    testing_support::LogCapture log;
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    RenderOptions o;
+    o.backend = RenderOptions::Backend::OpenGL;
+    EXPECT_FALSE(RenderSystem::Init(o));
+    EXPECT_FALSE(RenderSystem::initialized());
+    EXPECT_TRUE(log.Contains("OpenGL renderer could not start"));
+    unsetenv("SDL_VIDEODRIVER");
+}
+
+}  // namespace
