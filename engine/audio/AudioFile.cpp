@@ -1,6 +1,7 @@
 #include "engine/audio/AudioFile.h"
 
 #include <sndfile.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cstring>
@@ -81,6 +82,30 @@ void FixOggSerial(std::vector<uint8_t>& ogg) {
     }
 }
 
+// Ogg Vorbis is read with the reference decoder: it copes with cut and damaged streams without leaking.
+struct VorbisSource {
+    std::span<const uint8_t> bytes;
+    size_t pos = 0;
+};
+size_t VorbisRead(void* dst, size_t size, size_t count, void* u) {
+    auto* s = static_cast<VorbisSource*>(u);
+    size_t n = std::min(size * count, s->bytes.size() - s->pos);
+    std::memcpy(dst, s->bytes.data() + s->pos, n);
+    s->pos += n;
+    return size ? n / size : 0;
+}
+int VorbisSeek(void* u, ogg_int64_t offset, int whence) {
+    auto* s = static_cast<VorbisSource*>(u);
+    ogg_int64_t base = whence == SEEK_CUR ? s->pos : whence == SEEK_END ? s->bytes.size() : 0;
+    ogg_int64_t to = base + offset;
+    if (to < 0 || to > static_cast<ogg_int64_t>(s->bytes.size())) return -1;
+    s->pos = static_cast<size_t>(to);
+    return 0;
+}
+long VorbisTell(void* u) {
+    return static_cast<long>(static_cast<VorbisSource*>(u)->pos);
+}
+
 bool Fail(std::string* error, std::string text) {
     if (error) *error = std::move(text);
     return false;
@@ -88,7 +113,48 @@ bool Fail(std::string* error, std::string text) {
 
 }  // namespace
 
+namespace {
+std::optional<PcmData> DecodeVorbis(std::span<const uint8_t> bytes, std::string* error) {
+    VorbisSource src{bytes};
+    ov_callbacks io{&VorbisRead, &VorbisSeek, nullptr, &VorbisTell};
+    OggVorbis_File vf;
+    if (ov_open_callbacks(&src, &vf, nullptr, 0, io) != 0) {
+        Fail(error, "not a readable Ogg Vorbis stream");
+        return std::nullopt;
+    }
+    std::optional<PcmData> result;
+    vorbis_info* info = ov_info(&vf, -1);
+    if (!info || info->channels < 1 || info->channels > 2 || info->rate < 1000 || info->rate > 192000) {
+        Fail(error, "only mono and stereo sounds of 1 to 192 kHz are supported");
+    } else {
+        PcmData pcm;
+        pcm.channels = info->channels;
+        pcm.frequency = static_cast<int>(info->rate);
+        const size_t cap = static_cast<size_t>(AudioFile::kMaxFrames) * pcm.channels;
+        char buffer[16384];
+        for (;;) {
+            int stream = 0;
+            long got = ov_read(&vf, buffer, sizeof buffer, 0, 2, 1, &stream);
+            if (got == OV_HOLE) continue;  // a gap in the stream: carry on after it
+            if (got <= 0) break;
+            vorbis_info* now = ov_info(&vf, stream);
+            if (!now || now->channels != pcm.channels) break;  // a chained stream of another shape ends it
+            size_t n = static_cast<size_t>(got) / sizeof(int16_t);
+            if (pcm.samples.size() + n > cap) break;
+            size_t at = pcm.samples.size();
+            pcm.samples.resize(at + n);
+            std::memcpy(pcm.samples.data() + at, buffer, n * sizeof(int16_t));
+        }
+        pcm.samples.resize(pcm.samples.size() - pcm.samples.size() % pcm.channels);
+        result = std::move(pcm);
+    }
+    ov_clear(&vf);
+    return result;
+}
+}  // namespace
+
 std::optional<PcmData> AudioFile::Decode(std::span<const uint8_t> bytes, std::string* error) {
+    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) return DecodeVorbis(bytes, error);
     MemoryFile file{bytes.data(), nullptr, static_cast<sf_count_t>(bytes.size()), 0};
     SF_INFO info{};
     SNDFILE* sf = sf_open_virtual(&kIo, SFM_READ, &info, &file);
@@ -108,9 +174,17 @@ std::optional<PcmData> AudioFile::Decode(std::span<const uint8_t> bytes, std::st
         PcmData pcm;
         pcm.channels = info.channels;
         pcm.frequency = info.samplerate;
-        pcm.samples.resize(static_cast<size_t>(info.frames) * info.channels);
-        sf_count_t got = sf_readf_short(sf, pcm.samples.data(), info.frames);
-        pcm.samples.resize(static_cast<size_t>(std::max<sf_count_t>(got, 0)) * info.channels);
+        // Read in blocks, so memory follows the samples really decoded and not what the header claims.
+        constexpr sf_count_t kBlock = 65536;
+        sf_count_t total = 0;
+        while (total < info.frames) {
+            sf_count_t want = std::min(kBlock, info.frames - total);
+            pcm.samples.resize(static_cast<size_t>(total + want) * info.channels);
+            sf_count_t got = sf_readf_short(sf, pcm.samples.data() + total * info.channels, want);
+            total += std::max<sf_count_t>(got, 0);
+            if (got < want) break;
+        }
+        pcm.samples.resize(static_cast<size_t>(total) * info.channels);
         result = std::move(pcm);
     }
     sf_close(sf);

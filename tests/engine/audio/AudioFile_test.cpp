@@ -54,3 +54,37 @@ TEST(AudioFileTest, ClipReportsLengthFrequencyAndChannels) {
     EXPECT_EQ(clip->samples(), 24000);
     EXPECT_FLOAT_EQ(clip->length(), 1.5f);
 }
+
+// Headers that lie about their size, and files cut short, give at most the samples really there.
+TEST(AudioFileTest, LyingAndTruncatedFilesNeverYieldMoreThanTheyHold) {
+    PcmData tone = audio_test::Tone(0.2f, 8000);
+    auto wav = AudioFile::Encode(tone, AudioFileFormat::Wav);
+    auto ogg = AudioFile::Encode(tone, AudioFileFormat::Ogg);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<Case> cases;
+    auto huge = wav;
+    for (int i = 0; i < 4; ++i) huge[40 + i] = 0xff;  // the data chunk's size
+    cases.push_back({"wav claiming 4 GB", huge});
+    cases.push_back({"wav cut in half", {wav.begin(), wav.begin() + wav.size() / 2}});
+    cases.push_back({"ogg cut in half", {ogg.begin(), ogg.begin() + ogg.size() / 2}});
+    cases.push_back({"header only", {wav.begin(), wav.begin() + 44}});
+    std::vector<uint8_t> magic = {'O', 'g', 'g', 'S'};
+    magic.resize(200, 0x33);
+    cases.push_back({"ogg magic then noise", magic});
+    // Every 37th byte flipped in turn, through the headers and into the audio.
+    for (const auto* file : {&wav, &ogg})
+        for (size_t at = 0; at < std::min<size_t>(file->size(), 1200); at += 37) {
+            auto damaged = *file;
+            damaged[at] ^= 0xa5;
+            cases.push_back({"one damaged byte", damaged});
+        }
+    for (const Case& c : cases) {
+        auto pcm = AudioFile::Decode(c.bytes);
+        if (pcm) {
+            EXPECT_LE(pcm->frames(), tone.frames()) << c.what;
+        }
+    }
+}
