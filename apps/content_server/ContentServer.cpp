@@ -39,22 +39,27 @@ ContentServer::ContentServer(std::string root) : impl_(std::make_unique<Impl>())
         bool json = file.ends_with(".json");
         if (json) {
             const std::string key = "{{server}}";
-            for (size_t at; (at = content.find(key)) != std::string::npos;) content.replace(at, key.size(), baseUrl());
+            for (size_t at; (at = content.find(key)) != std::string::npos;)
+                content.replace(at, key.size(), baseUrl());
         }
         res.set_content(content, json ? "application/json" : "application/octet-stream");
     });
 }
 
-ContentServer::~ContentServer() { Stop(); }
+ContentServer::~ContentServer() {
+    Stop();
+}
 
 int ContentServer::Start(int port) {
     if (impl_->thread.joinable()) return impl_->port;
     auto& s = impl_->server;
-    impl_->port = port == 0 ? s.bind_to_any_port("127.0.0.1") : (s.bind_to_port("127.0.0.1", port) ? port : -1);
+    impl_->port =
+        port == 0 ? s.bind_to_any_port("127.0.0.1") : (s.bind_to_port("127.0.0.1", port) ? port : -1);
     if (impl_->port < 0) return -1;
     impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
     // A stop that comes before the listening loop runs would be missed: wait for the loop.
-    for (int i = 0; i < 2000 && !s.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 2000 && !s.is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return impl_->port;
 }
 
@@ -64,7 +69,9 @@ void ContentServer::Stop() {
     impl_->thread.join();
 }
 
-std::string ContentServer::baseUrl() const { return "http://127.0.0.1:" + std::to_string(impl_->port); }
+std::string ContentServer::baseUrl() const {
+    return "http://127.0.0.1:" + std::to_string(impl_->port);
+}
 
 int ContentServer::RequestCount(const std::string& path) const {
     std::lock_guard<std::mutex> lock(impl_->mutex);
@@ -83,7 +90,8 @@ std::string ContentServer::ResolvePath(const std::string& root, const std::strin
     std::string part;
     while (std::getline(parts, part, '/')) {
         if (part.empty() || part == ".") continue;
-        if (part == ".." || part.find('\\') != std::string::npos || part.find('\0') != std::string::npos) return {};
+        if (part == ".." || part.find('\\') != std::string::npos || part.find('\0') != std::string::npos)
+            return {};
         rel /= part;
     }
     if (rel.empty()) return {};

@@ -1,28 +1,31 @@
 // Serves a built content folder on 127.0.0.1 until interrupted.
 //   content_server --root <folder> [--port <n>]
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
-
-#include <atomic>
-#include <chrono>
 #include <thread>
 
 #include "apps/content_server/ContentServer.h"
 
 namespace {
 std::atomic<bool> stopRequested{false};
-void OnSignal(int) { stopRequested = true; }
+void OnSignal(int) {
+    stopRequested = true;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string root;
     int port = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--root")) root = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--port")) port = std::atoi(argv[i + 1]);
+        if (!std::strcmp(argv[i], "--root"))
+            root = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--port"))
+            port = std::atoi(argv[i + 1]);
     }
     if (root.empty()) {
         std::fprintf(stderr, "usage: content_server --root <folder> [--port <n>]\n");

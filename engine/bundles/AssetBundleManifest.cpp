@@ -5,7 +5,8 @@
 
 namespace engine {
 
-AssetBundleManifest::AssetBundleManifest(std::string name, std::vector<std::pair<std::string, Hash128>> bundles)
+AssetBundleManifest::AssetBundleManifest(std::string name,
+                                         std::vector<std::pair<std::string, Hash128>> bundles)
     : Object(std::move(name)), bundles_(std::move(bundles)) {}
 
 std::unique_ptr<AssetBundleManifest> AssetBundleManifest::Parse(std::string name, std::string_view text,

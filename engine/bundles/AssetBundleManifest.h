@@ -21,7 +21,8 @@ public:
 
     AssetBundleManifest(std::string name, std::vector<std::pair<std::string, Hash128>> bundles);
     // None, with the reason, when the text is not a manifest (bad JSON, bad hashes, unsafe names).
-    static std::unique_ptr<AssetBundleManifest> Parse(std::string name, std::string_view text, std::string& error);
+    static std::unique_ptr<AssetBundleManifest> Parse(std::string name, std::string_view text,
+                                                      std::string& error);
     static std::string Write(const std::vector<std::pair<std::string, Hash128>>& bundles);
 
     std::vector<std::string> GetAllAssetBundles() const;

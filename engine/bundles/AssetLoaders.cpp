@@ -21,7 +21,9 @@ std::unique_ptr<Object> LoadTemplate(const AssetSource& s, std::string& error) {
         return nullptr;
     }
     SceneFile::ReadOptions options;
-    options.resolveAsset = [&](std::string_view name, const FieldType&) { return s.resolve ? s.resolve(name) : nullptr; };
+    options.resolveAsset = [&](std::string_view name, const FieldType&) {
+        return s.resolve ? s.resolve(name) : nullptr;
+    };
     auto t = SceneFile::ReadTemplate(*j, options);
     if (!t) {
         error = "template could not be read";
@@ -51,13 +53,16 @@ Table& Loaders() {
     static Table table = [] {
         Table t;
         t[std::string(AssetClass<GameObject>::name)] = &LoadTemplate;
-        t[std::string(TextAsset::kAssetClass)] = [](const AssetSource& s, std::string&) -> std::unique_ptr<Object> {
+        t[std::string(TextAsset::kAssetClass)] = [](const AssetSource& s,
+                                                    std::string&) -> std::unique_ptr<Object> {
             return std::make_unique<TextAsset>(std::string(s.name), std::string(s.bytes));
         };
-        t[std::string(Texture2D::kAssetClass)] = [](const AssetSource& s, std::string& e) -> std::unique_ptr<Object> {
+        t[std::string(Texture2D::kAssetClass)] = [](const AssetSource& s,
+                                                    std::string& e) -> std::unique_ptr<Object> {
             return Texture2D::DecodePng(std::string(s.name), s.bytes, e);
         };
-        t[std::string(Sprite::kAssetClass)] = [](const AssetSource& s, std::string& e) -> std::unique_ptr<Object> {
+        t[std::string(Sprite::kAssetClass)] = [](const AssetSource& s,
+                                                 std::string& e) -> std::unique_ptr<Object> {
             auto tex = Texture2D::DecodePng(std::string(s.name), s.bytes, e);
             if (!tex) return nullptr;
             return std::make_unique<Sprite>(std::string(s.name), std::move(tex));
@@ -65,7 +70,7 @@ Table& Loaders() {
         t[std::string(Material::kAssetClass)] = &LoadJsonKind;
         t[std::string(AnimatorController::kAssetClass)] = &LoadJsonKind;
         t[std::string(AssetBundleManifest::kAssetClass)] = [](const AssetSource& s,
-                                                               std::string& e) -> std::unique_ptr<Object> {
+                                                              std::string& e) -> std::unique_ptr<Object> {
             return AssetBundleManifest::Parse(std::string(s.name), s.bytes, e);
         };
         return t;
@@ -75,7 +80,9 @@ Table& Loaders() {
 
 }  // namespace
 
-void AssetLoaders::Register(std::string className, Loader loader) { Loaders()[std::move(className)] = std::move(loader); }
+void AssetLoaders::Register(std::string className, Loader loader) {
+    Loaders()[std::move(className)] = std::move(loader);
+}
 
 const AssetLoaders::Loader* AssetLoaders::Find(std::string_view className) {
     auto& t = Loaders();

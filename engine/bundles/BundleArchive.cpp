@@ -48,7 +48,8 @@ std::optional<std::string> BundleArchive::Read(const std::string& file, std::str
     zip_t* za = zip_->za;
     zip_stat_t st;
     zip_stat_init(&st);
-    if (zip_stat(za, file.c_str(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_INDEX)) {
+    if (zip_stat(za, file.c_str(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
+        !(st.valid & ZIP_STAT_INDEX)) {
         error = "missing file '" + file + "'";
         return std::nullopt;
     }

@@ -22,7 +22,9 @@ std::string& Root() {
 std::string BundleCache::root() {
     return Root().empty() ? Application::persistentDataPath() + "/BundleCache" : Root();
 }
-void BundleCache::SetRoot(std::string folder) { Root() = std::move(folder); }
+void BundleCache::SetRoot(std::string folder) {
+    Root() = std::move(folder);
+}
 
 std::optional<std::string> BundleCache::FolderOf(std::string_view bundle) {
     if (!BundleName::IsSafe(bundle)) return std::nullopt;

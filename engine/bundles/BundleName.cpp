@@ -5,7 +5,9 @@ namespace {
 constexpr size_t kMaxName = 200;
 constexpr size_t kMaxPath = 1024;
 
-char LowerChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char LowerChar(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 }  // namespace
 
 bool BundleName::IsSafe(std::string_view name) {
@@ -20,7 +22,8 @@ bool BundleName::IsSafeRelativePath(std::string_view path) {
     size_t start = 0;
     while (true) {
         size_t slash = path.find('/', start);
-        std::string_view part = path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
+        std::string_view part =
+            path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
         if (!IsSafe(part)) return false;
         if (slash == std::string_view::npos) return true;
         start = slash + 1;

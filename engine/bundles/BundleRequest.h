@@ -18,7 +18,8 @@ class AssetBundle;
 
 class BundleRequest {
 public:
-    static std::unique_ptr<BundleRequest> Get(std::string url, std::string bundleName, std::optional<Hash128> hash);
+    static std::unique_ptr<BundleRequest> Get(std::string url, std::string bundleName,
+                                              std::optional<Hash128> hash);
     ~BundleRequest();
 
     // Advances the request; whether it is done.

@@ -46,7 +46,8 @@ std::optional<std::string> BundleWriter::Write(std::string* error) const {
         table = *table_;
     } else {
         Json t = {{"format", BundleArchive::kFormat}, {"assets", Json::array()}, {"scenes", Json::array()}};
-        for (auto& a : assets_) t["assets"].push_back({{"name", a.name}, {"class", a.className}, {"file", a.file}});
+        for (auto& a : assets_)
+            t["assets"].push_back({{"name", a.name}, {"class", a.className}, {"file", a.file}});
         for (auto& s : scenes_) t["scenes"].push_back({{"path", s.path}, {"file", s.file}});
         table = t.dump(1);
     }
@@ -80,7 +81,8 @@ std::optional<std::string> BundleWriter::Write(std::string* error) const {
         zip_file_set_mtime(za, static_cast<zip_uint64_t>(idx), kFixedTime, 0);
         // Images and sounds are compressed already.
         bool packed = f->name.ends_with(".png") || f->name.ends_with(".audio");
-        zip_set_file_compression(za, static_cast<zip_uint64_t>(idx), packed ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 9);
+        zip_set_file_compression(za, static_cast<zip_uint64_t>(idx), packed ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
+                                 9);
     }
     if (zip_close(za) != 0) {
         std::string why = std::string("zip: ") + zip_strerror(za);

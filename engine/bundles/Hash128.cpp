@@ -19,10 +19,14 @@ std::optional<Hash128> Hash128::Parse(std::string_view hex) {
     for (size_t i = 0; i < 32; ++i) {
         char c = hex[i];
         uint64_t d;
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-        else return std::nullopt;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        else
+            return std::nullopt;
         uint64_t& part = i < 16 ? out.hi : out.lo;
         part = (part << 4) | d;
     }

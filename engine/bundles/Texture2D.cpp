@@ -19,7 +19,8 @@ namespace engine {
 Texture2D::Texture2D(std::string name, int width, int height, std::vector<uint8_t> rgba)
     : Object(std::move(name)), width_(width), height_(height), rgba_(std::move(rgba)) {}
 
-std::unique_ptr<Texture2D> Texture2D::DecodePng(std::string name, std::string_view bytes, std::string& error) {
+std::unique_ptr<Texture2D> Texture2D::DecodePng(std::string name, std::string_view bytes,
+                                                std::string& error) {
     if (bytes.size() > INT_MAX) {
         error = "image too large";
         return nullptr;
@@ -48,7 +49,9 @@ std::unique_ptr<Texture2D> Texture2D::DecodePng(std::string name, std::string_vi
 std::string Texture2D::EncodePng(int width, int height, const std::vector<uint8_t>& rgba) {
     std::string out;
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) return out;
-    auto sink = [](void* ctx, void* data, int size) { static_cast<std::string*>(ctx)->append(static_cast<char*>(data), size); };
+    auto sink = [](void* ctx, void* data, int size) {
+        static_cast<std::string*>(ctx)->append(static_cast<char*>(data), size);
+    };
     stbi_write_png_to_func(sink, &out, width, height, 4, rgba.data(), width * 4);
     return out;
 }

@@ -140,8 +140,12 @@ HttpRequest::~HttpRequest() {
     if (state_->worker.joinable()) state_->worker.join();
 }
 
-const std::string& HttpRequest::url() const { return state_->url; }
-bool HttpRequest::isDone() const { return state_->done; }
+const std::string& HttpRequest::url() const {
+    return state_->url;
+}
+bool HttpRequest::isDone() const {
+    return state_->done;
+}
 float HttpRequest::downloadProgress() const {
     if (state_->done) return 1;
     size_t total = state_->expected;
@@ -153,12 +157,18 @@ const std::string& HttpRequest::error() const {
     static const std::string none;
     return state_->done ? state_->error : none;
 }
-long HttpRequest::responseCode() const { return state_->done ? state_->code : 0; }
+long HttpRequest::responseCode() const {
+    return state_->done ? state_->code : 0;
+}
 const std::string& HttpRequest::data() const {
     static const std::string none;
     return state_->done ? state_->body : none;
 }
-std::string HttpRequest::TakeData() { return state_->done ? std::move(state_->body) : std::string(); }
-size_t HttpRequest::downloadedBytes() const { return state_->received; }
+std::string HttpRequest::TakeData() {
+    return state_->done ? std::move(state_->body) : std::string();
+}
+size_t HttpRequest::downloadedBytes() const {
+    return state_->received;
+}
 
 }  // namespace engine::net

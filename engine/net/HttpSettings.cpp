@@ -21,12 +21,24 @@ State& S() {
 
 }  // namespace
 
-int HttpSettings::connectTimeoutMs() { return S().connectMs; }
-int HttpSettings::stallTimeoutMs() { return S().stallMs; }
-size_t HttpSettings::maxBodyBytes() { return S().maxBody; }
-void HttpSettings::SetConnectTimeoutMs(int ms) { S().connectMs = ms > 0 ? ms : 1; }
-void HttpSettings::SetStallTimeoutMs(int ms) { S().stallMs = ms > 0 ? ms : 1; }
-void HttpSettings::SetMaxBodyBytes(size_t bytes) { S().maxBody = bytes; }
+int HttpSettings::connectTimeoutMs() {
+    return S().connectMs;
+}
+int HttpSettings::stallTimeoutMs() {
+    return S().stallMs;
+}
+size_t HttpSettings::maxBodyBytes() {
+    return S().maxBody;
+}
+void HttpSettings::SetConnectTimeoutMs(int ms) {
+    S().connectMs = ms > 0 ? ms : 1;
+}
+void HttpSettings::SetStallTimeoutMs(int ms) {
+    S().stallMs = ms > 0 ? ms : 1;
+}
+void HttpSettings::SetMaxBodyBytes(size_t bytes) {
+    S().maxBody = bytes;
+}
 void HttpSettings::Reset() {
     S().connectMs = kConnectMs;
     S().stallMs = kStallMs;

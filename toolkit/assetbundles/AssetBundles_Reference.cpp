@@ -53,6 +53,7 @@ std::string AssetBundles_Reference::Return_ScenePath(std::string_view _targetSce
 std::string AssetBundles_Reference::Return_ScenePathName(std::string_view _targetScenePath) {
     size_t slash = _targetScenePath.rfind('/');
     std::string name(slash == std::string_view::npos ? _targetScenePath : _targetScenePath.substr(slash + 1));
-    for (size_t at; (at = name.find(kSceneExtension)) != std::string::npos;) name.erase(at, kSceneExtension.size());
+    for (size_t at; (at = name.find(kSceneExtension)) != std::string::npos;)
+        name.erase(at, kSceneExtension.size());
     return name;
 }

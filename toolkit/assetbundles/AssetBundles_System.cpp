@@ -61,17 +61,20 @@ void AssetBundles_System::Initialize_StreamingAssets() {
 }
 
 std::string AssetBundles_System::Return_ManifestName() {
-    return AssetBundles_Config::Current().downloadAssetBundles_UsePlatformNamedManifest ? Return_TargetPlatform()
-                                                                                       : "AssetBundles";
+    return AssetBundles_Config::Current().downloadAssetBundles_UsePlatformNamedManifest
+               ? Return_TargetPlatform()
+               : "AssetBundles";
 }
 
 bool AssetBundles_System::Return_BundleOnServer(std::string_view _assetBundleName) {
     if (BundleName::EqualsIgnoreCase(_assetBundleName, Return_ManifestName())) return true;
-    return std::any_of(serverAssetBundles.begin(), serverAssetBundles.end(),
-                       [&](const std::string& s) { return BundleName::EqualsIgnoreCase(s, _assetBundleName); });
+    return std::any_of(serverAssetBundles.begin(), serverAssetBundles.end(), [&](const std::string& s) {
+        return BundleName::EqualsIgnoreCase(s, _assetBundleName);
+    });
 }
 
-std::optional<engine::Hash128> AssetBundles_System::Return_AssetBundleHash(std::string_view _assetBundleName) {
+std::optional<engine::Hash128> AssetBundles_System::Return_AssetBundleHash(
+    std::string_view _assetBundleName) {
     if (!manifest) return std::nullopt;
     return manifest->GetAssetBundleHash(_assetBundleName);
 }
@@ -165,7 +168,8 @@ engine::Task<engine::AssetBundle*> AssetBundles_System::AssetBundleLoader::OpenL
     std::string path = streamingAssetsPath + "/" + name;
     std::error_code ec;
     // The bundle folder holds lower-case file names; names are compared ignoring case.
-    if (!std::filesystem::is_regular_file(path, ec)) path = streamingAssetsPath + "/" + BundleName::Lower(name);
+    if (!std::filesystem::is_regular_file(path, ec))
+        path = streamingAssetsPath + "/" + BundleName::Lower(name);
     if (!std::filesystem::is_regular_file(path, ec)) co_return nullptr;  // a missing bundle logs nothing
     std::string why;
     engine::AssetBundle* bundle = engine::AssetBundle::LoadFromFile(path, name, &why);
@@ -210,7 +214,8 @@ engine::Task<void> AssetBundles_System::AssetBundleLoader::Register(engine::Asse
     }
 }
 
-engine::Task<void> AssetBundles_System::Load_AssetBundleAsset(std::string _assetBundleName, std::string _assetName,
+engine::Task<void> AssetBundles_System::Load_AssetBundleAsset(std::string _assetBundleName,
+                                                              std::string _assetName,
                                                               std::string _assetType) {
     AssetBundles_Reference* record = Return_Reference(_assetBundleName);
     if (!record || !record->assetBundleRef) co_return;
@@ -273,7 +278,8 @@ void AssetBundles_System::RefreshMaterials(const std::vector<engine::Material*>&
             m->SetShaderName(m->shaderName());
             m->SetRenderQueue(queue);
         } else {
-            engine::Log::Warning("unable to refresh shader: " + m->shaderName() + " in material " + m->name());
+            engine::Log::Warning("unable to refresh shader: " + m->shaderName() + " in material " +
+                                 m->name());
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include "engine/core/TypeRegistry.h"
 
-engine::Task<void> GameObjectPool_Entity::SpawnAsync() { co_await engine::NextFrame(); }
+engine::Task<void> GameObjectPool_Entity::SpawnAsync() {
+    co_await engine::NextFrame();
+}
 
 ENGINE_REGISTER(engine::Component, GameObjectPool_Entity)

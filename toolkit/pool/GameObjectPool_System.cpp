@@ -46,23 +46,25 @@ std::shared_ptr<GameObjectPool_EntityData> GameObjectPool_System::Shared(GameObj
     return nullptr;
 }
 
-GameObjectPool_EntityData* GameObjectPool_System::Return_Entity_ByCreation(GameObjectPool_Entity* _entityPrefab) {
+GameObjectPool_EntityData* GameObjectPool_System::Return_Entity_ByCreation(
+    GameObjectPool_Entity* _entityPrefab) {
     if (!_entityPrefab) return nullptr;
     if (auto* found = Return_EntityData_ByPrefab(_entityPrefab)) return found;
     auto data = std::make_shared<GameObjectPool_EntityData>();
     data->prefab = _entityPrefab;
     engine::Transform* parent = objectPoolContainer ? objectPoolContainer->transform() : nullptr;
     const std::string& name = _entityPrefab->gameObject()->name();
-    engine::GameObject* folder = parent ? engine::GameObject::Create(name, parent)
-                                        : engine::GameObject::Create(name, engine::SceneManager::DontDestroyOnLoadScene());
+    engine::GameObject* folder =
+        parent ? engine::GameObject::Create(name, parent)
+               : engine::GameObject::Create(name, engine::SceneManager::DontDestroyOnLoadScene());
     ResetPose(folder->transform());
     data->container = folder;
     gameObjectPoolReferences.push_back(data);
     return data.get();
 }
 
-GameObjectPool_EntityData* GameObjectPool_System::Return_EntityData_ByCreation(GameObjectPool_Entity* _entityPrefab,
-                                                                             int _index) {
+GameObjectPool_EntityData* GameObjectPool_System::Return_EntityData_ByCreation(
+    GameObjectPool_Entity* _entityPrefab, int _index) {
     GameObjectPool_EntityData* data = Return_Entity_ByCreation(_entityPrefab);
     if (data) CreatePoolEntities(data, _index);
     return data;
@@ -70,7 +72,8 @@ GameObjectPool_EntityData* GameObjectPool_System::Return_EntityData_ByCreation(G
 
 GameObjectPool_Entity* GameObjectPool_System::MakeEntity(GameObjectPool_EntityData* data) {
     if (!data || !data->prefab || !data->container) return nullptr;
-    engine::GameObject* clone = engine::Instantiate(*data->prefab->gameObject(), data->container->transform());
+    engine::GameObject* clone =
+        engine::Instantiate(*data->prefab->gameObject(), data->container->transform());
     clone->SetName(data->prefab->gameObject()->name() + " (" + std::to_string(data->references.size()) + ")");
     ResetPose(clone->transform());
     auto* entity = clone->GetComponent<GameObjectPool_Entity>();
@@ -94,7 +97,7 @@ void GameObjectPool_System::CreatePoolEntities(GameObjectPool_EntityData* _entit
 }
 
 engine::Task<void> GameObjectPool_System::CreatePoolEntitiesAsync(GameObjectPool_EntityData* _entityData,
-                                                                 int _index) {
+                                                                  int _index) {
     progress = 0;
     // Held weakly across the frames: the pool may be dropped while its entities are being made.
     std::weak_ptr<GameObjectPool_EntityData> pool = Shared(_entityData);
@@ -111,20 +114,23 @@ engine::Task<void> GameObjectPool_System::CreatePoolEntitiesAsync(GameObjectPool
     progress = 1;
 }
 
-GameObjectPool_EntityData* GameObjectPool_System::Return_EntityData_ByPrefab(const GameObjectPool_Entity* _entityPrefab) {
+GameObjectPool_EntityData* GameObjectPool_System::Return_EntityData_ByPrefab(
+    const GameObjectPool_Entity* _entityPrefab) {
     if (!_entityPrefab) return nullptr;
     for (auto& p : gameObjectPoolReferences)
         if (p->prefab.get() == _entityPrefab) return p.get();
     return nullptr;
 }
 
-GameObjectPool_EntityData* GameObjectPool_System::Return_EntityData_ByPrefabName(std::string_view _entityPrefabName) {
+GameObjectPool_EntityData* GameObjectPool_System::Return_EntityData_ByPrefabName(
+    std::string_view _entityPrefabName) {
     for (auto& p : gameObjectPoolReferences)
         if (p->prefab && p->prefab->gameObject()->name() == _entityPrefabName) return p.get();
     return nullptr;
 }
 
-GameObjectPool_Entity* GameObjectPool_System::Return_FirstGameObjectEntity(GameObjectPool_EntityData* _entityData) {
+GameObjectPool_Entity* GameObjectPool_System::Return_FirstGameObjectEntity(
+    GameObjectPool_EntityData* _entityData) {
     if (!_entityData) return nullptr;
     // A destroyed entity is passed over: stopping at it would leave the rest of the pool unreachable.
     for (auto& e : _entityData->references)
@@ -132,8 +138,8 @@ GameObjectPool_Entity* GameObjectPool_System::Return_FirstGameObjectEntity(GameO
     return nullptr;
 }
 
-GameObjectPool_Entity* GameObjectPool_System::Return_GameObjectPoolEntity(GameObjectPool_Entity* _entityPrefab,
-                                                                          engine::Transform* _newParent) {
+GameObjectPool_Entity* GameObjectPool_System::Return_GameObjectPoolEntity(
+    GameObjectPool_Entity* _entityPrefab, engine::Transform* _newParent) {
     GameObjectPool_Entity* e = Return_FirstGameObjectEntity(Return_EntityData_ByPrefab(_entityPrefab));
     if (!e) return nullptr;
     if (_newParent) e->transform()->SetParent(_newParent, true);
@@ -154,9 +160,8 @@ void GameObjectPool_System::SendBackToGameObjectPool(GameObjectPool_Entity* _ent
 
 void GameObjectPool_System::DeletePoolEntity(std::string_view _temp) {
     std::string wanted = Lower(_temp);
-    auto it = std::find_if(gameObjectPoolReferences.begin(), gameObjectPoolReferences.end(), [&](auto& p) {
-        return p->container && Lower(p->container->name()) == wanted;
-    });
+    auto it = std::find_if(gameObjectPoolReferences.begin(), gameObjectPoolReferences.end(),
+                           [&](auto& p) { return p->container && Lower(p->container->name()) == wanted; });
     if (it == gameObjectPoolReferences.end()) return;
     engine::Destroy((*it)->container.get());
     gameObjectPoolReferences.erase(it);

@@ -10,15 +10,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Task.h"
-#include "toolkit/pool/GameObjectPool_EntityData.h"
 #include "toolkit/pool/GameObjectPool_Entity.h"
+#include "toolkit/pool/GameObjectPool_EntityData.h"
 
 class GameObjectPool_System {
 public:
     static constexpr const char* CONTAINER_NAME = "CustomTool.ObjectPoolContainer";
 
     static inline engine::Handle<engine::GameObject> objectPoolContainer;
-    // Shared so that entities can hold their pool weakly: a dropped pool reads as none, never as freed memory.
+    // Shared so that entities can hold their pool weakly: a dropped pool reads as none, never as freed
+    // memory.
     static inline std::vector<std::shared_ptr<GameObjectPool_EntityData>> gameObjectPoolReferences;
     static inline float progress = 0;
 
@@ -26,7 +27,8 @@ public:
     static void CleanGameObjectPool();
 
     static GameObjectPool_EntityData* Return_Entity_ByCreation(GameObjectPool_Entity* _entityPrefab);
-    static GameObjectPool_EntityData* Return_EntityData_ByCreation(GameObjectPool_Entity* _entityPrefab, int _index);
+    static GameObjectPool_EntityData* Return_EntityData_ByCreation(GameObjectPool_Entity* _entityPrefab,
+                                                                   int _index);
     static void CreatePoolEntities(GameObjectPool_EntityData* _entityData, int _index);
     static engine::Task<void> CreatePoolEntitiesAsync(GameObjectPool_EntityData* _entityData, int _index);
 

@@ -100,10 +100,17 @@ TEST(BundleName, RefusesNamesThatLeaveTheirFolder) {
         bool safe;
     };
     const Case cases[] = {
-        {"car - $general", true}, {"text-english", true}, {"ui_metagame_worlds", true},
-        {"..", false},           {".", false},           {"../x", false},
-        {"/etc/passwd", false},  {"a\\b", false},        {"", false},
-        {"c:x", false},          {"a\nb", false},
+        {"car - $general", true},
+        {"text-english", true},
+        {"ui_metagame_worlds", true},
+        {"..", false},
+        {".", false},
+        {"../x", false},
+        {"/etc/passwd", false},
+        {"a\\b", false},
+        {"", false},
+        {"c:x", false},
+        {"a\nb", false},
     };
     for (const Case& c : cases) EXPECT_EQ(BundleName::IsSafe(c.name), c.safe) << c.name;
     EXPECT_TRUE(BundleName::IsSafeRelativePath("assets/0.json"));

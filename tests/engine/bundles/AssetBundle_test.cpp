@@ -31,7 +31,8 @@ protected:
 TEST_F(AssetBundleTest, LoadsEachKindAndDestroysThemOnUnload) {
     BundleWriter w;
     w.AddAsset("Icon", "Sprite", Texture2D::EncodePng(3, 2, std::vector<uint8_t>(24, 9)));
-    w.AddAsset("Paint", "Material", R"({"shader":"Car/Body","renderQueue":2450,"properties":{"Metallic":1}})");
+    w.AddAsset("Paint", "Material",
+               R"({"shader":"Car/Body","renderQueue":2450,"properties":{"Metallic":1}})");
     w.AddAsset("Car", "GameObject", R"({"name":"Car","children":[{"name":"Body"}]})");
     w.AddAsset("Note", "TextAsset", "text");
     AssetBundle* b = AssetBundle::LoadFromMemory(*w.Write(), "car - test");

@@ -44,12 +44,9 @@ void ServerFolder::Publish(const std::vector<std::string>& initial, const std::s
     std::string manifest = ManifestBytes();
     WriteFile(root_ + BundlePath("AssetBundles"), manifest);
     WriteFile(root_ + BundlePath("Android"), manifest);
-    engine::Json boot = {{"tag", "test"},
-                         {"PRIVACY", engine::Json::array()},
-                         {"languages", {"English"}},
-                         {"URL", url},
-                         {"assets", engine::Json::array()},
-                         {"initialDownloadBundles", initial}};
+    engine::Json boot = {
+        {"tag", "test"}, {"PRIVACY", engine::Json::array()}, {"languages", {"English"}},
+        {"URL", url},    {"assets", engine::Json::array()},  {"initialDownloadBundles", initial}};
     for (auto& [n, b] : bundles_)
         boot["assets"].push_back({{"file", n}, {"kb", static_cast<int>((b.size() + 1023) / 1024)}});
     WriteFile(root_ + BootPath(), boot.dump(1));

@@ -46,7 +46,9 @@ protected:
         EXPECT_TRUE(RunTask(task));
         return loader;
     }
-    void Unload(const std::string& name) { EXPECT_TRUE(RunTask(AssetBundles_System::Unload_AssetBundle(name))); }
+    void Unload(const std::string& name) {
+        EXPECT_TRUE(RunTask(AssetBundles_System::Unload_AssetBundle(name)));
+    }
 
     std::string streaming;
     std::vector<std::string> events;

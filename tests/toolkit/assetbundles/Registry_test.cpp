@@ -119,7 +119,8 @@ TEST_F(RegistryTest, SceneBundlesKnowTheirScenePaths) {
 TEST_F(RegistryTest, UnloadRemovesTheRecordDestroysItsAssetsAndAnnounces) {
     AddLocal("garage", WorldsBundle());
     Load("garage");
-    engine::Handle<engine::Object> car(AssetBundles_System::Return_Reference("garage")->Return_GameObject("Garage Car"));
+    engine::Handle<engine::Object> car(
+        AssetBundles_System::Return_Reference("garage")->Return_GameObject("Garage Car"));
     ASSERT_TRUE(car);
     events.clear();
     Unload("GARAGE");

@@ -34,14 +34,16 @@ protected:
     std::string BootUrl() const { return server->baseUrl() + ServerFolder::BootPath(); }
     // Runs the whole download; whether the task failed.
     bool Download(std::string url = {}, int* errors = nullptr) {
-        auto task = AssetBundles_System::DownloadAssetBundlesFromServer(
-            url.empty() ? BootUrl() : url, [errors] {
+        auto task =
+            AssetBundles_System::DownloadAssetBundlesFromServer(url.empty() ? BootUrl() : url, [errors] {
                 if (errors) ++*errors;
             });
         EXPECT_TRUE(RunTask(task));
         return task.IsFaulted();
     }
-    int Requests(const std::string& bundle) const { return server->RequestCount(ServerFolder::BundlePath(bundle)); }
+    int Requests(const std::string& bundle) const {
+        return server->RequestCount(ServerFolder::BundlePath(bundle));
+    }
 
     std::string root;
     std::unique_ptr<ServerFolder> folder;
@@ -54,8 +56,10 @@ TEST_F(ServerTest, DownloadReadsBootSavesManifestAndWarmsTheCacheInOrder) {
     EXPECT_EQ(AssetBundles_System::serverAssetBundles,
               (std::vector<std::string>{"car - data", "garage", "text-english"}));
     EXPECT_TRUE(AssetBundles_System::IsManifestBundleReady());
-    EXPECT_EQ(testing_support::ReadFile(AssetBundles_System::Return_SavedManifestPath()), folder->ManifestBytes());
-    EXPECT_EQ(events, (std::vector<std::string>{"AssetBundles", "garage", "garage", "text-english", "text-english"}));
+    EXPECT_EQ(testing_support::ReadFile(AssetBundles_System::Return_SavedManifestPath()),
+              folder->ManifestBytes());
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"AssetBundles", "garage", "garage", "text-english", "text-english"}));
     EXPECT_EQ(AssetBundles_System::downloadingBundlesFromServer_Total, 2);
     EXPECT_EQ(AssetBundles_System::downloadingBundlesFromServer_Current, 1);
     EXPECT_EQ(AssetBundles_System::downloadingBundlesFromServer_BundleName, "text-english");
@@ -148,7 +152,8 @@ TEST_F(ServerTest, DamagedDownloadsAreNotCachedAndKeepTheLastGoodManifest) {
     Download();
     std::string saved = testing_support::ReadFile(AssetBundles_System::Return_SavedManifestPath());
     std::string good = testing_support::ReadFile(root + ServerFolder::BundlePath("car - data"));
-    testing_support::WriteFile(root + ServerFolder::BundlePath("car - data"), good.substr(0, good.size() / 2));
+    testing_support::WriteFile(root + ServerFolder::BundlePath("car - data"),
+                               good.substr(0, good.size() / 2));
     testing_support::WriteFile(root + ServerFolder::BundlePath("AssetBundles"), "garbage");
     LogCapture log;
     Load("car - data");

@@ -54,14 +54,17 @@ TEST_F(PoolTest, PoolsGrowOnlyWhenAskedAndNameEntitiesInOrder) {
     EXPECT_EQ(GameObjectPool_System::Return_EntityData_ByCreation(prefab, 9), data);
     EXPECT_EQ(GameObjectPool_System::gameObjectPoolReferences.size(), 1u);
     ASSERT_EQ(data->Return_TotalCount(), 18);
-    for (int i = 0; i < 18; ++i) EXPECT_EQ(data->references[i]->gameObject()->name(), "Car Model (" + std::to_string(i) + ")");
+    for (int i = 0; i < 18; ++i)
+        EXPECT_EQ(data->references[i]->gameObject()->name(), "Car Model (" + std::to_string(i) + ")");
     EXPECT_EQ(CountingEntity::spawned, 18);
     EXPECT_EQ(data->container->name(), "Car Model");
-    EXPECT_EQ(data->container->transform()->parent(), GameObjectPool_System::objectPoolContainer->transform());
+    EXPECT_EQ(data->container->transform()->parent(),
+              GameObjectPool_System::objectPoolContainer->transform());
     EXPECT_EQ(GameObjectPool_System::Return_EntityData_ByPrefabName("Car Model"), data);
     EXPECT_FALSE(GameObjectPool_System::Return_EntityData_ByPrefabName("car model"));
     EXPECT_FALSE(GameObjectPool_System::Return_EntityData_ByCreation(nullptr, 3));
-    EXPECT_EQ(GameObjectPool_System::objectPoolContainer->transform()->localPosition(), engine::Vector3(0, 1000, 0));
+    EXPECT_EQ(GameObjectPool_System::objectPoolContainer->transform()->localPosition(),
+              engine::Vector3(0, 1000, 0));
 }
 
 TEST_F(PoolTest, LendsFirstFreeInCreationOrderAndTakesBack) {
@@ -82,7 +85,8 @@ TEST_F(PoolTest, LendsFirstFreeInCreationOrderAndTakesBack) {
     EXPECT_EQ(a->transform()->parent(), data->container->transform());
     EXPECT_EQ(data->Return_ReferencesInPoolCount(), 2);
     GameObjectPool_System::CreatePoolEntities(data, 1);
-    EXPECT_EQ(GameObjectPool_System::Return_GameObjectPoolEntity(prefab, nullptr), a) << "sent back comes first";
+    EXPECT_EQ(GameObjectPool_System::Return_GameObjectPoolEntity(prefab, nullptr), a)
+        << "sent back comes first";
     // Objects no pool made are left alone.
     auto* stranger = engine::GameObject::Create("Stranger")->AddComponent<GameObjectPool_Entity>();
     stranger->active = true;
