@@ -75,6 +75,15 @@ struct GlTarget {
 struct Program {
     GLuint id = 0;
     std::unordered_map<std::string, GLint> uniforms;
+    // Locations of each shader's properties, in the shader's property order.
+    std::unordered_map<const Shader*, std::vector<GLint>> properties;
+    const std::vector<GLint>& PropertyLocs(const Shader& s) {
+        auto it = properties.find(&s);
+        if (it != properties.end()) return it->second;
+        std::vector<GLint> locs;
+        for (const ShaderProperty& p : s.properties()) locs.push_back(Loc("u" + p.name));
+        return properties.emplace(&s, std::move(locs)).first->second;
+    }
     GLint Loc(const std::string& name) {
         auto it = uniforms.find(name);
         if (it != uniforms.end()) return it->second;
@@ -289,8 +298,11 @@ struct GlRenderBackend::Impl {
 
     // Material values into the program's uniforms; textures take units from `unit` on.
     void SetMaterial(Program& p, const Material& m, int unit) {
-        for (const ShaderProperty& prop : m.shader()->properties()) {
-            GLint loc = p.Loc("u" + prop.name);
+        const auto& props = m.shader()->properties();
+        const auto& locs = p.PropertyLocs(*m.shader());
+        for (size_t i = 0; i < props.size(); ++i) {
+            const ShaderProperty& prop = props[i];
+            GLint loc = locs[i];
             if (loc < 0) continue;
             switch (prop.type) {
                 case ShaderPropertyType::Float: glUniform1f(loc, m.GetFloat(prop.name)); break;

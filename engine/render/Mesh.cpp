@@ -7,6 +7,17 @@
 
 namespace engine {
 
+Mesh::Mesh(const Mesh& source)
+    : Object(source.name()),
+      vertices(source.vertices),
+      normals(source.normals),
+      uv(source.uv),
+      uv2(source.uv2),
+      colors(source.colors),
+      dynamic(source.dynamic),
+      subMeshes_(source.subMeshes_),
+      bounds_(source.bounds_) {}
+
 Mesh::~Mesh() { RenderSystem::ForgetMesh(this); }
 
 const std::vector<uint32_t>& Mesh::GetTriangles(int subMesh) const {

@@ -17,6 +17,9 @@ public:
     static constexpr size_t kMaxVertices = 1u << 22;
 
     explicit Mesh(std::string name = {}) : Object(std::move(name)) {}
+    // A private copy of another mesh's arrays and sub-meshes.
+    Mesh(const Mesh& source);
+    Mesh& operator=(const Mesh&) = delete;
     ~Mesh() override;
 
     std::vector<Vector3> vertices;

@@ -31,17 +31,35 @@ float ParticleSystem::Random01() {
     return static_cast<float>(rng_ >> 8) / static_cast<float>(1u << 24);
 }
 
-void ParticleSystem::Play() {
-    if (!playing_) time_ = 0;
-    playing_ = true;
-    paused_ = false;
-    lastPosition_ = transform()->position();
+template <class F>
+void ParticleSystem::ForTree(bool withChildren, F&& f) {
+    if (!withChildren) {
+        f(*this);
+        return;
+    }
+    for (ParticleSystem* p : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) f(*p);
 }
 
-void ParticleSystem::Stop(bool clear) {
-    playing_ = false;
-    emitDebt_ = 0;
-    if (clear) particles_.clear();
+void ParticleSystem::Play(bool withChildren) {
+    ForTree(withChildren, [](ParticleSystem& p) {
+        if (p.playing_ && !p.paused_) return;
+        if (!p.playing_) p.time_ = 0;
+        p.playing_ = true;
+        p.paused_ = false;
+        p.lastPosition_ = p.transform()->position();
+    });
+}
+
+void ParticleSystem::Stop(bool withChildren, bool clear) {
+    ForTree(withChildren, [clear](ParticleSystem& p) {
+        p.playing_ = false;
+        p.emitDebt_ = 0;
+        if (clear) p.particles_.clear();
+    });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    ForTree(withChildren, [](ParticleSystem& p) { p.particles_.clear(); });
 }
 
 void ParticleSystem::Emit(int count) { Emit(EmitParams{}, count); }
@@ -94,7 +112,7 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::Start() {
-    if (playOnAwake) Play();
+    if (playOnAwake) Play(false);
 }
 
 void ParticleSystem::Update() { Simulate(Time::deltaTime()); }

@@ -61,11 +61,13 @@ public:
     float endAlpha = 0;
     uint32_t randomSeed = 1;
 
-    void Play();
-    // Stops emitting; live particles die out unless `clear`.
-    void Stop(bool clear = false);
+    // Starts emitting (and the particle systems under it); playing again while playing restarts nothing.
+    void Play(bool withChildren = true);
+    // Stops emitting; live particles fade out, or are removed at once with `clear`.
+    void Stop(bool withChildren = true, bool clear = false);
     void Pause() { paused_ = true; }
-    void Clear() { particles_.clear(); }
+    // Removes every live particle.
+    void Clear(bool withChildren = true);
     void Emit(int count);
     void Emit(const EmitParams& params, int count);
     // Moves the simulation forward by `dt` seconds (the engine does this every frame while playing).
@@ -83,6 +85,8 @@ public:
     void Update() override;
 
 private:
+    template <class F>
+    void ForTree(bool withChildren, F&& f);
     float Random01();
     Vector3 ToWorld(const Vector3& p) const;
     std::vector<Particle> particles_;

@@ -9,6 +9,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "tests/engine/render/RenderScene.h"
 #include "tests/support/TestSupport.h"
 
@@ -86,6 +88,64 @@ TEST_F(EffectsTest, ParticlesAndLinesAreDrawnAsCameraFacingQuads) {
     EXPECT_EQ(lineQuads, 2);
     EXPECT_TRUE(ps->isVisible());
     EXPECT_TRUE(line->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EffectsTest, PlayStopAndClearReachTheSystemsUnderneath) {
+    auto* root = GameObject::Create("nitro")->AddComponent<ParticleSystem>();
+    auto* child = GameObject::Create("flames", root->transform())->AddComponent<ParticleSystem>();
+    for (auto* p : {root, child}) {
+        p->playOnAwake = false;
+        p->SetSharedMaterial(mat);
+    }
+    root->Play();
+    EXPECT_TRUE(child->isPlaying());
+    Engine::RunFrames(30);
+    float t = root->time();
+    EXPECT_GT(t, 0);
+    root->Play();  // already playing: nothing restarts
+    EXPECT_FLOAT_EQ(root->time(), t);
+    root->Stop();
+    EXPECT_FALSE(child->isPlaying());
+    EXPECT_GT(child->particleCount(), 0);  // live particles fade out on their own
+    root->Clear();
+    EXPECT_EQ(child->particleCount(), 0);
+    child->Play();
+    root->Stop(false);
+    EXPECT_TRUE(child->isPlaying());
+}
+
+TEST_F(EffectsTest, MeshCopiesAreIndependent) {
+    auto box = Mesh::CreateBox();
+    Mesh copy(*box);
+    copy.dynamic = true;
+    copy.vertices[0] = {9, 9, 9};
+    copy.MarkChanged();
+    EXPECT_NE(box->vertices[0], copy.vertices[0]);
+    EXPECT_EQ(copy.GetTriangles(0), box->GetTriangles(0));
+    EXPECT_GT(copy.bounds().extents.x, box->bounds().extents.x);
+}
+
+TEST_F(EffectsTest, SpriteDrawsItsOwnPictureAndTintWithoutTouchingTheSharedMaterial) {
+    Texture2D flame(4, 4);
+    auto* s = GameObject::Create("flame")->AddComponent<SpriteRenderer>();
+    s->SetSharedMaterial(mat);
+    s->SetSprite(&flame);
+    s->color = {1, 0.5f, 0, 1};
+    Engine::RunFrame();
+    ASSERT_EQ(RenderSystem::frameDraws().size(), 1u);
+    const Material* drawn = RenderSystem::frameDraws()[0].material;
+    EXPECT_NE(drawn, mat);
+    EXPECT_EQ(drawn->mainTexture(), &flame);
+    EXPECT_EQ(drawn->color(), (Color{1, 0.5f, 0, 1}));
+    EXPECT_EQ(mat->mainTexture(), nullptr);
+    EXPECT_TRUE(s->isVisible());
+    s->SetEnabled(false);
+    Engine::RunFrame();
+    EXPECT_TRUE(RenderSystem::frameDraws().empty());
 }
 
 }  // namespace

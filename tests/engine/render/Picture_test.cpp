@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Light.h"
+#include "engine/render/LightmapSettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/CameraPipelineData.h"
@@ -144,6 +145,46 @@ TEST_F(PictureTest, FrameLoopDrawsTheScreenAndTheScreenReadsBack) {
     screen.ReadPixels({0, 0, kW, kH}, 0, 0);
     EXPECT_GT(screen.GetPixel(kW / 2, kH / 2).g, 0.9f);
     EXPECT_LT(Diff(screen.GetPixel(1, 1), background), 0.02f);
+}
+
+TEST_F(PictureTest, SkidMarksLieOnTheRoadWithoutFightingIt) {
+    Material* road = assets.Make(shaders::kLit, {0.5f, 0.5f, 0.5f, 1});
+    assets.Object("road", Mesh::CreatePlane(20, 20), road, {0, 0, 0});
+    // A strip of marks along the road, in the road's own plane, as the skid-mark meshes lay them.
+    auto strip = std::make_unique<Mesh>("marks");
+    strip->dynamic = true;
+    strip->vertices = {{-0.5f, 0, -4}, {0.5f, 0, -4}, {-0.5f, 0, 4}, {0.5f, 0, 4}};
+    strip->normals.assign(4, {0, 1, 0});
+    strip->colors.assign(4, {1, 1, 1, 0.9f});
+    strip->SetTriangles({0, 2, 1, 1, 2, 3}, 0);
+    strip->MarkChanged();
+    assets.Object("marks", std::move(strip), assets.Make(shaders::kSkidmarks, {0.05f, 0.05f, 0.05f, 1}), {0, 0, 0});
+    cam->transform()->SetPosition({0, 8, 0});
+    cam->transform()->SetEulerAngles({90, 0, 0});
+    auto p = Picture();
+    Color mark = p->GetPixel(kW / 2, kH / 2), beside = p->GetPixel(kW / 2 + 40, kH / 2);
+    EXPECT_LT(mark.r, beside.r - 0.2f);
+    // Every pixel along the strip is marked: no stripes of road showing through.
+    for (int y = kH / 2 - 20; y <= kH / 2 + 20; y += 5) EXPECT_LT(p->GetPixel(kW / 2, y).r, beside.r - 0.2f) << y;
+}
+
+TEST_F(PictureTest, LightmapReplacesTheAmbientLightOfItsRenderers) {
+    for (Light* l : std::vector<Light*>(RenderSystem::lights())) l->SetEnabled(false);
+    auto* box = assets.Box("box", {0, 1, 0}, assets.Make(shaders::kLit, {1, 1, 1, 1}));
+    Texture2D dark(2, 2), bright(2, 2);
+    dark.Fill({0.05f, 0.05f, 0.05f, 1});
+    bright.Fill({1, 0.9f, 0.6f, 1});
+    LightmapSettings::lightmaps = {{&dark, {}}, {&bright, {}}};
+    box->lightmapIndex = 0;
+    Color darkLit = Picture()->GetPixel(kW / 2, kH / 2);
+    box->lightmapIndex = 1;
+    Color brightLit = Picture()->GetPixel(kW / 2, kH / 2);
+    box->lightmapIndex = -1;
+    Color ambient = Picture()->GetPixel(kW / 2, kH / 2);
+    EXPECT_LT(darkLit.r, 0.1f);
+    EXPECT_GT(brightLit.r, 0.9f);
+    EXPECT_GT(brightLit.r, brightLit.b + 0.3f);
+    EXPECT_NEAR(ambient.r, RenderSettings::ambientLight.r, 0.03f);
 }
 
 }  // namespace
