@@ -1,5 +1,6 @@
 #include "race/gameplay/RaceGameplay_SceneReferences.h"
 
+#include "car/gameplay/GroundMaterials_Config.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -20,6 +21,7 @@ bool IsActive(GameplayTrack_Controller* track) { return track && track->gameObje
 void RaceGameplay_SceneReferences::EnableTrack(const std::vector<int32_t>& index, const std::vector<uint8_t>& inverse) {
     DeactivateAllTracks();
     Get_PlayableTracks(index, inverse);
+    Set_PhysicsMat();
     ConnectTunnels();
     Set_CurrentTrack(0);
 }
@@ -37,9 +39,19 @@ void RaceGameplay_SceneReferences::Get_PlayableTracks(const std::vector<int32_t>
     }
 }
 
-void RaceGameplay_SceneReferences::Set_PhysicsMat(const std::vector<engine::PhysicMaterial*>& trackPhysicMaterials) {
+void RaceGameplay_SceneReferences::Set_PhysicsMat() {
+    const auto materials = Return_TrackPhysicMaterials();
     for (auto& track : tracksInfo)
-        if (track) track->Set_PhysicsMaterials(trackPhysicMaterials);
+        if (track) track->Set_PhysicsMaterials(materials);
+}
+
+std::vector<engine::PhysicMaterial*> RaceGameplay_SceneReferences::Return_TrackPhysicMaterials() {
+    std::vector<engine::PhysicMaterial*> out;
+    GroundMaterials_Config* config = GroundMaterials_Config::instance.get();
+    if (!config) return out;
+    for (auto& f : config->frictions) out.push_back(f.groundMaterial.get());
+    out.push_back(config->wallPhysicMaterial.get());
+    return out;
 }
 
 void RaceGameplay_SceneReferences::ConnectTunnels() {

@@ -36,7 +36,9 @@ public:
 
     void EnableTrack(const std::vector<int32_t>& index, const std::vector<uint8_t>& inverse);
     void Get_PlayableTracks(const std::vector<int32_t>& index, const std::vector<uint8_t>& inverse);
-    void Set_PhysicsMat(const std::vector<engine::PhysicMaterial*>& trackPhysicMaterials);
+    void Set_PhysicsMat();
+    // The ground materials in ground-index order, then the wall material.
+    static std::vector<engine::PhysicMaterial*> Return_TrackPhysicMaterials();
     void ConnectTunnels();
     void Set_CurrentTrack(int index);
     void Manage_TrackIncompatibility(int index);

@@ -1,9 +1,16 @@
 #include "race/general/RaceResultData.h"
 
 #include <ctime>
+#include <filesystem>
 
 #include "engine/core/Application.h"
+#include "engine/serial/NrbfRegistry.h"
+#include "toolkit/debuglog/DebugLog_System.h"
+#include "toolkit/debuglog/LocalData_System.h"
 #include "toolkit/utils/TimeConverter.h"
+
+ENGINE_NRBF_RECORD(RaceResultData)
+ENGINE_NRBF_RECORD(RaceResultCarData)
 
 void RaceResultData::Fields(engine::FieldVisitor& v) {
     v("version", version);
@@ -57,6 +64,18 @@ int64_t RaceResultData::Return_TimeStamp(std::chrono::system_clock::time_point d
 
 std::string RaceResultData::Return_FileName(const RaceResultData& data) {
     return std::string(kFolder) + std::to_string(data.timeStamp);
+}
+
+void RaceResultData::InvokeAddRaceData(RaceResultData* data) {
+    if (!data) return;
+    const std::string name = Return_FileName(*data);
+    std::error_code error;
+    if (std::filesystem::exists(engine::Application::persistentDataPath() + "/" + name, error)) {
+        DebugLog_System::DebugLog("Race Result", "Race result " + name + " already saved; the first one is kept.",
+                                  DebugLog_System::DebugLogType::Warning);
+        return;
+    }
+    LocalData_System::Save_Local(*data, name);
 }
 
 int RaceResultData::Return_PlayerOrder() const {

@@ -43,6 +43,9 @@ public:
     void CalculateExtraInfo();
     void CalculateExtraInfo(std::chrono::system_clock::time_point now);
     static int64_t Return_TimeStamp(std::chrono::system_clock::time_point dateTime);
+    // Saves `data` as a local file named by its time stamp. A race that ends in the same second as the one
+    // saved before it keeps the earlier file instead of overwriting it.
+    static void InvokeAddRaceData(RaceResultData* data);
     static std::string Return_FileName(const RaceResultData& data);
     void Set_CarData(std::vector<RaceResultCarData> cars) { carData = std::move(cars); }
 

@@ -11,6 +11,8 @@
 #include "race/general/RaceInitializeData.h"
 #include "race/general/RaceInputFeedbackData.h"
 #include "race/general/RaceResultData.h"
+#include "tests/support/TestSupport.h"
+#include "toolkit/debuglog/LocalData_System.h"
 
 namespace {
 
@@ -240,4 +242,37 @@ TEST(RaceInputFeedbackDataTest, DefaultsBeforeAnySettingsCopy) {
     PlayerCarHealth h(40, 80);
     EXPECT_EQ(h.currentHealth, 40);
     EXPECT_EQ(h.maxHealth, 80);
+}
+
+class RaceResultFileTest : public testing_support::EngineTest {};
+
+TEST_F(RaceResultFileTest, SavedByTimeStampAndASecondRaceInTheSameSecondKeepsTheFirst) {
+    RaceResultData first;
+    first.timeStamp = 100;
+    first.raceWorld = "coast";
+    first.raceTrack = {2, 0};
+    RaceResultCarData car;
+    car.carName = "Falcon";
+    car.raceOrder = 1;
+    first.Set_CarData({car});
+    RaceResultData::InvokeAddRaceData(&first);
+
+    RaceResultData second = first;
+    second.raceWorld = "desert";
+    RaceResultData::InvokeAddRaceData(&second);
+    RaceResultData::InvokeAddRaceData(nullptr);
+
+    auto loaded = LocalData_System::Load_Local<RaceResultData>("Race Result Data/100", false);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->raceWorld, "coast");
+    EXPECT_EQ(loaded->raceTrack, (std::vector<int32_t>{2, 0}));
+    ASSERT_EQ(loaded->carData.size(), 1u);
+    EXPECT_EQ(loaded->carData[0].carName, "Falcon");
+    EXPECT_EQ(loaded->carData[0].bestDistanceLead, -10000);
+
+    second.timeStamp = 101;
+    RaceResultData::InvokeAddRaceData(&second);
+    auto next = LocalData_System::Load_Local<RaceResultData>("Race Result Data/101", false);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->raceWorld, "desert");
 }
