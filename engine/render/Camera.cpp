@@ -10,7 +10,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 
-ENGINE_REGISTER(engine::Component, engine::Camera)
+ENGINE_REGISTER_AS(engine::Component, engine::Camera, "Camera")
 
 namespace engine {
 

@@ -2,4 +2,4 @@
 
 #include "engine/core/TypeRegistry.h"
 
-ENGINE_REGISTER(engine::Component, engine::CameraPipelineData)
+ENGINE_REGISTER_AS(engine::Component, engine::CameraPipelineData, "CameraPipelineData")

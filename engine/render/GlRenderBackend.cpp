@@ -380,7 +380,10 @@ struct GlRenderBackend::Impl {
     }
 
     void DrawItems(const CameraView& view, const FrameLighting& lighting, const std::vector<DrawItem>& items) {
-        glEnable(GL_DEPTH_TEST);
+        if (view.overlay)
+            glDisable(GL_DEPTH_TEST);
+        else
+            glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDisable(GL_CULL_FACE);
         Program* current = nullptr;
@@ -394,6 +397,7 @@ struct GlRenderBackend::Impl {
                 current = &p;
             }
             SetBlend(sh->blend(), sh->program() == "skidmarks");
+            if (view.overlay) glDepthMask(GL_FALSE);
             glUniformMatrix4fv(p.Loc("uModel"), 1, GL_FALSE, &it.model[0][0]);
             glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(it.model)));
             glUniformMatrix3fv(p.Loc("uNormalMat"), 1, GL_FALSE, &normal[0][0]);
@@ -413,6 +417,7 @@ struct GlRenderBackend::Impl {
                            reinterpret_cast<const void*>(offset * sizeof(uint32_t)));
         }
         glBindVertexArray(0);
+        glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
         glDisable(GL_POLYGON_OFFSET_FILL);

@@ -10,7 +10,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 
-ENGINE_REGISTER(engine::Component, engine::LODGroup)
+ENGINE_REGISTER_AS(engine::Component, engine::LODGroup, "LODGroup")
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/RenderSystem.h"
 
-ENGINE_REGISTER(engine::Component, engine::Light)
+ENGINE_REGISTER_AS(engine::Component, engine::Light, "Light")
 
 namespace engine {
 

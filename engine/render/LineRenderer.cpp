@@ -6,7 +6,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Mesh.h"
 
-ENGINE_REGISTER(engine::Component, engine::LineRenderer)
+ENGINE_REGISTER_AS(engine::Component, engine::LineRenderer, "LineRenderer")
 
 namespace engine {
 

@@ -3,4 +3,4 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Mesh.h"
 
-ENGINE_REGISTER(engine::Component, engine::MeshFilter)
+ENGINE_REGISTER_AS(engine::Component, engine::MeshFilter, "MeshFilter")

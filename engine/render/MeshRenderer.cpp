@@ -5,7 +5,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 
-ENGINE_REGISTER(engine::Component, engine::MeshRenderer)
+ENGINE_REGISTER_AS(engine::Component, engine::MeshRenderer, "MeshRenderer")
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Mesh.h"
 
-ENGINE_REGISTER(engine::Component, engine::ParticleSystem)
+ENGINE_REGISTER_AS(engine::Component, engine::ParticleSystem, "ParticleSystem")
 
 namespace engine {
 

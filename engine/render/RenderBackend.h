@@ -28,6 +28,8 @@ struct CameraView {
     Color background{0, 0, 0, 1};
     const Material* sky = nullptr;
     const VolumeProfile* postProcessing = nullptr;  // none: no post pass
+    // Interface drawn over the frame: no depth test, no depth writes.
+    bool overlay = false;
 };
 
 struct LightData {

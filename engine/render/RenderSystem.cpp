@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -17,6 +18,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/LightmapSettings.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
@@ -38,6 +40,7 @@ struct State {
     std::vector<LODGroup*> lodGroups;
     std::vector<DrawRecord> draws;
     Event<const SDL_Event&> windowEvent;
+    Event<> overlayStep;
     int frames = 0;
 };
 
@@ -224,6 +227,7 @@ void RenderSystem::RenderFrame() {
     std::vector<Camera*> cams = s.cameras;
     std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     for (Camera* c : cams) Draw(*c);
+    s.overlayStep.Invoke();
     s.backend->EndFrame();
     ++s.frames;
 }
@@ -251,6 +255,23 @@ bool RenderSystem::PollEvents() {
 }
 
 Event<const SDL_Event&>& RenderSystem::windowEvent() { return S().windowEvent; }
+Event<>& RenderSystem::overlayStep() { return S().overlayStep; }
+
+void RenderSystem::DrawOverlay(const Mesh& mesh, const Material& material, const Matrix4x4& model) {
+    State& s = S();
+    if (!s.backend) return;
+    CameraView view;
+    view.projection = glm::ortho(0.0f, static_cast<float>(Screen::width()), 0.0f, static_cast<float>(Screen::height()), -1.0f, 1.0f);
+    view.targetWidth = Screen::width();
+    view.targetHeight = Screen::height();
+    view.viewport = {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    view.clearFlags = CameraClearFlags::Nothing;
+    view.overlay = true;
+    std::vector<DrawItem> items;
+    for (int i = 0; i < mesh.subMeshCount(); ++i) items.push_back({&mesh, i, &material, model, nullptr, nullptr, {1, 1, 0, 0}, 0});
+    s.backend->DrawCamera(view, FrameLighting{}, items);
+    for (auto& i : items) s.draws.push_back({nullptr, nullptr, i.mesh, i.subMesh, i.material, 5});
+}
 const std::vector<DrawRecord>& RenderSystem::frameDraws() { return S().draws; }
 int RenderSystem::framesRendered() { return S().frames; }
 

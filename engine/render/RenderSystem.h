@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 
 union SDL_Event;
 
@@ -36,7 +37,7 @@ struct RenderOptions {
     bool vsync = true;
 };
 
-// One mesh part a camera drew in the current frame.
+// One mesh part a camera (or the overlay, with no camera) drew in the current frame.
 struct DrawRecord {
     const Camera* camera;
     const Renderer* renderer;
@@ -63,6 +64,12 @@ public:
     static bool PollEvents();
     // Window events for the input layer, raised by PollEvents.
     static Event<const SDL_Event&>& windowEvent();
+
+    // Interface drawing on top of the cameras: raised after every camera drew, before the frame is shown.
+    static Event<>& overlayStep();
+    // Draws triangles given in screen pixels (origin bottom left) over the frame, in call order, without
+    // depth. Recorded with no camera and no renderer.
+    static void DrawOverlay(const Mesh& mesh, const Material& material, const Matrix4x4& model = Matrix4x4(1));
 
     static const std::vector<DrawRecord>& frameDraws();
     static int framesRendered();

@@ -7,7 +7,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 
-ENGINE_REGISTER(engine::Component, engine::SpriteRenderer)
+ENGINE_REGISTER_AS(engine::Component, engine::SpriteRenderer, "SpriteRenderer")
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/VolumeProfile.h"
 
-ENGINE_REGISTER(engine::Component, engine::Volume)
+ENGINE_REGISTER_AS(engine::Component, engine::Volume, "Volume")
 
 namespace engine {
 

@@ -208,3 +208,21 @@ TEST(RenderSystemStart, WithoutAGlContextStartUpFailsLoudlyAndChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CullingTest, OverlayDrawsAreRecordedAfterTheCamerasWithNoCamera) {
+    assets.Box("box", {0, 0, 10}, mat);
+    auto panel = Mesh::CreatePlane(10, 10);
+    engine::Delegate<void()> draw([&] { RenderSystem::DrawOverlay(*panel, *mat); });
+    RenderSystem::overlayStep().Add(draw);
+    Engine::RunFrame();
+    RenderSystem::overlayStep().Remove(draw);
+    const auto& d = RenderSystem::frameDraws();
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[0].camera, cam);
+    EXPECT_EQ(d[1].camera, nullptr);
+    EXPECT_EQ(d[1].mesh, panel.get());
+}
+
+}  // namespace

@@ -187,4 +187,38 @@ TEST_F(PictureTest, LightmapReplacesTheAmbientLightOfItsRenderers) {
     EXPECT_NEAR(ambient.r, RenderSettings::ambientLight.r, 0.03f);
 }
 
+TEST_F(PictureTest, OverlayDrawsOverTheSceneInScreenPixels) {
+    assets.Box("box", {0, 1, 0}, assets.Make(shaders::kUnlit, {1, 0, 0, 1}));
+    // A white square over the lower-left quarter of the screen.
+    auto quad = std::make_unique<Mesh>("panel");
+    quad->vertices = {{0, 0, 0}, {kW / 2.0f, 0, 0}, {kW / 2.0f, kH / 2.0f, 0}, {0, kH / 2.0f, 0}};
+    quad->SetTriangles({0, 1, 2, 0, 2, 3}, 0);
+    quad->MarkChanged();
+    Material* panel = assets.Make(shaders::kUnlitTransparent, {1, 1, 1, 1});
+    engine::Delegate<void()> draw([&] { RenderSystem::DrawOverlay(*quad, *panel); });
+    RenderSystem::overlayStep().Add(draw);
+    Engine::RunFrame();
+    RenderSystem::overlayStep().Remove(draw);
+    Texture2D screen(kW, kH);
+    screen.ReadPixels({0, 0, kW, kH}, 0, 0);
+    EXPECT_GT(screen.GetPixel(kW / 2 - 2, kH / 2 - 2).b, 0.95f);  // the panel over the box's corner
+    EXPECT_GT(screen.GetPixel(kW / 2 + 2, kH / 2 + 2).r, 0.95f);  // the box beside it
+    EXPECT_LT(screen.GetPixel(kW / 2 + 2, kH / 2 + 2).b, 0.05f);
+    EXPECT_GT(screen.GetPixel(2, 2).g, 0.95f);
+}
+
+TEST(PictureWindow, WindowedFramesPresentAndPollWithoutAWindowSystem) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    RenderOptions o;
+    o.backend = RenderOptions::Backend::OpenGL;
+    o.window = true;
+    o.width = kW;
+    o.height = kH;
+    ASSERT_TRUE(RenderSystem::Init(o));
+    RenderSystem::RenderFrame();
+    EXPECT_TRUE(RenderSystem::PollEvents());
+    EXPECT_EQ(RenderSystem::framesRendered(), 1);
+    RenderSystem::Shutdown();
+}
+
 }  // namespace
