@@ -1,5 +1,6 @@
 #include "engine/render/GltfLoader.h"
 
+#include <stb_image.h>
 #include <tiny_gltf.h>
 
 #include <fstream>
@@ -25,6 +26,33 @@ bool NoRead(std::vector<unsigned char>*, std::string* err, const std::string&, v
     return false;
 }
 bool NoWrite(std::string*, const std::string&, const std::vector<unsigned char>&, void*) { return false; }
+
+// Embedded pictures are measured before they are decoded; one too large (or unreadable) is left empty
+// rather than allocated, and the model loads without it.
+bool DecodeImage(tinygltf::Image* image, int, std::string*, std::string* warn, int, int, const unsigned char* bytes,
+                 int size, void*) {
+    int w = 0, h = 0, n = 0;
+    image->width = image->height = 0;
+    image->image.clear();
+    if (!stbi_info_from_memory(bytes, size, &w, &h, &n) || w <= 0 || h <= 0 || w > Texture2D::kMaxSize ||
+        h > Texture2D::kMaxSize) {
+        if (warn) *warn += "image " + image->name + " refused; ";
+        return true;
+    }
+    unsigned char* px = stbi_load_from_memory(bytes, size, &w, &h, &n, 4);
+    if (!px) {
+        if (warn) *warn += "image " + image->name + " unreadable; ";
+        return true;
+    }
+    image->width = w;
+    image->height = h;
+    image->component = 4;
+    image->bits = 8;
+    image->pixel_type = TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
+    image->image.assign(px, px + static_cast<size_t>(w) * h * 4);
+    stbi_image_free(px);
+    return true;
+}
 
 // One accessor's elements as floats (normalised integers scaled to 0..1), or empty when out of bounds.
 std::vector<float> ReadFloats(const tinygltf::Model& m, int index, int wantComponents) {
@@ -265,6 +293,7 @@ Mesh* GltfModel::FindMesh(std::string_view name) const {
 std::optional<GltfModel> GltfLoader::Load(const std::vector<uint8_t>& data, const std::string& label) {
     tinygltf::TinyGLTF loader;
     loader.SetFsCallbacks({&NoFile, &SamePath, &NoRead, &NoWrite, nullptr});
+    loader.SetImageLoader(&DecodeImage, nullptr);
     tinygltf::Model model;
     std::string err, warn;
     bool ok = false;

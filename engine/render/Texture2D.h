@@ -16,7 +16,7 @@ enum class TextureFormat { RGBA32, RGB24 };
 class Texture2D : public Texture {
 public:
     // The largest side accepted from outside data; bigger images are refused rather than allocated.
-    static constexpr int kMaxSize = 8192;
+    static constexpr int kMaxSize = 4096;
 
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false,
               std::string name = {});

@@ -103,12 +103,17 @@ TEST(Texture2D, BadImagesAreRefusedAndLeaveTheTextureAlone) {
 }
 
 // A one-triangle glTF binary with one node, one material and the given JSON additions.
-std::vector<uint8_t> TriangleGlb(const std::string& materialName, const nlohmann::json& extraBuffer = nullptr) {
+// With `png`, the material's base texture is that picture, embedded in the binary chunk.
+std::vector<uint8_t> TriangleGlb(const std::string& materialName, const nlohmann::json& extraBuffer = nullptr,
+                                 const std::vector<uint8_t>& png = {}) {
     std::vector<float> pos = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     std::vector<uint16_t> idx = {0, 1, 2, 0};  // padded to four bytes
     std::vector<uint8_t> bin(pos.size() * 4 + idx.size() * 2);
     std::memcpy(bin.data(), pos.data(), pos.size() * 4);
     std::memcpy(bin.data() + pos.size() * 4, idx.data(), idx.size() * 2);
+    size_t pngOffset = bin.size();
+    bin.insert(bin.end(), png.begin(), png.end());
+    while (bin.size() % 4) bin.push_back(0);
     nlohmann::json j = {
         {"asset", {{"version", "2.0"}}},
         {"scene", 0},
@@ -124,6 +129,12 @@ std::vector<uint8_t> TriangleGlb(const std::string& materialName, const nlohmann
                        {{"bufferView", 1}, {"componentType", 5123}, {"count", 3}, {"type", "SCALAR"}}}},
     };
     if (!extraBuffer.is_null()) j["buffers"].push_back(extraBuffer);
+    if (!png.empty()) {
+        j["bufferViews"].push_back({{"buffer", 0}, {"byteOffset", pngOffset}, {"byteLength", png.size()}});
+        j["images"] = {{{"name", "paint"}, {"bufferView", 2}, {"mimeType", "image/png"}}};
+        j["textures"] = {{{"source", 0}}};
+        j["materials"][0]["pbrMetallicRoughness"] = {{"baseColorTexture", {{"index", 0}}}};
+    }
     std::string json = j.dump();
     while (json.size() % 4) json += ' ';
     auto u32 = [](std::vector<uint8_t>& out, uint32_t v) {
@@ -175,6 +186,26 @@ TEST(GltfLoader, RefusesBrokenDataAndOutsideFiles) {
     EXPECT_FALSE(GltfLoader::Load(TriangleGlb("m", outside), "outside").has_value());
     EXPECT_FALSE(GltfLoader::LoadFile("/no/such/model.glb").has_value());
     EXPECT_TRUE(log.Contains("cut"));
+}
+
+TEST(GltfLoader, EmbeddedPicturesBecomeTexturesAndOversizedOnesAreLeftOut) {
+    Texture2D paint(2, 2);
+    paint.SetPixel(0, 0, {1, 0, 0, 1});  // bottom left
+    auto png = ImageConversion::EncodeToPNG(paint);
+    auto model = GltfLoader::Load(TriangleGlb("m", nullptr, png), "painted");
+    ASSERT_TRUE(model.has_value());
+    ASSERT_EQ(model->textures.size(), 1u);
+    Texture2D* t = model->textures[0].get();
+    EXPECT_EQ(model->materials[0]->GetTexture("_BaseTexture"), t);
+    EXPECT_EQ(t->width(), 2);
+    EXPECT_EQ(t->GetPixel(0, 0), (Color{1, 0, 0, 1}));
+
+    auto huge = png;
+    const uint8_t side[4] = {0x00, 0x01, 0x86, 0xA0};  // 100000 pixels wide
+    std::memcpy(&huge[16], side, 4);
+    auto refused = GltfLoader::Load(TriangleGlb("m", nullptr, huge), "huge picture");
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->textures.at(0)->width(), 1);
 }
 
 }  // namespace
