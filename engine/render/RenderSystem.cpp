@@ -41,6 +41,7 @@ struct State {
     std::vector<DrawRecord> draws;
     Event<const SDL_Event&> windowEvent;
     Event<> overlayStep;
+    bool windowed = false;
     int frames = 0;
 };
 
@@ -58,14 +59,22 @@ void Drop(std::vector<T*>& list, T* item) {
     std::erase(list, item);
 }
 
+void PumpWindow() { RenderSystem::PollEvents(); }
+
 void Hook() {
     Engine::renderStep().Remove(&RenderSystem::RenderFrame);
     Engine::renderStep().Add(&RenderSystem::RenderFrame);
+    // A window's events are read at the start of every frame, ahead of the input step's other readers.
+    Engine::inputStep().Remove(&PumpWindow);
+    if (S().windowed) Engine::inputStep().Add(&PumpWindow);
 }
 
 // A camera starting to render without an explicit start-up gets the null back end.
 void EnsureBackend() {
-    if (!S().backend) S().backend = std::make_unique<NullRenderBackend>();
+    if (!S().backend) {
+        S().backend = std::make_unique<NullRenderBackend>();
+        S().windowed = false;
+    }
     Hook();
 }
 
@@ -198,6 +207,7 @@ bool RenderSystem::Init(const RenderOptions& options) {
         Screen::SetSize(options.width, options.height);
     }
     s.backend = std::move(backend);
+    s.windowed = gl && options.window;
     s.frames = 0;
     Hook();
     Log::Info("Renderer: " + std::string(s.backend->name()));
@@ -207,6 +217,8 @@ bool RenderSystem::Init(const RenderOptions& options) {
 void RenderSystem::Shutdown() {
     State& s = S();
     Engine::renderStep().Remove(&RenderSystem::RenderFrame);
+    Engine::inputStep().Remove(&PumpWindow);
+    s.windowed = false;
     RenderTexture::ReleaseAllTemporary();
     s.backend.reset();
     s.draws.clear();

@@ -30,7 +30,9 @@ struct RenderOptions {
     enum class Backend { Auto, Null, OpenGL };
     // Auto: null when the engine runs headless, OpenGL otherwise.
     Backend backend = Backend::Auto;
-    // OpenGL only: a visible window, or an off-screen frame (no display needed).
+    // OpenGL only: a visible window, or an off-screen frame (no display needed). A game loop with a window:
+    //     RenderSystem::Init({.backend = RenderOptions::Backend::OpenGL, .window = true});
+    //     while (!Application::quitRequested()) Engine::RunFrame();
     bool window = false;
     int width = 1280, height = 720;
     std::string title = "Zorvanti";
@@ -60,7 +62,8 @@ public:
     static void RenderCamera(Camera& camera);
     // RGBA rows from the bottom up, clamped to the target (none: the screen).
     static std::vector<uint8_t> ReadTarget(RenderTexture* target, int x, int y, int w, int h);
-    // Pumps window events; false once the window was closed (the application is then asked to quit).
+    // Pumps window events; false once the window was closed (the application is then asked to quit). With
+    // a window the engine's input step does this every frame.
     static bool PollEvents();
     // Window events for the input layer, raised by PollEvents.
     static Event<const SDL_Event&>& windowEvent();

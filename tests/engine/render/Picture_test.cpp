@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ImageConversion.h"
@@ -214,11 +217,20 @@ TEST(PictureWindow, WindowedFramesPresentAndPollWithoutAWindowSystem) {
     o.window = true;
     o.width = kW;
     o.height = kH;
+    engine::Engine::Init({});
     ASSERT_TRUE(RenderSystem::Init(o));
-    RenderSystem::RenderFrame();
-    EXPECT_TRUE(RenderSystem::PollEvents());
+    Engine::RunFrame();
     EXPECT_EQ(RenderSystem::framesRendered(), 1);
+    EXPECT_FALSE(Application::quitRequested());
+    // Closing the window ends the loop: the next frame's input step reads it and asks the game to quit.
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    Engine::RunFrame();
+    EXPECT_TRUE(Application::quitRequested());
+    Application::ClearQuit();
     RenderSystem::Shutdown();
+    engine::Engine::Shutdown();
 }
 
 }  // namespace
