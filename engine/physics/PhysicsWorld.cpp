@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -56,6 +57,7 @@ struct World {
     std::vector<PairRecord> current;
     bool structureChanged = true;
     bool stepping = false;
+    double wheelSeconds = 0;
 };
 
 struct Settings {
@@ -78,8 +80,31 @@ void StepHandler() {
     PhysicsWorld::Step();
 }
 
+// At the end of a session every collider and body is gone; whatever is left (objects kept outside the
+// scenes) is cut loose so the next session starts from an empty world.
+void ShutdownHandler() {
+    auto& s = S();
+    if (!s.world) return;
+    World& w = *s.world;
+    for (auto& b : w.bodies) {
+        for (Collider* c : b->colliders)
+            if (c->body == b.get()) c->body = nullptr;
+        if (b->kind == PhysicsBody::Kind::Dynamic && b->rigidbody && b->rigidbody->body == b.get())
+            b->rigidbody->body = nullptr;
+        if (b->object) w.dynamics->removeCollisionObject(b->object.get());
+    }
+    w.bodies.clear();
+    w.wheels.clear();
+    w.pairs.clear();
+    Engine::physicsStep().Remove(&StepHandler);
+    w.dynamics.reset();
+    s.world.reset();
+}
+
 World& Ensure() {
     auto& s = S();
+    static const bool hooked = (Engine::shutdownStep().Add(&ShutdownHandler), true);
+    (void)hooked;
     if (!s.world) {
         auto w = std::make_unique<World>();
         w->config = std::make_unique<btDefaultCollisionConfiguration>();
@@ -854,7 +879,9 @@ void PhysicsWorld::Step() {
     w.current.clear();
     for (int i = 0; i < n; ++i) {
         PreSubstep(w, h);
+        auto start = std::chrono::steady_clock::now();
         for (WheelCollider* wc : w.wheels) wc->Simulate(h);
+        w.wheelSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         w.dynamics->stepSimulation(h, 0, h);
         CollectContacts(w, i);
     }
@@ -865,6 +892,12 @@ void PhysicsWorld::Step() {
     ReleaseIfEmpty();
 }
 
+btDiscreteDynamicsWorld* PhysicsWorld::bulletWorld() {
+    return S().world ? S().world->dynamics.get() : nullptr;
+}
+double PhysicsWorld::wheelSeconds() {
+    return S().world ? S().world->wheelSeconds : 0.0;
+}
 bool PhysicsWorld::exists() {
     return S().world != nullptr;
 }

@@ -9,6 +9,8 @@
 #include "engine/core/Math.h"
 #include "engine/physics/RaycastHit.h"
 
+class btDiscreteDynamicsWorld;
+
 namespace engine {
 
 class Collider;
@@ -31,6 +33,11 @@ public:
     static void Step();
     static bool exists();
     static int bodyCount();
+    // The Bullet world of this session (for tools and benchmarks that add Bullet objects of their own:
+    // objects without our user data take part in no callbacks and no queries), or none.
+    static btDiscreteDynamicsWorld* bulletWorld();
+    // Seconds spent simulating wheels since the world was made.
+    static double wheelSeconds();
 
     struct RayQuery {
         Vector3 origin{0, 0, 0};
