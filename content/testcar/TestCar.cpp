@@ -1,5 +1,11 @@
 #include "content/testcar/TestCar.h"
 
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneFile.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -39,6 +45,25 @@ GameplayCar_Wheel* AddWheel(GameObject& car, const WheelSpot& spot, CarGameplay_
     w->canHandbrake = !spot.front;
     w->brakingMultiplier = spot.front ? 1.0f : 0.7f;
     return w;
+}
+
+// Files larger than this are not test content.
+constexpr std::streamsize kMaxFileBytes = 4 << 20;
+
+std::optional<engine::Json> ReadJsonFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        engine::Log::Error("Test content: cannot open '" + path + "'");
+        return std::nullopt;
+    }
+    std::string text(static_cast<size_t>(kMaxFileBytes) + 1, '\0');
+    in.read(text.data(), kMaxFileBytes + 1);
+    if (in.gcount() > kMaxFileBytes) {
+        engine::Log::Error("Test content: '" + path + "' is too large");
+        return std::nullopt;
+    }
+    text.resize(static_cast<size_t>(in.gcount()));
+    return engine::ParseJson(text, path);
 }
 
 GameObject* AddChild(GameObject& parent, const char* name, Vector3 localPosition) {
@@ -97,7 +122,28 @@ CarGameplay_Controller* TestCar::Spawn(const GameObject& carTemplate, const Vect
     return c;
 }
 
-std::unique_ptr<TestGround> TestGround::Build(engine::Scene& scene, float halfSize) {
+std::unique_ptr<GameObject> TestCar::LoadTemplate(const std::string& path) {
+    auto doc = ReadJsonFile(path);
+    if (!doc) return nullptr;
+    return engine::SceneFile::ReadTemplate(*doc);
+}
+
+std::unique_ptr<TestGround> TestGround::Load(engine::Scene& scene, const std::string& path) {
+    auto doc = ReadJsonFile(path);
+    if (!doc) return nullptr;
+    auto t = Surfaces();
+    engine::SceneFile::ReadOptions options;
+    options.resolveAsset = [g = t.get()](std::string_view name, const engine::FieldType&) -> engine::Object* {
+        for (engine::PhysicMaterial* m : {g->asphalt.get(), g->dirt.get(), g->wall.get()})
+            if (m->name() == name) return m;
+        return nullptr;
+    };
+    if (!engine::SceneFile::Populate(scene, *doc, options)) return nullptr;
+    t->ground = scene.FindRoot("Ground");
+    return t;
+}
+
+std::unique_ptr<TestGround> TestGround::Surfaces() {
     auto t = std::make_unique<TestGround>();
     t->asphalt = std::make_unique<engine::PhysicMaterial>("Asphalt");
     t->dirt = std::make_unique<engine::PhysicMaterial>("Dirt");
@@ -108,7 +154,11 @@ std::unique_ptr<TestGround> TestGround::Build(engine::Scene& scene, float halfSi
     t->config->frictions[0].groundMaterial = t->asphalt.get();
     t->config->frictions[1].groundMaterial = t->dirt.get();
     GroundMaterials_Config::instance = t->config.get();
+    return t;
+}
 
+std::unique_ptr<TestGround> TestGround::Build(engine::Scene& scene, float halfSize) {
+    auto t = Surfaces();
     GameObject* ground = GameObject::Create("Ground", &scene);
     ground->SetLayer(6);
     ground->transform()->SetPosition({0, -0.5f, 0});

@@ -23,6 +23,9 @@ public:
     // The car as a detached template for Instantiate; wheels in the shared order 0 rear right, 1 rear
     // left, 2 front right, 3 front left.
     static std::unique_ptr<engine::GameObject> BuildTemplate(const std::string& name = "TestCar");
+    // The same car read from a scene-format template file (content/testcar/TestCar.json); none, with a log
+    // line, when the file is missing or malformed.
+    static std::unique_ptr<engine::GameObject> LoadTemplate(const std::string& path);
     // A template clone placed in `scene`, initialised with the tuned stats, engine running and uncancelled.
     static CarGameplay_Controller* Spawn(const engine::GameObject& carTemplate,
                                          const engine::Vector3& position, float yawDegrees = 0);
@@ -38,5 +41,12 @@ public:
     // A ground of 2 × `halfSize` metres a side on layer 6 with walls on layer 14 around it; publishes the
     // ground configuration (asphalt index 0, dirt index 1).
     static std::unique_ptr<TestGround> Build(engine::Scene& scene, float halfSize = 500);
+    // The 1 km ground read from a scene file (content/testcar/TestGround.json), with the same surfaces;
+    // none, with a log line, when the file is missing or malformed.
+    static std::unique_ptr<TestGround> Load(engine::Scene& scene, const std::string& path);
     ~TestGround();
+
+private:
+    // The materials and the published configuration, without any objects.
+    static std::unique_ptr<TestGround> Surfaces();
 };

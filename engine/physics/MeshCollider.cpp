@@ -2,7 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 
-ENGINE_REGISTER(engine::Component, engine::MeshCollider)
+ENGINE_REGISTER_AS(engine::Component, engine::MeshCollider, "MeshCollider")
 
 namespace engine {
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -188,6 +190,52 @@ TEST(CarDeterminismTest, SameInputsGiveTheSameTrajectoryBitForBit) {
     EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(float)), 0);
     EXPECT_GT(std::fabs(first[first.size() - 8] - kStart.x) + std::fabs(first[first.size() - 6] - kStart.z),
               50);
+}
+
+}  // namespace
+
+namespace {
+
+std::string ContentFile(const char* name) {
+    const char* root = std::getenv("GAME_SOURCE_DIR");
+    return std::string(root ? root : ".") + "/content/testcar/" + name;
+}
+
+class SceneFileCar : public testing_support::EngineTest {};
+
+TEST_F(SceneFileCar, TheSceneFormatCarDrivesLikeTheBuiltOne) {
+    engine::Scene* scene = engine::SceneManager::CreateScene("cars");
+    engine::SceneManager::SetActiveScene(scene);
+    testing_support::LogCapture log;
+    auto ground = TestGround::Load(*scene, ContentFile("TestGround.json"));
+    ASSERT_NE(ground, nullptr);
+    ASSERT_NE(ground->ground, nullptr);
+    auto fromFile = TestCar::LoadTemplate(ContentFile("TestCar.json"));
+    ASSERT_NE(fromFile, nullptr);
+    auto built = TestCar::BuildTemplate();
+    std::vector<CarGameplay_Controller*> cars = {TestCar::Spawn(*fromFile, {-5, 0, -400}),
+                                                 TestCar::Spawn(*built, {5, 0, -400})};
+    for (auto* c : cars) {
+        ASSERT_TRUE(c->Return_IsValid());
+        auto* d = c->gameObject()->AddComponent<TestCarDriver>();
+        d->car = c;
+        d->inputs.throttleInput = 1;
+    }
+    EXPECT_EQ(log.Count("Scene file"), 0);
+    engine::Engine::RunFrames(60 * 8);
+    EXPECT_GT(cars[0]->currentSpeed, 100);
+    EXPECT_NEAR(cars[0]->currentSpeed, cars[1]->currentSpeed, 0.5f);
+    EXPECT_EQ(cars[0]->carSectionGear.currentGear, cars[1]->carSectionGear.currentGear);
+    EXPECT_EQ(cars[0]->RearLeftWheelCollider->Return_GroundMaterialIndex(), 0);
+}
+
+TEST_F(SceneFileCar, MissingOrBrokenFilesAreRefused) {
+    testing_support::LogCapture log;
+    EXPECT_EQ(TestCar::LoadTemplate(ContentFile("NoSuchCar.json")), nullptr);
+    EXPECT_TRUE(log.Contains("cannot open"));
+    std::string broken = dataDir + "/broken.json";
+    std::ofstream(broken) << "{ \"name\": \"Car\", \"components\": [ { \"type\": ";
+    EXPECT_EQ(TestCar::LoadTemplate(broken), nullptr);
 }
 
 }  // namespace
