@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 
-ENGINE_REGISTER_AS(engine::Component, engine::BoxCollider, "BoxCollider")
+ENGINE_REGISTER(engine::Component, engine::BoxCollider)
 
 namespace engine {
 

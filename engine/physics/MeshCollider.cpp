@@ -2,7 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 
-ENGINE_REGISTER_AS(engine::Component, engine::MeshCollider, "MeshCollider")
+ENGINE_REGISTER(engine::Component, engine::MeshCollider)
 
 namespace engine {
 

@@ -2,4 +2,4 @@
 
 #include "engine/core/TypeRegistry.h"
 
-ENGINE_REGISTER_AS(engine::Object, engine::PhysicMaterial, "PhysicMaterial")
+ENGINE_REGISTER(engine::Object, engine::PhysicMaterial)

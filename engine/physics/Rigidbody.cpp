@@ -7,7 +7,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
 
-ENGINE_REGISTER_AS(engine::Component, engine::Rigidbody, "Rigidbody")
+ENGINE_REGISTER(engine::Component, engine::Rigidbody)
 
 namespace engine {
 

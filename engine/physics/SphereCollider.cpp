@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 
-ENGINE_REGISTER_AS(engine::Component, engine::SphereCollider, "SphereCollider")
+ENGINE_REGISTER(engine::Component, engine::SphereCollider)
 
 namespace engine {
 

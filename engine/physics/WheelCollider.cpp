@@ -10,7 +10,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
-ENGINE_REGISTER_AS(engine::Component, engine::WheelCollider, "WheelCollider")
+ENGINE_REGISTER(engine::Component, engine::WheelCollider)
 
 namespace engine {
 
