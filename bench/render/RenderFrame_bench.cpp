@@ -62,9 +62,12 @@ struct RaceScene {
         for (int c = 0; c < 8; ++c) {
             auto* car = GameObject::Create("car")->transform();
             car->SetPosition({(c % 2 ? 2.5f : -2.5f), 0.35f, 8.0f + c * 6});
-            Part(car, body, Paint(shaders::kCarBody, {0.2f + 0.1f * c, 0.1f, 0.9f - 0.1f * c, 1}, "Body_Paint"), {0, 0.3f, 0});
+            Part(car, body,
+                 Paint(shaders::kCarBody, {0.2f + 0.1f * c, 0.1f, 0.9f - 0.1f * c, 1}, "Body_Paint"),
+                 {0, 0.3f, 0});
             Part(car, cabin, Paint(shaders::kLit, {0.1f, 0.1f, 0.15f, 1}), {0, 0.85f, -0.3f});
-            for (int w = 0; w < 4; ++w) Part(car, wheel, tyre, {(w % 2 ? 0.95f : -0.95f), 0, (w < 2 ? -1.4f : 1.4f)});
+            for (int w = 0; w < 4; ++w)
+                Part(car, wheel, tyre, {(w % 2 ? 0.95f : -0.95f), 0, (w < 2 ? -1.4f : 1.4f)});
         }
         auto* sun = GameObject::Create("sun")->AddComponent<Light>();
         sun->transform()->SetEulerAngles({45, 30, 0});
@@ -109,8 +112,12 @@ void Frames(benchmark::State& state, RenderOptions::Backend backend) {
     RenderSystem::Shutdown();
 }
 
-void BM_FrameNull(benchmark::State& s) { Frames(s, RenderOptions::Backend::Null); }
-void BM_FrameOpenGL(benchmark::State& s) { Frames(s, RenderOptions::Backend::OpenGL); }
+void BM_FrameNull(benchmark::State& s) {
+    Frames(s, RenderOptions::Backend::Null);
+}
+void BM_FrameOpenGL(benchmark::State& s) {
+    Frames(s, RenderOptions::Backend::OpenGL);
+}
 BENCHMARK(BM_FrameNull)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameOpenGL)->Unit(benchmark::kMillisecond);
 

@@ -19,7 +19,9 @@ void Camera::SetLayerCullDistances(const std::vector<float>& d) {
     for (size_t i = 0; i < d.size() && i < layerCull_.size(); ++i) layerCull_[i] = d[i];
 }
 
-void Camera::SetTargetTexture(RenderTexture* t) { target_ = Handle<RenderTexture>(t); }
+void Camera::SetTargetTexture(RenderTexture* t) {
+    target_ = Handle<RenderTexture>(t);
+}
 
 int Camera::pixelWidth() const {
     int w = target_ ? target_->width() : Screen::width();
@@ -31,11 +33,14 @@ int Camera::pixelHeight() const {
     return std::max(1, static_cast<int>(h * rect.height));
 }
 
-float Camera::aspect() const { return static_cast<float>(pixelWidth()) / pixelHeight(); }
+float Camera::aspect() const {
+    return static_cast<float>(pixelWidth()) / pixelHeight();
+}
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
     // The view looks down -z, as the projection expects; the world's forward is +z.
-    Matrix4x4 world = glm::translate(Matrix4x4(1), transform()->position()) * glm::mat4_cast(transform()->rotation());
+    Matrix4x4 world =
+        glm::translate(Matrix4x4(1), transform()->position()) * glm::mat4_cast(transform()->rotation());
     return glm::scale(Matrix4x4(1), {1, 1, -1}) * glm::inverse(world);
 }
 
@@ -60,7 +65,9 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& p) const {
     return {v.x * pixelWidth(), v.y * pixelHeight(), v.z};
 }
 
-void Camera::Render() { RenderSystem::RenderCamera(*this); }
+void Camera::Render() {
+    RenderSystem::RenderCamera(*this);
+}
 
 Camera* Camera::main() {
     for (Camera* c : RenderSystem::cameras())
@@ -68,7 +75,9 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-std::vector<Camera*> Camera::allCameras() { return RenderSystem::cameras(); }
+std::vector<Camera*> Camera::allCameras() {
+    return RenderSystem::cameras();
+}
 
 void Camera::Fields(FieldVisitor& v) {
     v("fieldOfView", fieldOfView);
@@ -82,7 +91,11 @@ void Camera::Fields(FieldVisitor& v) {
     v("targetTexture", target_);
 }
 
-void Camera::OnEnable() { RenderSystem::Register(this); }
-void Camera::OnDisable() { RenderSystem::Unregister(this); }
+void Camera::OnEnable() {
+    RenderSystem::Register(this);
+}
+void Camera::OnDisable() {
+    RenderSystem::Unregister(this);
+}
 
 }  // namespace engine

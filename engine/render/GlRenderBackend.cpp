@@ -38,7 +38,8 @@ namespace {
 void KeepDriverLoaded() {
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void*) {
-            if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            if (info->dlpi_name && *info->dlpi_name)
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
             return 0;
         },
         nullptr);
@@ -191,7 +192,8 @@ struct GlRenderBackend::Impl {
             return p;
         }
         DRIVER_ALLOCATIONS_BEGIN;
-        GLuint vs = Compile(GL_VERTEX_SHADER, src.vertex, key), fs = Compile(GL_FRAGMENT_SHADER, src.fragment, key);
+        GLuint vs = Compile(GL_VERTEX_SHADER, src.vertex, key),
+               fs = Compile(GL_FRAGMENT_SHADER, src.fragment, key);
         p.id = glCreateProgram();
         glAttachShader(p.id, vs);
         glAttachShader(p.id, fs);
@@ -305,7 +307,9 @@ struct GlRenderBackend::Impl {
             GLint loc = locs[i];
             if (loc < 0) continue;
             switch (prop.type) {
-                case ShaderPropertyType::Float: glUniform1f(loc, m.GetFloat(prop.name)); break;
+                case ShaderPropertyType::Float:
+                    glUniform1f(loc, m.GetFloat(prop.name));
+                    break;
                 case ShaderPropertyType::Color: {
                     Color c = m.GetColor(prop.name);
                     glUniform4f(loc, c.r, c.g, c.b, c.a);
@@ -379,7 +383,8 @@ struct GlRenderBackend::Impl {
         glEnable(GL_DEPTH_TEST);
     }
 
-    void DrawItems(const CameraView& view, const FrameLighting& lighting, const std::vector<DrawItem>& items) {
+    void DrawItems(const CameraView& view, const FrameLighting& lighting,
+                   const std::vector<DrawItem>& items) {
         if (view.overlay)
             glDisable(GL_DEPTH_TEST);
         else
@@ -423,7 +428,8 @@ struct GlRenderBackend::Impl {
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
 
-    void PostPass(const VolumeProfile& profile, const GlTarget& source, GLuint fbo, int x, int y, int w, int h) {
+    void PostPass(const VolumeProfile& profile, const GlTarget& source, GLuint fbo, int x, int y, int w,
+                  int h) {
         Program& p = ProgramFor("post", {});
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
         glViewport(x, y, w, h);
@@ -463,7 +469,8 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(const RenderOptions& o)
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        Uint32 flags = SDL_WINDOW_OPENGL | (o.window ? SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN);
+        Uint32 flags =
+            SDL_WINDOW_OPENGL | (o.window ? SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN);
         impl->window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         std::max(1, o.width), std::max(1, o.height), flags);
         if (impl->window) impl->context = SDL_GL_CreateContext(impl->window);
@@ -478,7 +485,8 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(const RenderOptions& o)
         return nullptr;
     }
     if (epoxy_gl_version() < 33) {
-        Log::Error("OpenGL renderer needs OpenGL 3.3, the driver offers " + std::to_string(epoxy_gl_version()));
+        Log::Error("OpenGL renderer needs OpenGL 3.3, the driver offers " +
+                   std::to_string(epoxy_gl_version()));
         return nullptr;
     }
     impl->visible = o.window;
@@ -493,27 +501,34 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(const RenderOptions& o)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    return std::unique_ptr<GlRenderBackend>(new GlRenderBackend(std::move(impl)));
+    return std::make_unique<GlRenderBackend>(std::move(impl));
 }
 
 GlRenderBackend::GlRenderBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 GlRenderBackend::~GlRenderBackend() = default;
 
-void GlRenderBackend::BeginFrame() { impl_->ScreenTarget(); }
+void GlRenderBackend::BeginFrame() {
+    impl_->ScreenTarget();
+}
 
-void GlRenderBackend::DrawCamera(const CameraView& view, const FrameLighting& lighting, const std::vector<DrawItem>& items) {
+void GlRenderBackend::DrawCamera(const CameraView& view, const FrameLighting& lighting,
+                                 const std::vector<DrawItem>& items) {
     Impl& m = *impl_;
     GlTarget& target = view.target ? m.TargetFor(*view.target) : m.ScreenTarget();
-    float sx = static_cast<float>(target.width) / view.targetWidth, sy = static_cast<float>(target.height) / view.targetHeight;
+    float sx = static_cast<float>(target.width) / view.targetWidth,
+          sy = static_cast<float>(target.height) / view.targetHeight;
     int x = static_cast<int>(view.viewport.x * sx), y = static_cast<int>(view.viewport.y * sy);
-    int w = std::max(1, static_cast<int>(view.viewport.width * sx)), h = std::max(1, static_cast<int>(view.viewport.height * sy));
+    int w = std::max(1, static_cast<int>(view.viewport.width * sx)),
+        h = std::max(1, static_cast<int>(view.viewport.height * sy));
     // With a post pass the camera draws into a scratch target first, then the pass writes the real one.
     GLuint fbo = target.fbo;
     if (view.postProcessing) {
-        if (m.scratch.width != target.width || m.scratch.height != target.height) MakeTarget(m.scratch, target.width, target.height, true);
+        if (m.scratch.width != target.width || m.scratch.height != target.height)
+            MakeTarget(m.scratch, target.width, target.height, true);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, target.fbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m.scratch.fbo);
-        glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
         fbo = m.scratch.fbo;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);

@@ -18,7 +18,8 @@ public:
 
     std::string_view name() const override { return "opengl"; }
     void BeginFrame() override;
-    void DrawCamera(const CameraView& view, const FrameLighting& lighting, const std::vector<DrawItem>& items) override;
+    void DrawCamera(const CameraView& view, const FrameLighting& lighting,
+                    const std::vector<DrawItem>& items) override;
     std::vector<uint8_t> Read(RenderTexture* target, int x, int y, int w, int h) override;
     void EndFrame() override;
     bool PollEvents() override;
@@ -26,9 +27,9 @@ public:
     void Forget(const Texture* texture) override;
 
     struct Impl;
+    explicit GlRenderBackend(std::unique_ptr<Impl> impl);
 
 private:
-    explicit GlRenderBackend(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 };
 

@@ -19,18 +19,24 @@ namespace engine {
 namespace {
 
 // Models come from content bundles: they may only use their own embedded buffers and images.
-bool NoFile(const std::string&, void*) { return false; }
-std::string SamePath(const std::string& p, void*) { return p; }
+bool NoFile(const std::string&, void*) {
+    return false;
+}
+std::string SamePath(const std::string& p, void*) {
+    return p;
+}
 bool NoRead(std::vector<unsigned char>*, std::string* err, const std::string&, void*) {
     if (err) *err = "external files are not allowed";
     return false;
 }
-bool NoWrite(std::string*, const std::string&, const std::vector<unsigned char>&, void*) { return false; }
+bool NoWrite(std::string*, const std::string&, const std::vector<unsigned char>&, void*) {
+    return false;
+}
 
 // Embedded pictures are measured before they are decoded; one too large (or unreadable) is left empty
 // rather than allocated, and the model loads without it.
-bool DecodeImage(tinygltf::Image* image, int, std::string*, std::string* warn, int, int, const unsigned char* bytes,
-                 int size, void*) {
+bool DecodeImage(tinygltf::Image* image, int, std::string*, std::string* warn, int, int,
+                 const unsigned char* bytes, int size, void*) {
     int w = 0, h = 0, n = 0;
     image->width = image->height = 0;
     image->image.clear();
@@ -80,15 +86,20 @@ std::vector<float> ReadFloats(const tinygltf::Model& m, int index, int wantCompo
             const unsigned char* q = p + static_cast<size_t>(c) * csize;
             float v = 0;
             switch (a.componentType) {
-                case TINYGLTF_COMPONENT_TYPE_FLOAT: std::memcpy(&v, q, 4); break;
-                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: v = *q / 255.0f; break;
+                case TINYGLTF_COMPONENT_TYPE_FLOAT:
+                    std::memcpy(&v, q, 4);
+                    break;
+                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+                    v = *q / 255.0f;
+                    break;
                 case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
                     uint16_t s;
                     std::memcpy(&s, q, 2);
                     v = s / 65535.0f;
                     break;
                 }
-                default: return {};
+                default:
+                    return {};
             }
             out.push_back(v);
         }
@@ -117,12 +128,14 @@ std::vector<uint32_t> ReadIndices(const tinygltf::Model& m, int index, size_t ve
     for (size_t i = 0; i < a.count; ++i) {
         const unsigned char* p = buf.data() + start + stride * i;
         uint32_t v = 0;
-        if (csize == 1) v = *p;
+        if (csize == 1)
+            v = *p;
         else if (csize == 2) {
             uint16_t s;
             std::memcpy(&s, p, 2);
             v = s;
-        } else std::memcpy(&v, p, 4);
+        } else
+            std::memcpy(&v, p, 4);
         out.push_back(v);
     }
     return out;
@@ -145,8 +158,8 @@ struct Builder {
     void Images() {
         for (const auto& im : src.images) {
             auto t = std::make_unique<Texture2D>(1, 1, TextureFormat::RGBA32, true, im.name);
-            bool ok = im.width > 0 && im.height > 0 && im.width <= Texture2D::kMaxSize && im.height <= Texture2D::kMaxSize &&
-                      im.component == 4 && im.bits == 8 &&
+            bool ok = im.width > 0 && im.height > 0 && im.width <= Texture2D::kMaxSize &&
+                      im.height <= Texture2D::kMaxSize && im.component == 4 && im.bits == 8 &&
                       im.image.size() == static_cast<size_t>(im.width) * im.height * 4;
             if (ok && t->Reinitialize(im.width, im.height)) {
                 std::vector<uint8_t> px(im.image.size());
@@ -168,7 +181,8 @@ struct Builder {
             auto mat = std::make_unique<Material>(shader ? shader : Shader::Find(shaders::kLit), gm.name);
             const auto& pbr = gm.pbrMetallicRoughness;
             Color base{static_cast<float>(pbr.baseColorFactor[0]), static_cast<float>(pbr.baseColorFactor[1]),
-                       static_cast<float>(pbr.baseColorFactor[2]), static_cast<float>(pbr.baseColorFactor[3])};
+                       static_cast<float>(pbr.baseColorFactor[2]),
+                       static_cast<float>(pbr.baseColorFactor[3])};
             mat->SetColor("_Color", base);
             mat->SetColor("Body_Paint", base);
             mat->SetFloat("_Metallic", static_cast<float>(pbr.metallicFactor));
@@ -200,11 +214,13 @@ struct Builder {
                 std::vector<float> pos = ReadFloats(src, attr("POSITION"), 3);
                 size_t n = pos.size() / 3;
                 if (n == 0 || mesh->vertices.size() + n > Mesh::kMaxVertices) continue;
-                std::vector<float> nor = ReadFloats(src, attr("NORMAL"), 3), uv0 = ReadFloats(src, attr("TEXCOORD_0"), 2),
-                                   uv1 = ReadFloats(src, attr("TEXCOORD_1"), 2), col = ReadFloats(src, attr("COLOR_0"), 3);
+                std::vector<float> nor = ReadFloats(src, attr("NORMAL"), 3),
+                                   uv0 = ReadFloats(src, attr("TEXCOORD_0"), 2),
+                                   uv1 = ReadFloats(src, attr("TEXCOORD_1"), 2),
+                                   col = ReadFloats(src, attr("COLOR_0"), 3);
                 int colComps = 3;
                 if (int ci = attr("COLOR_0"); ci >= 0 && ci < static_cast<int>(src.accessors.size()) &&
-                                               src.accessors[ci].type == TINYGLTF_TYPE_VEC4) {
+                                              src.accessors[ci].type == TINYGLTF_TYPE_VEC4) {
                     col = ReadFloats(src, ci, 4);
                     colComps = 4;
                 }
@@ -212,11 +228,14 @@ struct Builder {
                 uint32_t base = static_cast<uint32_t>(mesh->vertices.size());
                 for (size_t i = 0; i < n; ++i) {
                     mesh->vertices.push_back({-pos[i * 3], pos[i * 3 + 1], pos[i * 3 + 2]});
-                    if (nor.size() == n * 3) mesh->normals.push_back({-nor[i * 3], nor[i * 3 + 1], nor[i * 3 + 2]});
-                    mesh->uv.push_back(uv0.size() == n * 2 ? Vector2(uv0[i * 2], 1 - uv0[i * 2 + 1]) : Vector2(0));
+                    if (nor.size() == n * 3)
+                        mesh->normals.push_back({-nor[i * 3], nor[i * 3 + 1], nor[i * 3 + 2]});
+                    mesh->uv.push_back(uv0.size() == n * 2 ? Vector2(uv0[i * 2], 1 - uv0[i * 2 + 1])
+                                                           : Vector2(0));
                     if (uv1.size() == n * 2) mesh->uv2.push_back({uv1[i * 2], 1 - uv1[i * 2 + 1]});
                     if (col.size() == n * colComps)
-                        mesh->colors.push_back({col[i * colComps], col[i * colComps + 1], col[i * colComps + 2],
+                        mesh->colors.push_back({col[i * colComps], col[i * colComps + 1],
+                                                col[i * colComps + 2],
                                                 colComps == 4 ? col[i * colComps + 3] : 1.0f});
                 }
                 // Mirroring X turns the winding around.
@@ -227,7 +246,8 @@ struct Builder {
                     tris.insert(tris.end(), {base + idx[i], base + idx[i + 2], base + idx[i + 1]});
                 }
                 if (bad) {
-                    Log::Warning("glTF mesh " + gm.name + ": a primitive's indices are out of range, skipped");
+                    Log::Warning("glTF mesh " + gm.name +
+                                 ": a primitive's indices are out of range, skipped");
                     mesh->vertices.resize(base);
                     mesh->normals.resize(std::min<size_t>(mesh->normals.size(), base));
                     mesh->uv.resize(base);
@@ -261,15 +281,19 @@ struct Builder {
             t->SetLocalPosition({-static_cast<float>(n.translation[0]), static_cast<float>(n.translation[1]),
                                  static_cast<float>(n.translation[2])});
         if (n.rotation.size() == 4)
-            t->SetLocalRotation(Quaternion(static_cast<float>(n.rotation[3]), static_cast<float>(n.rotation[0]),
-                                           -static_cast<float>(n.rotation[1]), -static_cast<float>(n.rotation[2])));
+            t->SetLocalRotation(
+                Quaternion(static_cast<float>(n.rotation[3]), static_cast<float>(n.rotation[0]),
+                           -static_cast<float>(n.rotation[1]), -static_cast<float>(n.rotation[2])));
         if (n.scale.size() == 3)
-            t->SetLocalScale({static_cast<float>(n.scale[0]), static_cast<float>(n.scale[1]), static_cast<float>(n.scale[2])});
+            t->SetLocalScale({static_cast<float>(n.scale[0]), static_cast<float>(n.scale[1]),
+                              static_cast<float>(n.scale[2])});
         if (n.mesh >= 0 && n.mesh < static_cast<int>(meshes.size())) {
             go->AddComponent<MeshFilter>()->SetMesh(meshes[n.mesh]);
             std::vector<Material*> mats;
             for (int mi : meshMaterials[n.mesh])
-                mats.push_back(mi >= 0 && mi < static_cast<int>(out.materials.size()) ? out.materials[mi].get() : nullptr);
+                mats.push_back(mi >= 0 && mi < static_cast<int>(out.materials.size())
+                                   ? out.materials[mi].get()
+                                   : nullptr);
             go->AddComponent<MeshRenderer>()->SetSharedMaterials(mats);
         }
         for (int c : n.children) Node(c, t, depth + 1);
@@ -298,8 +322,8 @@ std::optional<GltfModel> GltfLoader::Load(const std::vector<uint8_t>& data, cons
     std::string err, warn;
     bool ok = false;
     if (data.size() >= 4 && std::memcmp(data.data(), "glTF", 4) == 0)
-        ok = data.size() <= UINT32_MAX &&
-             loader.LoadBinaryFromMemory(&model, &err, &warn, data.data(), static_cast<unsigned>(data.size()));
+        ok = data.size() <= UINT32_MAX && loader.LoadBinaryFromMemory(&model, &err, &warn, data.data(),
+                                                                      static_cast<unsigned>(data.size()));
     else
         ok = loader.LoadASCIIFromString(&model, &err, &warn, reinterpret_cast<const char*>(data.data()),
                                         static_cast<unsigned>(data.size()), "");
@@ -313,7 +337,9 @@ std::optional<GltfModel> GltfLoader::Load(const std::vector<uint8_t>& data, cons
     b.Images();
     b.Materials();
     b.Meshes();
-    int scene = model.defaultScene >= 0 && model.defaultScene < static_cast<int>(model.scenes.size()) ? model.defaultScene : 0;
+    int scene = model.defaultScene >= 0 && model.defaultScene < static_cast<int>(model.scenes.size())
+                    ? model.defaultScene
+                    : 0;
     if (scene < static_cast<int>(model.scenes.size()))
         for (int n : model.scenes[scene].nodes) b.Node(n, out.root->transform(), 0);
     return out;

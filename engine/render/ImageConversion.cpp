@@ -27,7 +27,8 @@ std::vector<uint8_t> ImageConversion::EncodeToPNG(const Texture2D& t) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             for (int c = 0; c < channels; ++c)
-                rows[(static_cast<size_t>(h - 1 - y) * w + x) * channels + c] = px[(static_cast<size_t>(y) * w + x) * 4 + c];
+                rows[(static_cast<size_t>(h - 1 - y) * w + x) * channels + c] =
+                    px[(static_cast<size_t>(y) * w + x) * 4 + c];
     std::vector<uint8_t> out;
     if (!stbi_write_png_to_func(&Append, &out, w, h, channels, rows.data(), w * channels)) {
         Log::Error("PNG encoding failed");

@@ -51,7 +51,11 @@ int LODGroup::LevelFor(const Camera& camera) const {
     return kNone;
 }
 
-void LODGroup::OnEnable() { RenderSystem::Register(this); }
-void LODGroup::OnDisable() { RenderSystem::Unregister(this); }
+void LODGroup::OnEnable() {
+    RenderSystem::Register(this);
+}
+void LODGroup::OnDisable() {
+    RenderSystem::Unregister(this);
+}
 
 }  // namespace engine

@@ -15,7 +15,11 @@ void Light::Fields(FieldVisitor& v) {
     v("cullingMask", cullingMask);
 }
 
-void Light::OnEnable() { RenderSystem::Register(this); }
-void Light::OnDisable() { RenderSystem::Unregister(this); }
+void Light::OnEnable() {
+    RenderSystem::Register(this);
+}
+void Light::OnDisable() {
+    RenderSystem::Unregister(this);
+}
 
 }  // namespace engine

@@ -10,10 +10,14 @@ ENGINE_REGISTER_AS(engine::Component, engine::LineRenderer, "LineRenderer")
 
 namespace engine {
 
-LineRenderer::LineRenderer() : mesh_(std::make_unique<Mesh>("Line")) { mesh_->dynamic = true; }
+LineRenderer::LineRenderer() : mesh_(std::make_unique<Mesh>("Line")) {
+    mesh_->dynamic = true;
+}
 LineRenderer::~LineRenderer() = default;
 
-void LineRenderer::SetPositionCount(int n) { positions_.resize(std::clamp(n, 0, kMaxPositions)); }
+void LineRenderer::SetPositionCount(int n) {
+    positions_.resize(std::clamp(n, 0, kMaxPositions));
+}
 
 Vector3 LineRenderer::GetPosition(int i) const {
     return i >= 0 && i < positionCount() ? positions_[i] : Vector3(0);

@@ -26,14 +26,26 @@ void Material::SetShader(Shader* shader) {
     shader_ = shader;
 }
 
-int Material::renderQueue() const { return renderQueue_ >= 0 ? renderQueue_ : shader_->renderQueue(); }
+int Material::renderQueue() const {
+    return renderQueue_ >= 0 ? renderQueue_ : shader_->renderQueue();
+}
 
-bool Material::HasProperty(std::string_view name) const { return shader_->FindProperty(name) != nullptr; }
+bool Material::HasProperty(std::string_view name) const {
+    return shader_->FindProperty(name) != nullptr;
+}
 
-void Material::SetFloat(std::string_view name, float v) { values_[std::string(name)] = {v, 0, 0, 0}; }
-void Material::SetColor(std::string_view name, const Color& c) { values_[std::string(name)] = ToVector4(c); }
-void Material::SetVector(std::string_view name, const Vector4& v) { values_[std::string(name)] = v; }
-void Material::SetTexture(std::string_view name, Texture* t) { textures_[std::string(name)] = Handle<Texture>(t); }
+void Material::SetFloat(std::string_view name, float v) {
+    values_[std::string(name)] = {v, 0, 0, 0};
+}
+void Material::SetColor(std::string_view name, const Color& c) {
+    values_[std::string(name)] = ToVector4(c);
+}
+void Material::SetVector(std::string_view name, const Vector4& v) {
+    values_[std::string(name)] = v;
+}
+void Material::SetTexture(std::string_view name, Texture* t) {
+    textures_[std::string(name)] = Handle<Texture>(t);
+}
 
 Vector4 Material::Default(std::string_view name) const {
     if (const ShaderProperty* p = shader_->FindProperty(name)) return p->defaultValue;

@@ -37,7 +37,8 @@ public:
     void SetColor(std::string_view name, const Color& c);
     void SetVector(std::string_view name, const Vector4& v);
     void SetTexture(std::string_view name, Texture* t);
-    // A value set on this material, else the shader's default, else zero (white for colours, none for textures).
+    // A value set on this material, else the shader's default, else zero (white for colours, none for
+    // textures).
     float GetFloat(std::string_view name) const;
     Color GetColor(std::string_view name) const;
     Vector4 GetVector(std::string_view name) const;

@@ -18,7 +18,9 @@ Mesh::Mesh(const Mesh& source)
       subMeshes_(source.subMeshes_),
       bounds_(source.bounds_) {}
 
-Mesh::~Mesh() { RenderSystem::ForgetMesh(this); }
+Mesh::~Mesh() {
+    RenderSystem::ForgetMesh(this);
+}
 
 const std::vector<uint32_t>& Mesh::GetTriangles(int subMesh) const {
     static const std::vector<uint32_t> none;
@@ -92,9 +94,9 @@ std::unique_ptr<Mesh> Mesh::CreateBox(const Vector3& size) {
     auto m = std::make_unique<Mesh>("Box");
     Vector3 h = size * 0.5f;
     // Each face: normal, and two axes spanning it (u × v = normal, so triangles wind counter-clockwise).
-    const Vector3 faces[6][3] = {{{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
-                                 {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},   {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
-                                 {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}};
+    const Vector3 faces[6][3] = {{{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
+                                 {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
+                                 {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}};
     std::vector<uint32_t> tris;
     for (auto& f : faces) {
         Vector3 n = f[0], u = f[1], v = f[2];
@@ -128,8 +130,8 @@ std::unique_ptr<Mesh> Mesh::CreatePlane(float sizeX, float sizeZ, int segments) 
     for (int z = 0; z < segments; ++z)
         for (int x = 0; x < segments; ++x) {
             uint32_t i = z * n + x;
-            tris.insert(tris.end(), {i, i + static_cast<uint32_t>(n), i + 1, i + 1, i + static_cast<uint32_t>(n),
-                                     i + static_cast<uint32_t>(n) + 1});
+            tris.insert(tris.end(), {i, i + static_cast<uint32_t>(n), i + 1, i + 1,
+                                     i + static_cast<uint32_t>(n), i + static_cast<uint32_t>(n) + 1});
         }
     m->SetTriangles(std::move(tris), 0);
     m->MarkChanged();

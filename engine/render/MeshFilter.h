@@ -6,7 +6,6 @@
 
 namespace engine {
 
-
 class MeshFilter : public Component {
 public:
     Mesh* mesh() const { return mesh_.get(); }

@@ -20,6 +20,8 @@ Bounds MeshRenderer::worldBounds() const {
     return m->bounds().Transformed(transform()->localToWorldMatrix());
 }
 
-void MeshRenderer::CollectParts(const Vector3&, std::vector<RenderPart>& out) { CollectMesh(mesh(), out); }
+void MeshRenderer::CollectParts(const Vector3&, std::vector<RenderPart>& out) {
+    CollectMesh(mesh(), out);
+}
 
 }  // namespace engine

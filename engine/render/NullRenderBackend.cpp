@@ -6,7 +6,8 @@
 
 namespace engine {
 
-void NullRenderBackend::DrawCamera(const CameraView& view, const FrameLighting&, const std::vector<DrawItem>&) {
+void NullRenderBackend::DrawCamera(const CameraView& view, const FrameLighting&,
+                                   const std::vector<DrawItem>&) {
     const Texture* key = view.target;
     if (view.clearFlags == CameraClearFlags::SolidColor)
         cleared_[key] = view.background;
@@ -22,6 +23,8 @@ std::vector<uint8_t> NullRenderBackend::Read(RenderTexture* target, int, int, in
     return out;
 }
 
-void NullRenderBackend::Forget(const Texture* texture) { cleared_.erase(texture); }
+void NullRenderBackend::Forget(const Texture* texture) {
+    cleared_.erase(texture);
+}
 
 }  // namespace engine

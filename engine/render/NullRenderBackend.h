@@ -11,7 +11,8 @@ namespace engine {
 class NullRenderBackend : public RenderBackend {
 public:
     std::string_view name() const override { return "null"; }
-    void DrawCamera(const CameraView& view, const FrameLighting& lighting, const std::vector<DrawItem>& items) override;
+    void DrawCamera(const CameraView& view, const FrameLighting& lighting,
+                    const std::vector<DrawItem>& items) override;
     std::vector<uint8_t> Read(RenderTexture* target, int x, int y, int w, int h) override;
     void Forget(const Texture* texture) override;
 

@@ -19,7 +19,9 @@ constexpr int kMaxEmitPerStep = 1000;
 constexpr int kParticleCap = 100000;
 }  // namespace
 
-ParticleSystem::ParticleSystem() : mesh_(std::make_unique<Mesh>("Particles")) { mesh_->dynamic = true; }
+ParticleSystem::ParticleSystem() : mesh_(std::make_unique<Mesh>("Particles")) {
+    mesh_->dynamic = true;
+}
 ParticleSystem::~ParticleSystem() = default;
 
 float ParticleSystem::Random01() {
@@ -62,7 +64,9 @@ void ParticleSystem::Clear(bool withChildren) {
     ForTree(withChildren, [](ParticleSystem& p) { p.particles_.clear(); });
 }
 
-void ParticleSystem::Emit(int count) { Emit(EmitParams{}, count); }
+void ParticleSystem::Emit(int count) {
+    Emit(EmitParams{}, count);
+}
 
 void ParticleSystem::Emit(const EmitParams& params, int count) {
     count = std::min(count, kMaxEmitPerStep);
@@ -78,7 +82,8 @@ void ParticleSystem::Emit(const EmitParams& params, int count) {
             if (!params.hasPosition) p.position = transform()->TransformPoint(p.position);
             if (!params.hasVelocity) p.velocity = transform()->TransformDirection(p.velocity);
         }
-        p.startLifetime = p.remainingLifetime = params.startLifetime >= 0 ? params.startLifetime : startLifetime;
+        p.startLifetime = p.remainingLifetime =
+            params.startLifetime >= 0 ? params.startLifetime : startLifetime;
         p.startSize = params.startSize >= 0 ? params.startSize : startSize;
         p.startColor = params.hasColor ? params.startColor : startColor;
         particles_.push_back(p);
@@ -88,7 +93,8 @@ void ParticleSystem::Emit(const EmitParams& params, int count) {
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0 || paused_) return;
     Vector3 gravity = Vector3(0, -9.81f, 0) * gravityModifier;
-    if (simulationSpace == ParticleSystemSimulationSpace::Local) gravity = transform()->InverseTransformDirection(gravity);
+    if (simulationSpace == ParticleSystemSimulationSpace::Local)
+        gravity = transform()->InverseTransformDirection(gravity);
     for (auto& p : particles_) {
         p.velocity += gravity * dt;
         p.position += p.velocity * dt;
@@ -115,7 +121,9 @@ void ParticleSystem::Start() {
     if (playOnAwake) Play(false);
 }
 
-void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
+void ParticleSystem::Update() {
+    Simulate(Time::deltaTime());
+}
 
 Vector3 ParticleSystem::ToWorld(const Vector3& p) const {
     return simulationSpace == ParticleSystemSimulationSpace::World ? p : transform()->TransformPoint(p);

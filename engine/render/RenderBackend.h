@@ -65,7 +65,8 @@ public:
     virtual ~RenderBackend() = default;
     virtual std::string_view name() const = 0;
     virtual void BeginFrame() {}
-    virtual void DrawCamera(const CameraView& view, const FrameLighting& lighting, const std::vector<DrawItem>& items) = 0;
+    virtual void DrawCamera(const CameraView& view, const FrameLighting& lighting,
+                            const std::vector<DrawItem>& items) = 0;
     // RGBA rows from the bottom up of a rectangle of `target` (none: the screen).
     virtual std::vector<uint8_t> Read(RenderTexture* target, int x, int y, int w, int h) = 0;
     virtual void EndFrame() {}

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-void RenderPipelineAsset::SetRenderScale(float scale) { renderScale_ = std::clamp(scale, 0.1f, 2.0f); }
+void RenderPipelineAsset::SetRenderScale(float scale) {
+    renderScale_ = std::clamp(scale, 0.1f, 2.0f);
+}
 
 RenderPipelineAsset* GraphicsSettings::defaultRenderPipeline() {
     static auto asset = std::make_unique<RenderPipelineAsset>("Default Pipeline");

@@ -59,7 +59,9 @@ void Drop(std::vector<T*>& list, T* item) {
     std::erase(list, item);
 }
 
-void PumpWindow() { RenderSystem::PollEvents(); }
+void PumpWindow() {
+    RenderSystem::PollEvents();
+}
 
 void Hook() {
     Engine::renderStep().Remove(&RenderSystem::RenderFrame);
@@ -98,7 +100,9 @@ struct Frustum {
     }
 };
 
-bool InMask(int mask, int layer) { return layer >= 0 && layer < kLayerCount && (mask >> layer) & 1; }
+bool InMask(int mask, int layer) {
+    return layer >= 0 && layer < kLayerCount && (mask >> layer) & 1;
+}
 
 // Renderers that a level-of-detail group hides from this camera.
 std::unordered_set<const Renderer*> HiddenByDetail(const Camera& cam) {
@@ -126,7 +130,8 @@ FrameLighting GatherLighting() {
     l.fogEnd = RenderSettings::fogEndDistance;
     for (Light* light : S().lights) {
         Transform* t = light->transform();
-        l.lights.push_back({light->type, t->position(), t->forward(), light->color, light->intensity, light->range});
+        l.lights.push_back(
+            {light->type, t->position(), t->forward(), light->color, light->intensity, light->range});
     }
     return l;
 }
@@ -139,14 +144,15 @@ CameraView MakeView(const Camera& cam) {
     v.target = cam.targetTexture();
     v.targetWidth = v.target ? v.target->width() : Screen::width();
     v.targetHeight = v.target ? v.target->height() : Screen::height();
-    v.viewport = {cam.rect.x * v.targetWidth, cam.rect.y * v.targetHeight, static_cast<float>(cam.pixelWidth()),
-                  static_cast<float>(cam.pixelHeight())};
+    v.viewport = {cam.rect.x * v.targetWidth, cam.rect.y * v.targetHeight,
+                  static_cast<float>(cam.pixelWidth()), static_cast<float>(cam.pixelHeight())};
     v.clearFlags = cam.clearFlags;
     v.background = cam.backgroundColor;
     v.sky = RenderSettings::skybox.get();
     if (v.clearFlags == CameraClearFlags::Skybox && !v.sky) v.clearFlags = CameraClearFlags::SolidColor;
     auto* data = cam.GetComponent<CameraPipelineData>();
-    if (data && data->renderPostProcessing && data->rendererIndex() > 0) v.postProcessing = Volume::ActiveProfile();
+    if (data && data->renderPostProcessing && data->rendererIndex() > 0)
+        v.postProcessing = Volume::ActiveProfile();
     return v;
 }
 
@@ -180,7 +186,9 @@ void Draw(Camera& cam) {
         if (r->lightmapIndex >= 0 && r->lightmapIndex < static_cast<int>(LightmapSettings::lightmaps.size()))
             lightmap = LightmapSettings::lightmaps[r->lightmapIndex].lightmapColor.get();
         float dist = glm::length(b.center - view.position);
-        for (auto& p : parts) items.push_back({p.mesh, p.subMesh, p.material, p.model, r, lightmap, r->lightmapScaleOffset, dist});
+        for (auto& p : parts)
+            items.push_back(
+                {p.mesh, p.subMesh, p.material, p.model, r, lightmap, r->lightmapScaleOffset, dist});
     }
     // Opaque front to back by queue, then transparent back to front.
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -189,7 +197,9 @@ void Draw(Camera& cam) {
         return qa >= 2500 ? a.distance > b.distance : a.distance < b.distance;
     });
     s.backend->DrawCamera(view, GatherLighting(), items);
-    for (auto& i : items) s.draws.push_back({&cam, i.renderer, i.mesh, i.subMesh, i.material, i.renderer->gameObject()->layer()});
+    for (auto& i : items)
+        s.draws.push_back(
+            {&cam, i.renderer, i.mesh, i.subMesh, i.material, i.renderer->gameObject()->layer()});
 }
 
 }  // namespace
@@ -227,8 +237,12 @@ void RenderSystem::Shutdown() {
     LightmapSettings::Reset();
 }
 
-bool RenderSystem::initialized() { return S().backend != nullptr; }
-std::string_view RenderSystem::backendName() { return S().backend ? S().backend->name() : "none"; }
+bool RenderSystem::initialized() {
+    return S().backend != nullptr;
+}
+std::string_view RenderSystem::backendName() {
+    return S().backend ? S().backend->name() : "none";
+}
 
 void RenderSystem::RenderFrame() {
     State& s = S();
@@ -266,44 +280,80 @@ bool RenderSystem::PollEvents() {
     return open;
 }
 
-Event<const SDL_Event&>& RenderSystem::windowEvent() { return S().windowEvent; }
-Event<>& RenderSystem::overlayStep() { return S().overlayStep; }
+Event<const SDL_Event&>& RenderSystem::windowEvent() {
+    return S().windowEvent;
+}
+Event<>& RenderSystem::overlayStep() {
+    return S().overlayStep;
+}
 
 void RenderSystem::DrawOverlay(const Mesh& mesh, const Material& material, const Matrix4x4& model) {
     State& s = S();
     if (!s.backend) return;
     CameraView view;
-    view.projection = glm::ortho(0.0f, static_cast<float>(Screen::width()), 0.0f, static_cast<float>(Screen::height()), -1.0f, 1.0f);
+    view.projection = glm::ortho(0.0f, static_cast<float>(Screen::width()), 0.0f,
+                                 static_cast<float>(Screen::height()), -1.0f, 1.0f);
     view.targetWidth = Screen::width();
     view.targetHeight = Screen::height();
     view.viewport = {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     view.clearFlags = CameraClearFlags::Nothing;
     view.overlay = true;
     std::vector<DrawItem> items;
-    for (int i = 0; i < mesh.subMeshCount(); ++i) items.push_back({&mesh, i, &material, model, nullptr, nullptr, {1, 1, 0, 0}, 0});
+    for (int i = 0; i < mesh.subMeshCount(); ++i)
+        items.push_back({&mesh, i, &material, model, nullptr, nullptr, {1, 1, 0, 0}, 0});
     s.backend->DrawCamera(view, FrameLighting{}, items);
     for (auto& i : items) s.draws.push_back({nullptr, nullptr, i.mesh, i.subMesh, i.material, 5});
 }
-const std::vector<DrawRecord>& RenderSystem::frameDraws() { return S().draws; }
-int RenderSystem::framesRendered() { return S().frames; }
+const std::vector<DrawRecord>& RenderSystem::frameDraws() {
+    return S().draws;
+}
+int RenderSystem::framesRendered() {
+    return S().frames;
+}
 
 void RenderSystem::Register(Camera* c) {
     EnsureBackend();
     Add(S().cameras, c);
 }
-void RenderSystem::Unregister(Camera* c) { Drop(S().cameras, c); }
-void RenderSystem::Register(Renderer* r) { Add(S().renderers, r); }
-void RenderSystem::Unregister(Renderer* r) { Drop(S().renderers, r); }
-void RenderSystem::Register(Light* l) { Add(S().lights, l); }
-void RenderSystem::Unregister(Light* l) { Drop(S().lights, l); }
-void RenderSystem::Register(Volume* v) { Add(S().volumes, v); }
-void RenderSystem::Unregister(Volume* v) { Drop(S().volumes, v); }
-void RenderSystem::Register(LODGroup* g) { Add(S().lodGroups, g); }
-void RenderSystem::Unregister(LODGroup* g) { Drop(S().lodGroups, g); }
-const std::vector<Camera*>& RenderSystem::cameras() { return S().cameras; }
-const std::vector<Renderer*>& RenderSystem::renderers() { return S().renderers; }
-const std::vector<Light*>& RenderSystem::lights() { return S().lights; }
-const std::vector<Volume*>& RenderSystem::volumes() { return S().volumes; }
+void RenderSystem::Unregister(Camera* c) {
+    Drop(S().cameras, c);
+}
+void RenderSystem::Register(Renderer* r) {
+    Add(S().renderers, r);
+}
+void RenderSystem::Unregister(Renderer* r) {
+    Drop(S().renderers, r);
+}
+void RenderSystem::Register(Light* l) {
+    Add(S().lights, l);
+}
+void RenderSystem::Unregister(Light* l) {
+    Drop(S().lights, l);
+}
+void RenderSystem::Register(Volume* v) {
+    Add(S().volumes, v);
+}
+void RenderSystem::Unregister(Volume* v) {
+    Drop(S().volumes, v);
+}
+void RenderSystem::Register(LODGroup* g) {
+    Add(S().lodGroups, g);
+}
+void RenderSystem::Unregister(LODGroup* g) {
+    Drop(S().lodGroups, g);
+}
+const std::vector<Camera*>& RenderSystem::cameras() {
+    return S().cameras;
+}
+const std::vector<Renderer*>& RenderSystem::renderers() {
+    return S().renderers;
+}
+const std::vector<Light*>& RenderSystem::lights() {
+    return S().lights;
+}
+const std::vector<Volume*>& RenderSystem::volumes() {
+    return S().volumes;
+}
 
 void RenderSystem::ForgetMesh(const Mesh* mesh) {
     if (S().backend) S().backend->Forget(mesh);

@@ -72,7 +72,8 @@ public:
     static Event<>& overlayStep();
     // Draws triangles given in screen pixels (origin bottom left) over the frame, in call order, without
     // depth. Recorded with no camera and no renderer.
-    static void DrawOverlay(const Mesh& mesh, const Material& material, const Matrix4x4& model = Matrix4x4(1));
+    static void DrawOverlay(const Mesh& mesh, const Material& material,
+                            const Matrix4x4& model = Matrix4x4(1));
 
     static const std::vector<DrawRecord>& frameDraws();
     static int framesRendered();

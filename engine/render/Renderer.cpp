@@ -18,7 +18,9 @@ void Renderer::SetSharedMaterials(const std::vector<Material*>& materials) {
     for (Material* m : materials) materials_.emplace_back(m);
 }
 
-Material* Renderer::sharedMaterial() const { return materials_.empty() ? nullptr : materials_[0].get(); }
+Material* Renderer::sharedMaterial() const {
+    return materials_.empty() ? nullptr : materials_[0].get();
+}
 
 void Renderer::SetSharedMaterial(Material* material) {
     if (materials_.empty())
@@ -27,7 +29,9 @@ void Renderer::SetSharedMaterial(Material* material) {
         materials_[0] = Handle<Material>(material);
 }
 
-Bounds Renderer::worldBounds() const { return Bounds{transform()->position(), {0, 0, 0}}; }
+Bounds Renderer::worldBounds() const {
+    return Bounds{transform()->position(), {0, 0, 0}};
+}
 
 void Renderer::CollectMesh(const Mesh* mesh, std::vector<RenderPart>& out) const {
     if (!mesh) return;
@@ -47,7 +51,9 @@ void Renderer::Fields(FieldVisitor& v) {
     v("sortingOrder", sortingOrder);
 }
 
-void Renderer::OnEnable() { RenderSystem::Register(this); }
+void Renderer::OnEnable() {
+    RenderSystem::Register(this);
+}
 void Renderer::OnDisable() {
     visible_ = false;
     RenderSystem::Unregister(this);

@@ -51,9 +51,10 @@ std::vector<P> SkyProperties() {
 
 std::vector<std::unique_ptr<Shader>> MakeBuiltins() {
     std::vector<std::unique_ptr<Shader>> s;
-    auto add = [&](std::string_view name, const char* program, std::vector<std::string> defines, std::vector<P> props,
-                   BlendMode blend, int queue) {
-        s.push_back(std::make_unique<Shader>(std::string(name), program, std::move(defines), std::move(props), blend, queue));
+    auto add = [&](std::string_view name, const char* program, std::vector<std::string> defines,
+                   std::vector<P> props, BlendMode blend, int queue) {
+        s.push_back(std::make_unique<Shader>(std::string(name), program, std::move(defines), std::move(props),
+                                             blend, queue));
     };
     add(shaders::kLit, "lit", {}, SurfaceProperties(), BlendMode::Opaque, 2000);
     add(shaders::kUnlit, "unlit", {}, SurfaceProperties(), BlendMode::Opaque, 2000);
@@ -100,7 +101,9 @@ Shader* Shader::Find(std::string_view name) {
     return nullptr;
 }
 
-const std::vector<Shader*>& Shader::All() { return Table().list; }
+const std::vector<Shader*>& Shader::All() {
+    return Table().list;
+}
 
 const ShaderProperty* Shader::FindProperty(std::string_view name) const {
     for (auto& p : properties_)

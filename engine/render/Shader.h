@@ -22,8 +22,8 @@ struct ShaderProperty {
 
 class Shader : public Object {
 public:
-    Shader(std::string name, std::string program, std::vector<std::string> defines, std::vector<ShaderProperty> properties,
-           BlendMode blend, int renderQueue);
+    Shader(std::string name, std::string program, std::vector<std::string> defines,
+           std::vector<ShaderProperty> properties, BlendMode blend, int renderQueue);
 
     // A shader of the game by name, or none (and a warning).
     static Shader* Find(std::string_view name);

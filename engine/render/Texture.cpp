@@ -4,6 +4,8 @@
 
 namespace engine {
 
-Texture::~Texture() { RenderSystem::ForgetTexture(this); }
+Texture::~Texture() {
+    RenderSystem::ForgetTexture(this);
+}
 
 }  // namespace engine

@@ -10,10 +10,14 @@
 namespace engine {
 
 namespace {
-bool SizeOk(int w, int h) { return w > 0 && h > 0 && w <= Texture2D::kMaxSize && h <= Texture2D::kMaxSize; }
+bool SizeOk(int w, int h) {
+    return w > 0 && h > 0 && w <= Texture2D::kMaxSize && h <= Texture2D::kMaxSize;
+}
 }  // namespace
 
-Color ColorFromBytes(const uint8_t* p) { return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f}; }
+Color ColorFromBytes(const uint8_t* p) {
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
 
 void ColorToBytes(const Color& c, uint8_t* p) {
     auto b = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };

@@ -22,7 +22,11 @@ void Volume::Fields(FieldVisitor& v) {
     v("profile", profile_);
 }
 
-void Volume::OnEnable() { RenderSystem::Register(this); }
-void Volume::OnDisable() { RenderSystem::Unregister(this); }
+void Volume::OnEnable() {
+    RenderSystem::Register(this);
+}
+void Volume::OnDisable() {
+    RenderSystem::Unregister(this);
+}
 
 }  // namespace engine

@@ -7,7 +7,6 @@
 
 namespace engine {
 
-
 class Volume : public Component {
 public:
     bool isGlobal = true;

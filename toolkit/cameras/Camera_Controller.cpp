@@ -20,7 +20,8 @@ void Camera_Controller::Set_Camera(engine::Camera* camera) {
 
 void Camera_Controller::Set_RenderTexture(engine::RenderTexture* texture) {
     renderTexture = texture;
-    if (texture && (texture->width() != engine::Screen::width() || texture->height() != engine::Screen::height()))
+    if (texture &&
+        (texture->width() != engine::Screen::width() || texture->height() != engine::Screen::height()))
         texture->SetSize(engine::Screen::width(), engine::Screen::height());
 }
 
@@ -37,7 +38,9 @@ void Camera_Controller::OnDisable() {
     if (engine::Camera* c = targetCamera.get()) c->SetEnabled(false);
 }
 
-void Camera_Controller::OnDestroy() { Unsubscribe(); }
+void Camera_Controller::OnDestroy() {
+    Unsubscribe();
+}
 
 void Camera_Controller::Unsubscribe() {
     if (!subscribed) return;
@@ -62,8 +65,8 @@ void Camera_Controller::UpdateCamera() {
 
 std::string Camera_Controller::Return_ScreenShotName(const std::tm& t) {
     char name[32];
-    std::snprintf(name, sizeof name, "%04d-%02d-%02d_%02d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
-                  t.tm_hour, t.tm_min, t.tm_sec);
+    std::snprintf(name, sizeof name, "%04d-%02d-%02d_%02d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1,
+                  t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
     return name;
 }
 
@@ -85,7 +88,8 @@ std::string Camera_Controller::ScrenShot() {
     engine::RenderTexture::ReleaseTemporary(rt);
 
     std::vector<uint8_t> png = engine::ImageConversion::EncodeToPNG(shot);
-    std::filesystem::path folder = std::filesystem::path(engine::Application::persistentDataPath()) / "ScreenShots";
+    std::filesystem::path folder =
+        std::filesystem::path(engine::Application::persistentDataPath()) / "ScreenShots";
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     std::time_t now = return_ScreenShotTime ? return_ScreenShotTime() : std::time(nullptr);

@@ -5,7 +5,8 @@
 #include "toolkit/postprocessing/PostProcessing_Pipeline_Manager.h"
 
 using CustomTool::PostProcessing::Pipeline::PostProcessing_Pipeline_CameraController;
-ENGINE_REGISTER_AS(engine::Component, PostProcessing_Pipeline_CameraController, "PostProcessing_Pipeline_CameraController")
+ENGINE_REGISTER_AS(engine::Component, PostProcessing_Pipeline_CameraController,
+                   "PostProcessing_Pipeline_CameraController")
 
 namespace CustomTool::PostProcessing::Pipeline {
 
@@ -17,7 +18,8 @@ void PostProcessing_Pipeline_CameraController::OnEnable() {
     }
     if (cameraData) UpdatePpState(PostProcessing_Pipeline_Manager::postProcessingActive);
     if (!subscribed) {
-        PostProcessing_Pipeline_Manager::postProcessingAction.Add(this, &PostProcessing_Pipeline_CameraController::UpdatePpState);
+        PostProcessing_Pipeline_Manager::postProcessingAction.Add(
+            this, &PostProcessing_Pipeline_CameraController::UpdatePpState);
         subscribed = true;
     }
 }
@@ -31,7 +33,8 @@ void PostProcessing_Pipeline_CameraController::UpdatePpState(bool on) {
 
 void PostProcessing_Pipeline_CameraController::Unsubscribe() {
     if (!subscribed) return;
-    PostProcessing_Pipeline_Manager::postProcessingAction.Remove(this, &PostProcessing_Pipeline_CameraController::UpdatePpState);
+    PostProcessing_Pipeline_Manager::postProcessingAction.Remove(
+        this, &PostProcessing_Pipeline_CameraController::UpdatePpState);
     subscribed = false;
 }
 

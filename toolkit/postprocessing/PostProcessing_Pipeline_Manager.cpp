@@ -21,8 +21,12 @@ void PostProcessing_Pipeline_Manager::PostProcessingActive(bool value) {
     postProcessingAction.Invoke(value);
 }
 
-float PostProcessing_Pipeline_Manager::RenderScale() { return CachedAsset()->renderScale(); }
-void PostProcessing_Pipeline_Manager::RenderScale(float value) { CachedAsset()->SetRenderScale(value); }
+float PostProcessing_Pipeline_Manager::RenderScale() {
+    return CachedAsset()->renderScale();
+}
+void PostProcessing_Pipeline_Manager::RenderScale(float value) {
+    CachedAsset()->SetRenderScale(value);
+}
 
 bool PostProcessing_Pipeline_Manager::MainLightCastShadows() {
     if (!MainLightCastShadows_FieldInfo) {

@@ -19,8 +19,9 @@ using namespace engine;
 namespace {
 
 TEST(Shader, FoundByNameAndUnknownNamesWarn) {
-    for (auto name : {shaders::kLit, shaders::kUnlit, shaders::kCarBody, shaders::kCarBodyRain, shaders::kCarBodyEvo,
-                      shaders::kCarBodyEvoRain, shaders::kParticles, shaders::kSkidmarks, shaders::kSky}) {
+    for (auto name :
+         {shaders::kLit, shaders::kUnlit, shaders::kCarBody, shaders::kCarBodyRain, shaders::kCarBodyEvo,
+          shaders::kCarBodyEvoRain, shaders::kParticles, shaders::kSkidmarks, shaders::kSky}) {
         Shader* s = Shader::Find(name);
         ASSERT_NE(s, nullptr) << name;
         EXPECT_EQ(s->name(), name);
@@ -94,7 +95,8 @@ TEST(Texture2D, BadImagesAreRefusedAndLeaveTheTextureAlone) {
     const uint8_t side[4] = {0x00, 0x01, 0x86, 0xA0};  // 100000
     std::memcpy(&huge[16], side, 4);
     std::vector<uint8_t> truncated(png.begin(), png.begin() + 20);
-    for (const auto& data : {std::vector<uint8_t>{}, std::vector<uint8_t>{'n', 'o', 'p', 'e'}, huge, truncated}) {
+    for (const auto& data :
+         {std::vector<uint8_t>{}, std::vector<uint8_t>{'n', 'o', 'p', 'e'}, huge, truncated}) {
         EXPECT_FALSE(ImageConversion::LoadImage(t, data));
         EXPECT_EQ(t.width(), 2);
         EXPECT_EQ(t.pixels(), before);
@@ -120,13 +122,21 @@ std::vector<uint8_t> TriangleGlb(const std::string& materialName, const nlohmann
         {"scenes", {{{"nodes", {0}}}}},
         {"nodes", {{{"name", "Body"}, {"mesh", 0}, {"translation", {2, 0, 0}}}}},
         {"materials", {{{"name", materialName}, {"extras", {{"shader", "Game/Car Body"}}}}}},
-        {"meshes", {{{"name", "BodyMesh"}, {"primitives", {{{"attributes", {{"POSITION", 0}}}, {"indices", 1}, {"material", 0}}}}}}},
+        {"meshes",
+         {{{"name", "BodyMesh"},
+           {"primitives", {{{"attributes", {{"POSITION", 0}}}, {"indices", 1}, {"material", 0}}}}}}},
         {"buffers", {{{"byteLength", bin.size()}}}},
-        {"bufferViews", {{{"buffer", 0}, {"byteOffset", 0}, {"byteLength", 36}},
-                         {{"buffer", 0}, {"byteOffset", 36}, {"byteLength", 6}}}},
-        {"accessors", {{{"bufferView", 0}, {"componentType", 5126}, {"count", 3}, {"type", "VEC3"},
-                        {"min", {0, 0, 0}}, {"max", {1, 1, 1}}},
-                       {{"bufferView", 1}, {"componentType", 5123}, {"count", 3}, {"type", "SCALAR"}}}},
+        {"bufferViews",
+         {{{"buffer", 0}, {"byteOffset", 0}, {"byteLength", 36}},
+          {{"buffer", 0}, {"byteOffset", 36}, {"byteLength", 6}}}},
+        {"accessors",
+         {{{"bufferView", 0},
+           {"componentType", 5126},
+           {"count", 3},
+           {"type", "VEC3"},
+           {"min", {0, 0, 0}},
+           {"max", {1, 1, 1}}},
+          {{"bufferView", 1}, {"componentType", 5123}, {"count", 3}, {"type", "SCALAR"}}}},
     };
     if (!extraBuffer.is_null()) j["buffers"].push_back(extraBuffer);
     if (!png.empty()) {

@@ -1,9 +1,8 @@
 // Pictures drawn by the OpenGL back end off screen (the software renderer needs no display), read back
 // and checked pixel by pixel. A machine that cannot make the context fails these tests.
 
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,12 +11,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/render/CameraPipelineData.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Light.h"
 #include "engine/render/LightmapSettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/CameraPipelineData.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/Volume.h"
 #include "tests/engine/render/RenderScene.h"
@@ -161,14 +160,16 @@ TEST_F(PictureTest, SkidMarksLieOnTheRoadWithoutFightingIt) {
     strip->colors.assign(4, {1, 1, 1, 0.9f});
     strip->SetTriangles({0, 2, 1, 1, 2, 3}, 0);
     strip->MarkChanged();
-    assets.Object("marks", std::move(strip), assets.Make(shaders::kSkidmarks, {0.05f, 0.05f, 0.05f, 1}), {0, 0, 0});
+    assets.Object("marks", std::move(strip), assets.Make(shaders::kSkidmarks, {0.05f, 0.05f, 0.05f, 1}),
+                  {0, 0, 0});
     cam->transform()->SetPosition({0, 8, 0});
     cam->transform()->SetEulerAngles({90, 0, 0});
     auto p = Picture();
     Color mark = p->GetPixel(kW / 2, kH / 2), beside = p->GetPixel(kW / 2 + 40, kH / 2);
     EXPECT_LT(mark.r, beside.r - 0.2f);
     // Every pixel along the strip is marked: no stripes of road showing through.
-    for (int y = kH / 2 - 20; y <= kH / 2 + 20; y += 5) EXPECT_LT(p->GetPixel(kW / 2, y).r, beside.r - 0.2f) << y;
+    for (int y = kH / 2 - 20; y <= kH / 2 + 20; y += 5)
+        EXPECT_LT(p->GetPixel(kW / 2, y).r, beside.r - 0.2f) << y;
 }
 
 TEST_F(PictureTest, LightmapReplacesTheAmbientLightOfItsRenderers) {

@@ -163,7 +163,8 @@ TEST_F(CamerasTest, ScreenshotIsNamedByLocalTimeAndOverwritesWithinTheSameSecond
     EXPECT_EQ(a->ScrenShot(), path);
     EXPECT_EQ(engine::ImageConversion::ReadFile(path)->GetPixel(10, 10), (engine::Color{0, 0, 1, 1}));
     int files = 0;
-    for (auto& e : std::filesystem::directory_iterator(dataDir + "/ScreenShots")) files += e.is_regular_file();
+    for (auto& e : std::filesystem::directory_iterator(dataDir + "/ScreenShots"))
+        files += e.is_regular_file();
     EXPECT_EQ(files, 1);
 }
 

@@ -59,7 +59,8 @@ TEST_F(PostProcessingTest, RenderScaleUsesTheCachedDefaultAndShadowsTheCurrentPi
     PostProcessing_Pipeline_Manager::RenderScale(0.5f);
     EXPECT_FLOAT_EQ(engine::GraphicsSettings::defaultRenderPipeline()->renderScale(), 0.5f);
     EXPECT_FLOAT_EQ(quality.renderScale(), 1.0f);
-    EXPECT_EQ(PostProcessing_Pipeline_Manager::pipelineAsset, engine::GraphicsSettings::defaultRenderPipeline());
+    EXPECT_EQ(PostProcessing_Pipeline_Manager::pipelineAsset,
+              engine::GraphicsSettings::defaultRenderPipeline());
 
     testing_support::LogCapture log;
     PostProcessing_Pipeline_Manager::MainLightCastShadows(false);  // before Initialize: refused, logged
@@ -113,11 +114,8 @@ TEST_F(PostProcessingTest, OnlyTheActiveVolumeShowsAndOnlyWhilePostProcessingIsO
         bool aShown, bShown;
     };
     const Case cases[] = {
-        {true, a, true, false},
-        {true, b, false, true},
-        {true, nullptr, false, false},
-        {false, a, false, false},
-        {false, nullptr, false, false},
+        {true, a, true, false},   {true, b, false, true},         {true, nullptr, false, false},
+        {false, a, false, false}, {false, nullptr, false, false},
     };
     for (const auto& c : cases) {
         PostProcessing_Pipeline_Manager::PostProcessingActive(c.pp);
