@@ -90,6 +90,7 @@ void AssetBundles_System::Reset() {
     finalServerUrl.clear();
     serverBoot.reset();
     manifest.reset();
+    savedManifestBundle.reset();
     references.clear();
     downloadingBundlesFromServer_Progress = 0;
     downloadingBundlesFromServer_Current = 0;
@@ -299,7 +300,14 @@ bool AssetBundles_System::Return_AssetBundleCached(std::string_view _assetBundle
     return hash && engine::BundleCache::IsVersionCached(_assetBundleName, *hash);
 }
 
+void AssetBundles_System::DropSavedManifest() {
+    if (savedManifestBundle) savedManifestBundle->Unload(true);
+    savedManifestBundle.reset();
+}
+
 void AssetBundles_System::LoadSavedManifest() {
+    // Each offline start would otherwise open one more copy of the same file.
+    DropSavedManifest();
     std::string path = Return_SavedManifestPath();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return;
@@ -317,6 +325,7 @@ void AssetBundles_System::LoadSavedManifest() {
         return;
     }
     manifest = m;
+    savedManifestBundle = bundle;
     serverAssetBundles = m->GetAllAssetBundles();
 }
 
@@ -356,6 +365,7 @@ engine::Task<void> AssetBundles_System::DownloadAssetBundlesFromServer(std::stri
         co_return;
     }
     manifest = record->Return_Object<engine::AssetBundleManifest>(kManifestAsset);
+    if (manifest) DropSavedManifest();
     co_await WarmUpCache();
 }
 

@@ -99,5 +99,8 @@ public:
 
 private:
     static void LoadSavedManifest();
+    static void DropSavedManifest();
+    // The bundle opened from the saved manifest copy (never registered), kept to close it again.
+    static inline engine::Handle<engine::AssetBundle> savedManifestBundle;
     static engine::Task<void> WarmUpCache();
 };

@@ -119,6 +119,9 @@ TEST_F(ServerTest, ServerDownFallsBackToTheSavedManifestAndTheCache) {
     EXPECT_EQ(AssetBundles_System::Return_AssetBundleKB("garage"), -1);
     Load("garage");
     EXPECT_TRUE(AssetBundles_System::Return_IsAssetBundleLoaded("garage")) << "cached version";
+    // Another offline attempt reuses nothing stale: one copy of the saved manifest stays open.
+    Download(url, &errors);
+    EXPECT_EQ(AssetBundles_System::Return_LoadedAssetBundles().size(), 2u);
     auto loader = Load("car - data");
     EXPECT_TRUE(loader.complete);
     EXPECT_FALSE(AssetBundles_System::Return_IsAssetBundleLoaded("car - data"));
