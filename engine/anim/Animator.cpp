@@ -15,8 +15,8 @@ void Animator::Fields(FieldVisitor& v) {
     v("controller", controller_);
 }
 
-void Animator::SetController(AnimatorController* controller) {
-    controller_ = Handle<AnimatorController>(controller);
+void Animator::SetController(AnimatorGraph* controller) {
+    controller_ = Handle<AnimatorGraph>(controller);
     Reset();
 }
 
@@ -24,9 +24,9 @@ void Animator::Reset() {
     values_.clear();
     state_.clear();
     time_ = 0;
-    AnimatorController* c = controller_.get();
+    AnimatorGraph* c = controller_.get();
     if (!c) return;
-    for (const auto& p : c->parameters) values_[p.name] = p.type == AnimatorController::ParameterType::Trigger ? 0 : p.defaultValue;
+    for (const auto& p : c->parameters) values_[p.name] = p.type == AnimatorGraph::ParameterType::Trigger ? 0 : p.defaultValue;
     state_ = c->defaultState;
 }
 
@@ -43,8 +43,8 @@ float Animator::GetFloat(const std::string& name) const {
 }
 
 void Animator::Play(const std::string& state, float normalizedTime) {
-    AnimatorController* c = controller_.get();
-    const AnimatorController::State* s = c ? c->FindState(state) : nullptr;
+    AnimatorGraph* c = controller_.get();
+    const AnimatorGraph::State* s = c ? c->FindState(state) : nullptr;
     if (!s) {
         Log::Warning("Animator: no state named " + state);
         return;
@@ -56,27 +56,27 @@ void Animator::Play(const std::string& state, float normalizedTime) {
 }
 
 float Animator::normalizedTime() const {
-    AnimatorController* c = controller_.get();
-    const AnimatorController::State* s = c ? c->FindState(state_) : nullptr;
+    AnimatorGraph* c = controller_.get();
+    const AnimatorGraph::State* s = c ? c->FindState(state_) : nullptr;
     float length = s && s->clip ? s->clip->length : 0;
     return length > 0 ? time_ / length : 1;
 }
 
-bool Animator::Holds(const AnimatorController::Condition& c) const {
+bool Animator::Holds(const AnimatorGraph::Condition& c) const {
     float v = GetFloat(c.parameter);
     switch (c.mode) {
-        case AnimatorController::ConditionMode::If: return v != 0;
-        case AnimatorController::ConditionMode::IfNot: return v == 0;
-        case AnimatorController::ConditionMode::Greater: return v > c.threshold;
-        case AnimatorController::ConditionMode::Less: return v < c.threshold;
-        case AnimatorController::ConditionMode::Equals: return v == c.threshold;
-        case AnimatorController::ConditionMode::NotEqual: return v != c.threshold;
+        case AnimatorGraph::ConditionMode::If: return v != 0;
+        case AnimatorGraph::ConditionMode::IfNot: return v == 0;
+        case AnimatorGraph::ConditionMode::Greater: return v > c.threshold;
+        case AnimatorGraph::ConditionMode::Less: return v < c.threshold;
+        case AnimatorGraph::ConditionMode::Equals: return v == c.threshold;
+        case AnimatorGraph::ConditionMode::NotEqual: return v != c.threshold;
     }
     return false;
 }
 
 void Animator::TakeTransitions() {
-    AnimatorController* c = controller_.get();
+    AnimatorGraph* c = controller_.get();
     if (!c) return;
     for (const auto& t : c->transitions) {
         if (!t.from.empty() && t.from != state_) continue;
@@ -88,7 +88,7 @@ void Animator::TakeTransitions() {
         // Triggers are used up by the transition that reads them.
         for (const auto& cond : t.conditions) {
             const auto* p = c->FindParameter(cond.parameter);
-            if (p && p->type == AnimatorController::ParameterType::Trigger) values_[cond.parameter] = 0;
+            if (p && p->type == AnimatorGraph::ParameterType::Trigger) values_[cond.parameter] = 0;
         }
         state_ = t.to;
         time_ = 0;
@@ -97,8 +97,8 @@ void Animator::TakeTransitions() {
 }
 
 void Animator::Sample() {
-    AnimatorController* c = controller_.get();
-    const AnimatorController::State* s = c ? c->FindState(state_) : nullptr;
+    AnimatorGraph* c = controller_.get();
+    const AnimatorGraph::State* s = c ? c->FindState(state_) : nullptr;
     if (!s || !s->clip) return;
     float length = s->clip->length;
     float t = time_;
@@ -107,9 +107,9 @@ void Animator::Sample() {
 }
 
 void Animator::Advance(float seconds) {
-    AnimatorController* c = controller_.get();
+    AnimatorGraph* c = controller_.get();
     if (!c) return;
-    const AnimatorController::State* s = c->FindState(state_);
+    const AnimatorGraph::State* s = c->FindState(state_);
     time_ += seconds * speed * (s ? s->speed : 1);
     TakeTransitions();
     Sample();

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorGraph.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -19,9 +19,9 @@ public:
     void Fields(FieldVisitor& v) override;
     void Update() override;
 
-    AnimatorController* runtimeAnimatorController() const { return controller_.get(); }
+    AnimatorGraph* runtimeAnimatorController() const { return controller_.get(); }
     // Starts over in the controller's default state with its default parameter values.
-    void SetController(AnimatorController* controller);
+    void SetController(AnimatorGraph* controller);
 
     void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name);
@@ -42,11 +42,11 @@ public:
 
 private:
     void Reset();
-    bool Holds(const AnimatorController::Condition& c) const;
+    bool Holds(const AnimatorGraph::Condition& c) const;
     void TakeTransitions();
     void Sample();
 
-    Handle<AnimatorController> controller_;
+    Handle<AnimatorGraph> controller_;
     std::map<std::string, float> values_;
     std::string state_;
     float time_ = 0;

@@ -47,8 +47,8 @@ TEST_F(Animated, ClipsWriteBoundPropertiesAndSkipUnknownOnes) {
 }
 
 TEST_F(Animated, AnimatorFollowsTriggersIntegersAndBooleans) {
-    AnimatorController controller("Panel");
-    using C = AnimatorController;
+    AnimatorGraph controller("Panel");
+    using C = AnimatorGraph;
     controller.parameters = {{"Open", C::ParameterType::Trigger}, {"Level", C::ParameterType::Int}, {"Locked", C::ParameterType::Bool}};
     controller.states = {{"Idle"}, {"Grow", Handle<AnimationClip>(&grow)}, {"Top"}};
     controller.transitions = {
@@ -86,4 +86,21 @@ TEST_F(Animated, LegacyAnimationPlaysByNameAndStopsAtTheEndOfAOnceClip) {
     Engine::RunFrames(40);
     EXPECT_FALSE(animation->isPlaying());
     EXPECT_FLOAT_EQ(child->transform()->localScale().x, 3);
+}
+
+TEST_F(Animated, GraphReadsFromABundleDefinitionWithClipsByName) {
+    Json definition = {{"parameters", {{{"name", "Show"}, {"type", 3}}}},
+                       {"states", {{{"name", "Idle"}}, {{"name", "Grow"}, {"clip", "Grow"}}}},
+                       {"transitions", {{{"from", "Idle"}, {"to", "Grow"}, {"conditions", {{{"parameter", "Show"}}}}}}},
+                       {"defaultState", "Idle"}};
+    auto graph = AnimatorGraph::FromJson("Panel", definition, [&](std::string_view n) { return n == "Grow" ? &grow : nullptr; });
+    ASSERT_NE(graph, nullptr);
+    auto* animator = root->AddComponent<Animator>();
+    animator->SetController(graph.get());
+    animator->SetTrigger("Show");
+    animator->Advance(0.25f);
+    EXPECT_EQ(animator->currentState(), "Grow");
+    animator->Advance(0.25f);
+    EXPECT_FLOAT_EQ(child->transform()->localScale().x, 1.5f);
+    EXPECT_EQ(AnimatorGraph::FromJson("Bad", Json{{"states", 5}}, nullptr), nullptr);
 }

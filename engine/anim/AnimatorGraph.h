@@ -1,16 +1,20 @@
 #pragma once
-// The state machine an animator runs: parameters (floats, integers, booleans, triggers), states that play
+// The state machine an animator runs (read from the controller assets of bundles): parameters (floats, integers, booleans, triggers), states that play
 // clips, and transitions taken when their conditions hold (from one state or from any state).
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/core/JsonFields.h"
 #include "engine/core/Object.h"
 
 namespace engine {
 
-class AnimatorController : public Object {
+class AnimatorGraph : public Object {
 public:
     enum class ParameterType { Float, Int, Bool, Trigger };
     enum class ConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
@@ -44,13 +48,18 @@ public:
         void Fields(FieldVisitor& v);
     };
 
-    explicit AnimatorController(std::string name = {}) : Object(std::move(name)) {}
+    explicit AnimatorGraph(std::string name = {}) : Object(std::move(name)) {}
 
     std::vector<Parameter> parameters;
     std::vector<State> states;
     std::vector<Transition> transitions;
     std::string defaultState;
     void Fields(FieldVisitor& v);
+
+    // Reads a definition as bundles carry it (the fields above by name, clips named by text); none, with a
+    // log line, when it has the wrong shape.
+    static std::unique_ptr<AnimatorGraph> FromJson(std::string name, const Json& definition,
+                                                   const std::function<AnimationClip*(std::string_view)>& findClip);
 
     const State* FindState(const std::string& name) const;
     const Parameter* FindParameter(const std::string& name) const;
