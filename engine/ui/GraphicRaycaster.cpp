@@ -16,7 +16,9 @@ std::vector<GraphicRaycaster*>& raycasters() {
 
 void Collect(GameObject* object, std::vector<Graphic*>& out, bool stop, bool isRoot) {
     if (!object->activeSelf()) return;
-    if (!isRoot && stop && object->GetComponent<Canvas>() && object->GetComponent<GraphicRaycaster>()) return;
+    Canvas* canvas = object->GetComponent<Canvas>();
+    if (!isRoot && canvas && !canvas->enabled()) return;  // a switched-off canvas hides its branch
+    if (!isRoot && stop && canvas && object->GetComponent<GraphicRaycaster>()) return;
     for (Graphic* g : object->GetComponents<Graphic>()) out.push_back(g);
     Transform* t = object->transform();
     for (int i = 0; i < t->childCount(); ++i) Collect(t->GetChild(i)->gameObject(), out, stop, false);
@@ -34,7 +36,7 @@ void GraphicRaycaster::CollectGraphics(GameObject* root, std::vector<Graphic*>& 
 }
 
 void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<RaycastResult>& results) {
-    if (!canvas() || !isActiveAndEnabled()) return;
+    if (!canvas() || !canvas()->isActiveAndEnabled() || !isActiveAndEnabled()) return;
     std::vector<Graphic*> graphics;
     CollectGraphics(gameObject(), graphics, true);
     for (int depth = 0; depth < static_cast<int>(graphics.size()); ++depth) {
