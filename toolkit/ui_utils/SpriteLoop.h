@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/ui/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 
 class SpriteLoop : public engine::Component {
 public:
-    engine::Handle<engine::ui::SpriteRenderer> spriteRenderer;
-    std::vector<engine::Handle<engine::Object>> sprites;
+    engine::Handle<engine::SpriteRenderer> spriteRenderer;
+    std::vector<engine::Handle<engine::Texture2D>> sprites;
     float spriteChangeDelay = 0.2f;
     int indexBonus = 1;
     int currentSprite = 0;

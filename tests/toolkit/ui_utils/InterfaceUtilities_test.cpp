@@ -102,11 +102,11 @@ TEST_F(Utilities, SpinnerTurnsAboutZByItsSpeed) {
 }
 
 TEST_F(Utilities, SpriteLoopStepsByItsBonusAndWraps) {
-    std::vector<std::unique_ptr<Object>> frames;
+    std::vector<std::unique_ptr<Texture2D>> frames;
     auto* renderer = GameObject::Create("r")->AddComponent<SpriteRenderer>();
     auto* loop = renderer->gameObject()->AddComponent<SpriteLoop>();
     for (int i = 0; i < 5; ++i) {
-        frames.push_back(std::make_unique<Object>(std::to_string(i)));
+        frames.push_back(std::make_unique<Texture2D>(1, 1, TextureFormat::RGBA32, false, std::to_string(i)));
         loop->sprites.emplace_back(frames.back().get());
     }
     loop->spriteRenderer = Handle<SpriteRenderer>(renderer);
