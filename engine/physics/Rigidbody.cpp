@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/PhysicsBody.h"
@@ -17,6 +19,14 @@ using detail::ToBt;
 namespace {
 bool Live(const detail::PhysicsBody* b) {
     return b && b->rigid;
+}
+
+// A value that is not a number or infinite would poison the body for good; such calls are refused.
+bool Finite(const Rigidbody& rb, const Vector3& v, const char* what) {
+    if (std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) return true;
+    Log::Error(std::string("Rigidbody on '") + rb.gameObject()->name() + "': " + what +
+               " is not finite and was ignored");
+    return false;
 }
 }  // namespace
 
@@ -53,7 +63,7 @@ void Rigidbody::SetIsKinematic(bool on) {
 }
 
 void Rigidbody::SetCenterOfMass(const Vector3& local) {
-    if (local == centerOfMass_) return;
+    if (local == centerOfMass_ || !Finite(*this, local, "centre of mass")) return;
     centerOfMass_ = local;
     if (body) body->dirty = true;
 }
@@ -68,6 +78,7 @@ Vector3 Rigidbody::velocity() const {
 }
 
 void Rigidbody::SetVelocity(const Vector3& v) {
+    if (!Finite(*this, v, "velocity")) return;
     storedVelocity = v;
     if (Live(body)) body->rigid->setLinearVelocity(ToBt(v));
 }
@@ -77,6 +88,7 @@ Vector3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(const Vector3& w) {
+    if (!Finite(*this, w, "angular velocity")) return;
     storedAngularVelocity = w;
     if (Live(body)) body->rigid->setAngularVelocity(ToBt(w));
 }
@@ -93,7 +105,7 @@ Quaternion Rigidbody::rotation() const {
 }
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
-    if (!Live(body) || !body->simulated()) return;
+    if (!Live(body) || !body->simulated() || !Finite(*this, force, "force")) return;
     btRigidBody& r = *body->rigid;
     switch (mode) {
         case ForceMode::Force:
@@ -123,7 +135,7 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& worldPoi
 }
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
-    if (!Live(body) || !body->simulated()) return;
+    if (!Live(body) || !body->simulated() || !Finite(*this, torque, "torque")) return;
     btRigidBody& r = *body->rigid;
     switch (mode) {
         case ForceMode::Force:

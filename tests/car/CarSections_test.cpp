@@ -516,3 +516,41 @@ TEST_F(BrokenCar, MissingWheelsOrZeroMassLogAndDoNotSimulate) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CarRules, LevelAndDirtGroundByIndex) {
+    std::vector<std::unique_ptr<engine::PhysicMaterial>> materials;
+    ground->config->frictions.clear();
+    for (int i = 0; i < 9; ++i) {
+        materials.push_back(std::make_unique<engine::PhysicMaterial>("m" + std::to_string(i)));
+        ground->config->frictions.emplace_back();
+        ground->config->frictions.back().groundMaterial = materials.back().get();
+    }
+    auto* asphalt = ground->ground->GetComponent<engine::BoxCollider>();
+    car->UnCancel();
+    RunSeconds(0.3f);
+    bool unleveled = false;
+    car->onUnleveledGroundAction.Add([&](bool v) { unleveled = v; });
+    for (int index = 0; index < 9; ++index) {
+        asphalt->sharedMaterial = materials[index].get();
+        car->Step();
+        EXPECT_EQ(unleveled, !(index == 0 || index == 2 || index == 3 || index == 6)) << index;
+        EXPECT_EQ(car->_groundIndexes[0], index) << index;
+        EXPECT_EQ(car->carSectionWheels.Return_TouchingDirt(), index == 1 || index == 5) << index;
+    }
+}
+
+TEST_F(CarRules, CancelledCarIsSilentAfterTheFrame) {
+    int coordinates = 0, late = 0;
+    car->stepCoordinatesAction.Add([&](Vector3, Vector3) { ++coordinates; });
+    car->onLateUpdateAction.Add([&] { ++late; });
+    RunSeconds(0.2f);
+    EXPECT_EQ(coordinates + late, 0);
+    car->UnCancel();
+    RunSeconds(0.2f);
+    EXPECT_EQ(coordinates, 12);
+    EXPECT_EQ(late, 12);
+}
+
+}  // namespace

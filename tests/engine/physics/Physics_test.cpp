@@ -329,3 +329,47 @@ TEST_F(PhysicsTest, WheelsCarryABodyAtTheirRestHeight) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, NonFiniteValuesAreRefusedWithALogLine) {
+    testing_support::LogCapture log;
+    auto* rb = Ball("Ball", {0, 0, 0})->GetComponent<Rigidbody>();
+    rb->SetUseGravity(false);
+    Steps(1);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    rb->SetVelocity({nan, 0, 0});
+    rb->SetAngularVelocity({0, inf, 0});
+    rb->AddForce({0, nan, 0}, ForceMode::Impulse);
+    rb->AddTorque({inf, 0, 0});
+    rb->SetCenterOfMass({nan, 0, 0});
+    Steps(2);
+    EXPECT_EQ(rb->velocity(), Vector3(0));
+    EXPECT_EQ(rb->angularVelocity(), Vector3(0));
+    EXPECT_EQ(rb->position(), Vector3(0));
+    EXPECT_EQ(log.Count("is not finite and was ignored"), 5);
+}
+
+TEST_F(PhysicsTest, CompoundBodyReportsWhichOfItsCollidersWasHit) {
+    Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    GameObject* body = GameObject::Create("Body", scene);
+    body->transform()->SetPosition({0, 3, 0});
+    body->AddComponent<Rigidbody>();
+    GameObject* foot = GameObject::Create("Foot", body->transform());
+    foot->transform()->SetLocalPosition({0, -1, 0});
+    foot->AddComponent<BoxCollider>()->size = {0.5f, 0.5f, 0.5f};
+    GameObject* head = GameObject::Create("Head", body->transform());
+    head->transform()->SetLocalPosition({0, 1, 0});
+    head->AddComponent<SphereCollider>();
+    auto* rec = body->AddComponent<Recorder>();
+    Steps(100);
+    ASSERT_EQ(rec->Count("enter Ground"), 1);
+    EXPECT_EQ(rec->lastEnter.GetContact(0).thisCollider, foot->GetComponent<BoxCollider>());
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(head->transform()->position() + Vector3(0, 5, 0), {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, head->GetComponent<SphereCollider>());
+    EXPECT_NEAR(body->transform()->position().y, 1.25f, 0.03f);
+}
+
+}  // namespace
