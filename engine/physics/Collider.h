@@ -1,7 +1,7 @@
 #pragma once
 // Base of the shapes that take part in collisions, triggers and ray casts. A collider belongs to the nearest
-// enabled rigid body above it (its own object included); without one it is static. Shape values are read
-// when the collider is enabled; disable and enable it to apply a change.
+// enabled rigid body above it (its own object included); without one it is static. Edits of the shape
+// values and of `isTrigger` apply at the next physics step; a changed object scale when it is re-enabled.
 
 #include <vector>
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/physics/Collider.h"
 
 namespace engine {
-class Collider;
 class Rigidbody;
 class Transform;
 }  // namespace engine
@@ -52,6 +52,21 @@ struct PhysicsBody {
     uint32_t layerBits = 0, collideBits = 0;
     bool dirty = true;
     bool frozen = false;  // a body that cannot be simulated (no positive mass) stays where it is
+    // A kinematic body moved by its transform glides there over the sub-steps of one physics step, so the
+    // bodies it pushes see its real speed.
+    bool gliding = false;
+    btTransform glideFrom, glideTo;
+    // The shape values each collider was built with (a change rebuilds the body).
+    struct ShapeSignature {
+        ColliderShape::Kind kind;
+        Vector3 size, center;
+        float radius;
+        bool trigger;
+        size_t vertices, triangles;
+        bool operator==(const ShapeSignature&) const = default;
+    };
+    std::vector<ShapeSignature> built;
+    static ShapeSignature SignatureOf(const Collider& c);
 
     Transform* anchor() const;
     // A body whose motion comes from the solver.

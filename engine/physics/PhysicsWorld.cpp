@@ -344,6 +344,8 @@ void Rebuild(World& w, PhysicsBody& b) {
         BuildDynamic(w, b);
     else
         BuildSingle(w, b);
+    b.built.clear();
+    for (Collider* c : b.colliders) b.built.push_back(PhysicsBody::SignatureOf(*c));
     b.dirty = false;
 }
 
@@ -396,8 +398,16 @@ void SyncDynamic(PhysicsBody& b) {
     Vector3 p = t->position();
     Quaternion q = t->rotation();
     bool moved = p != b.writtenPosition || q != b.writtenRotation;
+    b.gliding = false;
     if (moved) {
-        b.rigid->setCenterOfMassTransform(btTransform(ToBt(q), ToBt(p + q * b.com)));
+        btTransform pose(ToBt(q), ToBt(p + q * b.com));
+        if (b.frozen || rb->isKinematic()) {
+            b.glideFrom = b.rigid->getWorldTransform();
+            b.glideTo = pose;
+            b.gliding = true;
+        } else {
+            b.rigid->setCenterOfMassTransform(pose);
+        }
         b.writtenPosition = p;
         b.writtenRotation = q;
     }
@@ -407,8 +417,42 @@ void SyncDynamic(PhysicsBody& b) {
     b.rigid->setAngularFactor(std::isinf(rb->angularDrag()) ? btVector3(0, 0, 0) : btVector3(1, 1, 1));
 }
 
+void Detach(World& w, Collider* c) {
+    DropPairsOf(w, c);
+    PhysicsBody* b = c->body;
+    c->body = nullptr;
+    if (!b) return;
+    if (b->kind == PhysicsBody::Kind::Dynamic) {
+        auto& list = b->colliders;
+        list.erase(std::remove(list.begin(), list.end(), c), list.end());
+        b->dirty = true;
+    } else {
+        DeleteBody(w, b);
+    }
+}
+
+// Colliders switched between trigger and solid since they were placed change body.
+void ReplaceSwitchedColliders(World& w) {
+    std::vector<Collider*> switched;
+    for (auto& b : w.bodies)
+        for (Collider* c : b->colliders)
+            if (c->isTrigger != (b->kind == PhysicsBody::Kind::Trigger)) switched.push_back(c);
+    for (Collider* c : switched) {
+        Detach(w, c);
+        Attach(w, c);
+    }
+}
+
+bool ShapeChanged(const PhysicsBody& b) {
+    if (b.built.size() != b.colliders.size()) return true;
+    for (size_t i = 0; i < b.colliders.size(); ++i)
+        if (!(PhysicsBody::SignatureOf(*b.colliders[i]) == b.built[i])) return true;
+    return false;
+}
+
 // Brings the world in line with the scene: rebuilt bodies, layers, moved objects, wheel mounts.
 void Prepare(World& w, bool poses) {
+    ReplaceSwitchedColliders(w);
     for (auto& bp : w.bodies) {
         PhysicsBody& b = *bp;
         if (w.structureChanged && b.kind == PhysicsBody::Kind::Trigger) {
@@ -418,6 +462,7 @@ void Prepare(World& w, bool poses) {
                 b.dirty = true;
             }
         }
+        if (!b.dirty && ShapeChanged(b)) b.dirty = true;
         if (b.dirty) Rebuild(w, b);
         if (!b.object) continue;
         if (!poses) continue;
@@ -453,10 +498,16 @@ int SubstepCount(World& w) {
     return std::clamp(n, 1, kMaxSubsteps);
 }
 
-void PreSubstep(World& w, float h) {
+void PreSubstep(World& w, float h, float progress) {
     for (auto& bp : w.bodies) {
         PhysicsBody& b = *bp;
         if (!b.rigid) continue;
+        if (b.gliding) {
+            btTransform t;
+            t.setOrigin(b.glideFrom.getOrigin().lerp(b.glideTo.getOrigin(), progress));
+            t.setRotation(b.glideFrom.getRotation().slerp(b.glideTo.getRotation(), progress));
+            b.rigid->setWorldTransform(t);
+        }
         b.preVelocity = FromBt(b.rigid->getLinearVelocity());
         b.preAngularVelocity = FromBt(b.rigid->getAngularVelocity());
         if (!b.simulated()) continue;
@@ -780,6 +831,16 @@ Transform* PhysicsBody::anchor() const {
 bool PhysicsBody::simulated() const {
     return kind == Kind::Dynamic && rigid && !frozen && !rigidbody->isKinematic();
 }
+PhysicsBody::ShapeSignature PhysicsBody::SignatureOf(const Collider& c) {
+    ColliderShape s = c.shape();
+    return {s.kind,
+            s.size,
+            c.center,
+            s.radius,
+            c.isTrigger,
+            s.vertices ? s.vertices->size() : 0,
+            s.triangles ? s.triangles->size() : 0};
+}
 Collider* PhysicsBody::ColliderAt(int childIndex) const {
     if (colliders.empty()) return nullptr;
     if (kind != Kind::Dynamic || childIndex < 0 || childIndex >= static_cast<int>(colliders.size()))
@@ -796,18 +857,7 @@ void PhysicsWorld::AddCollider(Collider* c) {
 void PhysicsWorld::RemoveCollider(Collider* c) {
     auto& s = S();
     if (!s.world) return;
-    World& w = *s.world;
-    DropPairsOf(w, c);
-    PhysicsBody* b = c->body;
-    c->body = nullptr;
-    if (!b) return;
-    if (b->kind == PhysicsBody::Kind::Dynamic) {
-        auto& list = b->colliders;
-        list.erase(std::remove(list.begin(), list.end(), c), list.end());
-        b->dirty = true;
-    } else {
-        DeleteBody(w, b);
-    }
+    Detach(*s.world, c);
     ReleaseIfEmpty();
 }
 
@@ -878,7 +928,7 @@ void PhysicsWorld::Step() {
     float h = dt / static_cast<float>(n);
     w.current.clear();
     for (int i = 0; i < n; ++i) {
-        PreSubstep(w, h);
+        PreSubstep(w, h, static_cast<float>(i + 1) / static_cast<float>(n));
         auto start = std::chrono::steady_clock::now();
         for (WheelCollider* wc : w.wheels) wc->Simulate(h);
         w.wheelSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -129,6 +129,15 @@ void WheelCollider::Simulate(float h) {
     Vector3 com = FromBt(rigid.getCenterOfMassPosition());
     Vector3 pointVelocity =
         FromBt(rigid.getLinearVelocity()) + glm::cross(FromBt(rigid.getAngularVelocity()), rh.point - com);
+    // Standing on another moving body (a car's roof, a loose prop): slip against its surface, push it back.
+    detail::PhysicsBody* groundBody = rh.collider ? rh.collider->body : nullptr;
+    btRigidBody* groundRigid = groundBody && groundBody->simulated() ? groundBody->rigid : nullptr;
+    Vector3 groundCom(0);
+    if (groundRigid) {
+        groundCom = FromBt(groundRigid->getCenterOfMassPosition());
+        pointVelocity -= FromBt(groundRigid->getLinearVelocity()) +
+                         glm::cross(FromBt(groundRigid->getAngularVelocity()), rh.point - groundCom);
+    }
     float g = glm::length(PhysicsWorld::gravity());
     float load = sprungMass_ * g + suspensionSpring.spring * (compression - rest) -
                  suspensionSpring.damper * glm::dot(pointVelocity, up);
@@ -173,6 +182,7 @@ void WheelCollider::Simulate(float h) {
     Vector3 at = rh.point + up * forceAppPointDistance;
     Vector3 force = up * load + f * fx + s * fy;
     rigid.applyForce(ToBt(force), ToBt(at - com));
+    if (groundRigid) groundRigid->applyForce(ToBt(-force), ToBt(at - groundCom));
 
     extension_ = extension;
     hit_.point = rh.point;

@@ -373,3 +373,42 @@ TEST_F(PhysicsTest, CompoundBodyReportsWhichOfItsCollidersWasHit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, KinematicBodyPushesWithItsRealSpeed) {
+    GameObject* pusher = Box("Pusher", {0, 0, 0}, {1, 1, 1});
+    auto* kin = pusher->AddComponent<Rigidbody>();
+    kin->SetIsKinematic(true);
+    GameObject* ball = Ball("Ball", {0, 0, 2});
+    ball->GetComponent<Rigidbody>()->SetUseGravity(false);
+    Steps(1);
+    for (int i = 1; i <= 30; ++i) {
+        pusher->transform()->SetPosition({0, 0, 0.1f * static_cast<float>(i)});  // 5 m/s
+        Steps(1);
+    }
+    float v = ball->GetComponent<Rigidbody>()->velocity().z;
+    EXPECT_GT(v, 4.0f);
+    EXPECT_LT(v, 11.0f);
+    EXPECT_NEAR(kin->velocity().z, 5.0f, 0.5f);
+}
+
+TEST_F(PhysicsTest, ShapeEditsApplyAtTheNextStep) {
+    GameObject* g = Box("Grows", {0, 0, 5}, {1, 1, 1});
+    auto* box = g->GetComponent<BoxCollider>();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    box->size = {1, 1, 4};
+    Steps(1);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 3.0f, 1e-3f);
+    box->isTrigger = true;
+    Steps(1);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, Physics::kAllLayers,
+                                  QueryTriggerInteraction::Ignore));
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, Physics::kAllLayers,
+                                 QueryTriggerInteraction::Collide));
+}
+
+}  // namespace
