@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/bundles/Texture2D.h"
+#include "engine/bundles/RenderAssets.h"
 
 namespace {
 constexpr int kMaxSide = 1024;
@@ -18,7 +18,7 @@ void PutLE(std::string& out, uint32_t v, int bytes) {
 std::string GeneratedAssets::Png(int width, int height, const int (&rgba)[4]) {
     std::vector<uint8_t> px(static_cast<size_t>(width) * height * 4);
     for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<uint8_t>(rgba[i % 4]);
-    return engine::Texture2D::EncodePng(width, height, px);
+    return engine::RenderAssets::EncodePng(width, height, px);
 }
 
 std::string GeneratedAssets::Wav(double hz, int ms, int rate) {

@@ -10,7 +10,7 @@
 #include "engine/bundles/AssetBundleManifest.h"
 #include "engine/bundles/BundleCache.h"
 #include "engine/bundles/BundleWriter.h"
-#include "engine/bundles/Texture2D.h"
+#include "engine/bundles/RenderAssets.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "toolkit/assetbundles/AssetBundles_System.h"
@@ -24,7 +24,7 @@ std::string WorldBundle() {
     engine::BundleWriter w;
     std::vector<uint8_t> px(256 * 256 * 4);
     for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<uint8_t>((i * 2654435761u) >> 24);
-    std::string png = engine::Texture2D::EncodePng(256, 256, px);
+    std::string png = engine::RenderAssets::EncodePng(256, 256, px);
     for (int i = 0; i < 40; ++i) w.AddAsset("Prop Texture " + std::to_string(i), "Texture2D", png);
     for (int i = 0; i < 60; ++i)
         w.AddAsset("Prop Material " + std::to_string(i), "Material",

@@ -7,6 +7,8 @@
 namespace engine {
 
 class GameObject;
+class Texture2D;
+class Material;
 
 template <class T>
 struct AssetClass {
@@ -15,6 +17,14 @@ struct AssetClass {
 template <>
 struct AssetClass<GameObject> {
     static constexpr std::string_view name = "GameObject";
+};
+template <>
+struct AssetClass<Texture2D> {
+    static constexpr std::string_view name = "Texture2D";
+};
+template <>
+struct AssetClass<Material> {
+    static constexpr std::string_view name = "Material";
 };
 
 }  // namespace engine

@@ -4,12 +4,13 @@
 
 #include "engine/bundles/AnimatorController.h"
 #include "engine/bundles/AssetBundleManifest.h"
-#include "engine/bundles/Material.h"
+#include "engine/bundles/RenderAssets.h"
 #include "engine/bundles/Sprite.h"
 #include "engine/bundles/TextAsset.h"
-#include "engine/bundles/Texture2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneFile.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 namespace {
@@ -39,7 +40,8 @@ std::unique_ptr<Object> LoadJsonKind(const AssetSource& s, std::string& error) {
         error = "not JSON";
         return nullptr;
     }
-    if (s.className == Material::kAssetClass) return Material::FromJson(std::string(s.name), *j, error);
+    if (s.className == AssetClass<Material>::name)
+        return RenderAssets::ReadMaterial(std::string(s.name), *j, s.resolve, error);
     if (!j->is_object()) {
         error = "animator controller is not a JSON object";
         return nullptr;
@@ -57,17 +59,17 @@ Table& Loaders() {
                                                     std::string&) -> std::unique_ptr<Object> {
             return std::make_unique<TextAsset>(std::string(s.name), std::string(s.bytes));
         };
-        t[std::string(Texture2D::kAssetClass)] = [](const AssetSource& s,
-                                                    std::string& e) -> std::unique_ptr<Object> {
-            return Texture2D::DecodePng(std::string(s.name), s.bytes, e);
+        t[std::string(AssetClass<Texture2D>::name)] = [](const AssetSource& s,
+                                                         std::string& e) -> std::unique_ptr<Object> {
+            return RenderAssets::DecodeTexture(std::string(s.name), s.bytes, e);
         };
         t[std::string(Sprite::kAssetClass)] = [](const AssetSource& s,
                                                  std::string& e) -> std::unique_ptr<Object> {
-            auto tex = Texture2D::DecodePng(std::string(s.name), s.bytes, e);
+            auto tex = RenderAssets::DecodeTexture(std::string(s.name), s.bytes, e);
             if (!tex) return nullptr;
             return std::make_unique<Sprite>(std::string(s.name), std::move(tex));
         };
-        t[std::string(Material::kAssetClass)] = &LoadJsonKind;
+        t[std::string(AssetClass<Material>::name)] = &LoadJsonKind;
         t[std::string(AnimatorController::kAssetClass)] = &LoadJsonKind;
         t[std::string(AssetBundleManifest::kAssetClass)] = [](const AssetSource& s,
                                                               std::string& e) -> std::unique_ptr<Object> {

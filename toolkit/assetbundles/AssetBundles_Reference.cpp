@@ -1,11 +1,11 @@
 #include "toolkit/assetbundles/AssetBundles_Reference.h"
 
 #include "engine/bundles/AnimatorController.h"
-#include "engine/bundles/Material.h"
 #include "engine/bundles/Sprite.h"
 #include "engine/bundles/TextAsset.h"
-#include "engine/bundles/Texture2D.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
 
 engine::Object* AssetBundles_Reference::Return_Object(std::string_view _name, std::string_view _type) const {
     if (!allReferences) return nullptr;

@@ -8,12 +8,14 @@
 #include "engine/bundles/BundleCache.h"
 #include "engine/bundles/BundleName.h"
 #include "engine/bundles/BundleRequest.h"
-#include "engine/bundles/Material.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/net/HttpRequest.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "toolkit/assetbundles/AssetBundles_Config.h"
 
 using engine::BundleName;
@@ -207,7 +209,7 @@ engine::Task<void> AssetBundles_System::AssetBundleLoader::Register(engine::Asse
         for (auto& a : *references.back()->allReferences) {
             if (a.className == engine::AssetClass<engine::GameObject>::name)
                 objects.push_back(static_cast<engine::GameObject*>(a.object.get()));
-            else if (a.className == engine::Material::kAssetClass)
+            else if (a.className == engine::AssetClass<engine::Material>::name)
                 materials.push_back(static_cast<engine::Material*>(a.object.get()));
         }
         RefreshGameObjects(objects);
@@ -262,25 +264,27 @@ void AssetBundles_System::RefreshSceneShaders(engine::Scene* _targetScene) {
 }
 
 void AssetBundles_System::RefreshGameObjects(const std::vector<engine::GameObject*>& _gameObjects) {
-    if (!rendererMaterials) return;
     std::vector<engine::Material*> materials;
-    for (engine::GameObject* g : _gameObjects)
-        if (g)
-            for (engine::Material* m : rendererMaterials(g)) materials.push_back(m);
+    for (engine::GameObject* g : _gameObjects) {
+        if (!g) continue;
+        // Line renderers are renderers too.
+        for (engine::Renderer* r : g->GetComponentsInChildren<engine::Renderer>(true))
+            for (auto& m : r->sharedMaterials())
+                if (m) materials.push_back(m.get());
+    }
     RefreshMaterials(materials);
 }
 
 void AssetBundles_System::RefreshMaterials(const std::vector<engine::Material*>& _materials) {
-    auto& find = engine::Material::shaderFinder();
     for (engine::Material* m : _materials) {
-        if (!m) continue;
-        if (!find || find(m->shaderName())) {
+        if (!m || !m->shader()) continue;
+        std::string shaderName = m->shader()->name();
+        if (engine::Shader* found = engine::Shader::Find(shaderName)) {
             int queue = m->renderQueue();
-            m->SetShaderName(m->shaderName());
+            m->SetShader(found);
             m->SetRenderQueue(queue);
         } else {
-            engine::Log::Warning("unable to refresh shader: " + m->shaderName() + " in material " +
-                                 m->name());
+            engine::Log::Warning("unable to refresh shader: " + shaderName + " in material " + m->name());
         }
     }
 }

@@ -81,8 +81,6 @@ public:
     static void RefreshGameObjects(const std::vector<engine::GameObject*>& _gameObjects);
     static void RefreshMaterials(const std::vector<engine::Material*>& _materials);
     static bool Return_DoRefresh();
-    // The materials an object's renderers use; filled in by the renderer.
-    static inline std::function<std::vector<engine::Material*>(engine::GameObject*)> rendererMaterials;
 
     // Content server.
     static engine::Task<void> DownloadAssetBundlesFromServer(std::string _initialServerUrl,

@@ -5,7 +5,7 @@
 #include "engine/bundles/BundleName.h"
 #include "engine/bundles/BundleWriter.h"
 #include "engine/bundles/Hash128.h"
-#include "engine/bundles/Texture2D.h"
+#include "engine/bundles/RenderAssets.h"
 #include "tests/support/TestSupport.h"
 
 using namespace engine;
@@ -15,7 +15,7 @@ namespace {
 std::string SmallBundle() {
     BundleWriter w;
     w.AddAsset("Greeting", "TextAsset", "hello");
-    w.AddAsset("Dot", "Texture2D", Texture2D::EncodePng(2, 2, std::vector<uint8_t>(16, 200)));
+    w.AddAsset("Dot", "Texture2D", RenderAssets::EncodePng(2, 2, std::vector<uint8_t>(16, 200)));
     w.AddAsset("Car", "GameObject", R"({"name":"Car","children":[{"name":"Wheel"}]})");
     return *w.Write();
 }

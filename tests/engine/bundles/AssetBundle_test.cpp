@@ -7,13 +7,16 @@
 #include "engine/bundles/AssetLoaders.h"
 #include "engine/bundles/BundleCache.h"
 #include "engine/bundles/BundleWriter.h"
-#include "engine/bundles/Material.h"
+#include "engine/bundles/RenderAssets.h"
 #include "engine/bundles/Sprite.h"
 #include "engine/bundles/TextAsset.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
 #include "tests/support/TestSupport.h"
 
 using namespace engine;
@@ -30,9 +33,11 @@ protected:
 
 TEST_F(AssetBundleTest, LoadsEachKindAndDestroysThemOnUnload) {
     BundleWriter w;
-    w.AddAsset("Icon", "Sprite", Texture2D::EncodePng(3, 2, std::vector<uint8_t>(24, 9)));
+    w.AddAsset("Icon", "Sprite", RenderAssets::EncodePng(3, 2, std::vector<uint8_t>(24, 9)));
+    w.AddAsset("Evo", "Texture2D", RenderAssets::EncodePng(2, 2, std::vector<uint8_t>(16, 40)));
     w.AddAsset("Paint", "Material",
-               R"({"shader":"Car/Body","renderQueue":2450,"properties":{"Metallic":1}})");
+               R"({"shader":"Game/Car Body","renderQueue":2450,"keywords":["_EMISSION"],
+                   "properties":{"Metallic":1,"_Color":[1,0,0,1],"_Emission_Texture":{"texture":"Evo"}}})");
     w.AddAsset("Car", "GameObject", R"({"name":"Car","children":[{"name":"Body"}]})");
     w.AddAsset("Note", "TextAsset", "text");
     AssetBundle* b = AssetBundle::LoadFromMemory(*w.Write(), "car - test");
@@ -44,11 +49,16 @@ TEST_F(AssetBundleTest, LoadsEachKindAndDestroysThemOnUnload) {
     auto* mat = dynamic_cast<Material*>(b->LoadAsset("Paint", "Material"));
     ASSERT_TRUE(mat);
     EXPECT_EQ(mat->renderQueue(), 2450);
+    EXPECT_EQ(mat->shader()->name(), "Game/Car Body");
+    EXPECT_FLOAT_EQ(mat->GetFloat("Metallic"), 1.0f);
+    EXPECT_EQ(mat->GetColor("_Color"), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(mat->GetTexture("_Emission_Texture"), b->LoadAsset("Evo", "Texture2D"));
+    EXPECT_TRUE(mat->IsKeywordEnabled("_EMISSION"));
     auto* car = dynamic_cast<GameObject*>(b->LoadAsset("Car", "GameObject"));
     ASSERT_TRUE(car);
     EXPECT_EQ(car->transform()->childCount(), 1);
     EXPECT_FALSE(b->LoadAsset("Icon", "Texture2D")) << "class must match exactly";
-    EXPECT_EQ(b->LoadAsset("Note", "TextAsset"), b->LoadAsset(3)) << "an asset is made once";
+    EXPECT_EQ(b->LoadAsset("Note", "TextAsset"), b->LoadAsset(4)) << "an asset is made once";
 
     Handle<Object> held(car);
     b->Unload(true);

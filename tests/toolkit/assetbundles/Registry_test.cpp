@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/bundles/BundleWriter.h"
+#include "engine/bundles/RenderAssets.h"
 #include "engine/bundles/Sprite.h"
 #include "engine/bundles/TextAsset.h"
 #include "engine/core/GameObject.h"
@@ -13,7 +14,7 @@ namespace {
 
 std::string WorldsBundle() {
     engine::BundleWriter w;
-    auto png = engine::Texture2D::EncodePng(2, 2, std::vector<uint8_t>(16, 255));
+    auto png = engine::RenderAssets::EncodePng(2, 2, std::vector<uint8_t>(16, 255));
     w.AddAsset("coast - 1", "Sprite", png);
     w.AddAsset("coast - 2", "Texture2D", png);
     w.AddAsset("Garage Car", "GameObject", R"({"name":"Garage Car"})");
