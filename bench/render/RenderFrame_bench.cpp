@@ -71,6 +71,7 @@ struct RaceScene {
         }
         auto* sun = GameObject::Create("sun")->AddComponent<Light>();
         sun->transform()->SetEulerAngles({45, 30, 0});
+        sun->shadows = LightShadows::Soft;
         sky = std::make_unique<Material>(Shader::Find(shaders::kSky));
         RenderSettings::skybox = Handle<Material>(sky.get());
         RenderSettings::fog = true;

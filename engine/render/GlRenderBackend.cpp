@@ -154,6 +154,11 @@ struct GlRenderBackend::Impl {
     std::unordered_map<const Texture*, GlTexture> textures;
     std::unordered_map<const Texture*, GlTarget> targets;
     GlTarget screen, scratch;
+    // The main light's depth from its side, sampled with comparison; always bound to its own unit.
+    static constexpr int kShadowUnit = 15;
+    static constexpr int kShadowSize = 2048;
+    GLuint shadowFbo = 0, shadowDepth = 0;
+    Matrix4x4 shadowVP{1};
 
     ~Impl() {
         if (!context) return;
@@ -168,6 +173,8 @@ struct GlRenderBackend::Impl {
         DestroyTarget(scratch);
         for (auto& [n, p] : programs) glDeleteProgram(p.id);
         glDeleteTextures(1, &white);
+        glDeleteTextures(1, &shadowDepth);
+        glDeleteFramebuffers(1, &shadowFbo);
         glDeleteVertexArrays(1, &emptyVao);
         DRIVER_ALLOCATIONS_BEGIN;
         SDL_GL_DeleteContext(context);
@@ -349,6 +356,63 @@ struct GlRenderBackend::Impl {
         glUniform4f(p.Loc("uFogColor"), l.fogColor.r, l.fogColor.g, l.fogColor.b, 1);
         glUniform2f(p.Loc("uFogRange"), l.fogStart, l.fogEnd);
         glUniform1f(p.Loc("uTime"), Time::time());
+        glUniform1i(p.Loc("uShadowLight"), l.shadowLight);
+        glUniform1f(p.Loc("uShadowStrength"), l.shadowStrength);
+        glUniformMatrix4fv(p.Loc("uShadowVP"), 1, GL_FALSE, &shadowVP[0][0]);
+        glUniform1i(p.Loc("uShadowMap"), kShadowUnit);
+    }
+
+    void MakeShadowMap() {
+        glGenTextures(1, &shadowDepth);
+        glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+        glBindTexture(GL_TEXTURE_2D, shadowDepth);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT,
+                     GL_FLOAT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glGenFramebuffers(1, &shadowFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowDepth, 0);
+        glDrawBuffer(GL_NONE);
+        glReadBuffer(GL_NONE);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glActiveTexture(GL_TEXTURE0);
+    }
+
+    // Draws the casters' depth as the main light sees the ground around the camera.
+    void ShadowPass(const CameraView& view, const FrameLighting& l) {
+        const LightData& sun = l.lights[l.shadowLight];
+        float reach = std::max(l.shadowDistance, 1.0f);
+        Vector3 dir = glm::length(sun.direction) > 1e-6f ? glm::normalize(sun.direction) : Vector3(0, -1, 0);
+        Vector3 centre = view.position + view.forward * (reach * 0.4f);
+        Vector3 up = std::abs(dir.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
+        Matrix4x4 lightView = glm::lookAt(centre - dir * reach * 2.0f, centre, up);
+        float r = reach * 0.6f;
+        shadowVP = glm::ortho(-r, r, -r, r, 0.1f, reach * 4.0f) * lightView;
+        Program& p = ProgramFor("depth", {});
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+        glViewport(0, 0, kShadowSize, kShadowSize);
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_BLEND);
+        glUseProgram(p.id);
+        glUniformMatrix4fv(p.Loc("uLightVP"), 1, GL_FALSE, &shadowVP[0][0]);
+        for (const DrawItem& it : l.shadowCasters) {
+            if (it.material->shader()->blend() != BlendMode::Opaque) continue;
+            GlMesh& g = Upload(*it.mesh);
+            if (it.subMesh >= static_cast<int>(g.ranges.size()) || g.ranges[it.subMesh].second == 0) continue;
+            glUniformMatrix4fv(p.Loc("uModel"), 1, GL_FALSE, &it.model[0][0]);
+            glBindVertexArray(g.vao);
+            auto [offset, count] = g.ranges[it.subMesh];
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(offset * sizeof(uint32_t)));
+        }
+        glBindVertexArray(0);
     }
 
     void SetBlend(BlendMode b, bool skidmarks) {
@@ -409,6 +473,7 @@ struct GlRenderBackend::Impl {
             glUniform4f(p.Loc("uLightmapST"), it.lightmapScaleOffset.x, it.lightmapScaleOffset.y,
                         it.lightmapScaleOffset.z, it.lightmapScaleOffset.w);
             glUniform1i(p.Loc("uHasLightmap"), it.lightmap ? 1 : 0);
+            glUniform1i(p.Loc("uReceiveShadows"), it.receiveShadows ? 1 : 0);
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, TextureId(it.lightmap));
             glUniform1i(p.Loc("uLightmap"), 0);
@@ -499,6 +564,7 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(const RenderOptions& o)
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    impl->MakeShadowMap();
     Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return std::make_unique<GlRenderBackend>(std::move(impl));
@@ -514,6 +580,15 @@ void GlRenderBackend::BeginFrame() {
 void GlRenderBackend::DrawCamera(const CameraView& view, const FrameLighting& lighting,
                                  const std::vector<DrawItem>& items) {
     Impl& m = *impl_;
+    FrameLighting shadowless;
+    const FrameLighting* light = &lighting;
+    if (!view.overlay && lighting.shadowLight >= 0 && !lighting.shadowCasters.empty())
+        m.ShadowPass(view, lighting);
+    else if (lighting.shadowLight >= 0) {
+        shadowless = lighting;
+        shadowless.shadowLight = -1;
+        light = &shadowless;
+    }
     GlTarget& target = view.target ? m.TargetFor(*view.target) : m.ScreenTarget();
     float sx = static_cast<float>(target.width) / view.targetWidth,
           sy = static_cast<float>(target.height) / view.targetHeight;
@@ -545,7 +620,7 @@ void GlRenderBackend::DrawCamera(const CameraView& view, const FrameLighting& li
     if (clear) glClear(clear);
     glDisable(GL_SCISSOR_TEST);
     if (view.clearFlags == CameraClearFlags::Skybox && view.sky) m.DrawSky(view);
-    m.DrawItems(view, lighting, items);
+    m.DrawItems(view, *light, items);
     if (view.postProcessing) m.PostPass(*view.postProcessing, m.scratch, target.fbo, x, y, w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

@@ -49,6 +49,23 @@ uniform vec2 uFogRange;
 uniform sampler2D uLightmap;
 uniform int uHasLightmap;
 uniform float uTime;
+uniform int uShadowLight;
+uniform mat4 uShadowVP;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
+uniform int uReceiveShadows;
+// How much of the shadow light reaches p: 1 in the open, down to 1 - strength in full shadow.
+float ShadowFactor(vec3 p, vec3 n) {
+    if (uShadowLight < 0 || uReceiveShadows == 0) return 1.0;
+    vec4 c = uShadowVP * vec4(p + n * 0.04, 1.0);
+    vec3 s = c.xyz / c.w * 0.5 + 0.5;
+    if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
+    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+    float lit = 0.0;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y) lit += texture(uShadowMap, vec3(s.xy + vec2(x, y) * texel, s.z - 0.002));
+    return mix(1.0, lit / 9.0, uShadowStrength);
+}
 vec3 Lighting(vec3 n, vec3 albedo, float smoothness, float metallic, vec3 p) {
     vec3 v = normalize(uCameraPos - p);
     vec3 ambient = uAmbient.rgb;
@@ -70,6 +87,7 @@ vec3 Lighting(vec3 n, vec3 albedo, float smoothness, float metallic, vec3 p) {
             att = clamp(1.0 - dist / r, 0.0, 1.0);
             att *= att;
         }
+        if (i == uShadowLight) att *= ShadowFactor(p, n);
         float ndl = max(dot(n, l), 0.0);
         vec3 h = normalize(l + v);
         float spec = pow(max(dot(n, h), 0.0), power) * smoothness;
@@ -159,6 +177,17 @@ void main() {
 }
 )";
 
+const char* kDepthVertex = R"(
+layout(location = 0) in vec3 aPos;
+uniform mat4 uModel;
+uniform mat4 uLightVP;
+void main() { gl_Position = uLightVP * uModel * vec4(aPos, 1.0); }
+)";
+
+const char* kDepthFragment = R"(
+void main() {}
+)";
+
 const char* kFullscreenVertex = R"(
 out vec2 vUv;
 void main() {
@@ -219,6 +248,7 @@ ProgramSource SourceFor(std::string_view program, const std::string& defines) {
     if (program == "unlit") return {mesh, surface + "#define UNLIT\n" + kLit};
     if (program == "carbody") return {mesh, surface + kCarBody};
     if (program == "particles" || program == "skidmarks") return {mesh, surface + kParticles};
+    if (program == "depth") return {head + kDepthVertex, head + kDepthFragment};
     if (program == "sky") return {head + kFullscreenVertex, head + kSky};
     if (program == "post") return {head + kFullscreenVertex, head + kPost};
     return {};

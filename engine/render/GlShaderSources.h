@@ -7,7 +7,8 @@
 namespace engine::gl {
 
 // Vertex and fragment source of a program ("lit", "unlit", "carbody", "particles", "skidmarks", "sky",
-// "post"), with the given #define lines put after the version line; empty strings for an unknown name.
+// "post", "depth"), with the given #define lines put after the version line; empty strings for an unknown
+// name.
 struct ProgramSource {
     std::string vertex, fragment;
 };

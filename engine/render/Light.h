@@ -14,6 +14,7 @@ public:
     float range = 10;
     float spotAngle = 30;
     LightShadows shadows = LightShadows::None;
+    float shadowStrength = 1;
     int cullingMask = ~0;
 
     void Fields(FieldVisitor& v) override;

@@ -21,6 +21,7 @@ class VolumeProfile;
 struct CameraView {
     Matrix4x4 view{1}, projection{1};
     Vector3 position{0, 0, 0};
+    Vector3 forward{0, 0, 1};
     RenderTexture* target = nullptr;  // none: the screen
     int targetWidth = 1, targetHeight = 1;
     Rect viewport;  // pixels
@@ -41,14 +42,6 @@ struct LightData {
     float range = 10;
 };
 
-struct FrameLighting {
-    Color ambient{0.4f, 0.4f, 0.4f, 1};
-    std::vector<LightData> lights;
-    bool fog = false;
-    Color fogColor{0.5f, 0.5f, 0.5f, 1};
-    float fogStart = 0, fogEnd = 300;
-};
-
 struct DrawItem {
     const Mesh* mesh = nullptr;
     int subMesh = 0;
@@ -58,6 +51,21 @@ struct DrawItem {
     const Texture* lightmap = nullptr;
     Vector4 lightmapScaleOffset{1, 1, 0, 0};
     float distance = 0;
+    bool receiveShadows = true;
+};
+
+struct FrameLighting {
+    Color ambient{0.4f, 0.4f, 0.4f, 1};
+    std::vector<LightData> lights;
+    bool fog = false;
+    Color fogColor{0.5f, 0.5f, 0.5f, 1};
+    float fogStart = 0, fogEnd = 300;
+    // The light (index into `lights`) whose shadows are drawn, or -1; what casts them, and how far from the
+    // camera they reach.
+    int shadowLight = -1;
+    float shadowStrength = 1;
+    float shadowDistance = 50;
+    std::vector<DrawItem> shadowCasters;
 };
 
 class RenderBackend {

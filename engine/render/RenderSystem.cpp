@@ -20,6 +20,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/NullRenderBackend.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderPipelineAsset.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -123,6 +125,8 @@ std::unordered_set<const Renderer*> HiddenByDetail(const Camera& cam) {
 
 FrameLighting GatherLighting() {
     FrameLighting l;
+    l.shadowDistance = QualitySettings::shadowDistance;
+    bool shadows = GraphicsSettings::currentRenderPipeline()->mainLightShadowsSupported;
     l.ambient = RenderSettings::ambientLight;
     l.fog = RenderSettings::fog && RenderSettings::fogMode == FogMode::Linear;
     l.fogColor = RenderSettings::fogColor;
@@ -130,6 +134,12 @@ FrameLighting GatherLighting() {
     l.fogEnd = RenderSettings::fogEndDistance;
     for (Light* light : S().lights) {
         Transform* t = light->transform();
+        // The main light is the first directional light that casts shadows.
+        if (shadows && l.shadowLight < 0 && light->type == LightType::Directional &&
+            light->shadows != LightShadows::None) {
+            l.shadowLight = static_cast<int>(l.lights.size());
+            l.shadowStrength = light->shadowStrength;
+        }
         l.lights.push_back(
             {light->type, t->position(), t->forward(), light->color, light->intensity, light->range});
     }
@@ -141,6 +151,7 @@ CameraView MakeView(const Camera& cam) {
     v.view = cam.worldToCameraMatrix();
     v.projection = cam.projectionMatrix();
     v.position = cam.transform()->position();
+    v.forward = cam.transform()->forward();
     v.target = cam.targetTexture();
     v.targetWidth = v.target ? v.target->width() : Screen::width();
     v.targetHeight = v.target ? v.target->height() : Screen::height();
@@ -172,6 +183,7 @@ void Draw(Camera& cam) {
     CameraView view = MakeView(cam);
     Frustum frustum(view.projection * view.view);
     auto hidden = HiddenByDetail(cam);
+    FrameLighting lighting = GatherLighting();
     std::vector<DrawItem> items;
     std::vector<RenderPart> parts;
     for (Renderer* r : s.renderers) {
@@ -181,14 +193,20 @@ void Draw(Camera& cam) {
         parts.clear();
         r->CollectParts(view.position, parts);
         if (parts.empty()) continue;
-        r->SetVisible(true);
+        // Shadow-only renderers feed the main light's shadows and are never drawn themselves.
+        bool shadowOnly = r->shadowCastingMode == ShadowCastingMode::ShadowsOnly;
+        bool caster = lighting.shadowLight >= 0 && r->shadowCastingMode != ShadowCastingMode::Off;
         const Texture* lightmap = nullptr;
         if (r->lightmapIndex >= 0 && r->lightmapIndex < static_cast<int>(LightmapSettings::lightmaps.size()))
             lightmap = LightmapSettings::lightmaps[r->lightmapIndex].lightmapColor.get();
         float dist = glm::length(b.center - view.position);
-        for (auto& p : parts)
-            items.push_back(
-                {p.mesh, p.subMesh, p.material, p.model, r, lightmap, r->lightmapScaleOffset, dist});
+        for (auto& p : parts) {
+            DrawItem item{p.mesh, p.subMesh,        p.material, p.model, r, lightmap, r->lightmapScaleOffset,
+                          dist,   r->receiveShadows};
+            if (caster) lighting.shadowCasters.push_back(item);
+            if (!shadowOnly) items.push_back(item);
+        }
+        if (!shadowOnly) r->SetVisible(true);
     }
     // Opaque front to back by queue, then transparent back to front.
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -196,7 +214,7 @@ void Draw(Camera& cam) {
         if (qa != qb) return qa < qb;
         return qa >= 2500 ? a.distance > b.distance : a.distance < b.distance;
     });
-    s.backend->DrawCamera(view, GatherLighting(), items);
+    s.backend->DrawCamera(view, lighting, items);
     for (auto& i : items)
         s.draws.push_back(
             {&cam, i.renderer, i.mesh, i.subMesh, i.material, i.renderer->gameObject()->layer()});

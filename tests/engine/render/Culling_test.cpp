@@ -226,3 +226,15 @@ TEST_F(CullingTest, OverlayDrawsAreRecordedAfterTheCamerasWithNoCamera) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CullingTest, ShadowOnlyRenderersAreNeverDrawnOrVisible) {
+    auto* shadow = assets.Box("shadow body", {0, 0, 10}, mat);
+    shadow->shadowCastingMode = ShadowCastingMode::ShadowsOnly;
+    Engine::RunFrame();
+    EXPECT_EQ(DrawsOf(shadow), 0);
+    EXPECT_FALSE(shadow->isVisible());
+}
+
+}  // namespace

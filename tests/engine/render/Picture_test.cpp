@@ -15,6 +15,7 @@
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Light.h"
 #include "engine/render/LightmapSettings.h"
+#include "engine/render/RenderPipelineAsset.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
@@ -209,6 +210,43 @@ TEST_F(PictureTest, OverlayDrawsOverTheSceneInScreenPixels) {
     EXPECT_GT(screen.GetPixel(kW / 2 + 2, kH / 2 + 2).r, 0.95f);  // the box beside it
     EXPECT_LT(screen.GetPixel(kW / 2 + 2, kH / 2 + 2).b, 0.05f);
     EXPECT_GT(screen.GetPixel(2, 2).g, 0.95f);
+}
+
+TEST_F(PictureTest, MainLightCastsShadowsOnTheRoadWhileThePipelineAllowsThem) {
+    for (Light* l : std::vector<Light*>(RenderSystem::lights())) l->SetEnabled(false);
+    auto* sun = GameObject::Create("Main light")->AddComponent<Light>();
+    sun->transform()->SetEulerAngles({60, 180, 0});  // down and towards the camera
+    sun->shadows = LightShadows::Soft;
+    assets.Object("road", Mesh::CreatePlane(30, 30), assets.Make(shaders::kLit, {0.8f, 0.8f, 0.8f, 1}),
+                  {0, 0, 0});
+    auto* box = assets.Box("car", {0, 1.5f, 0}, assets.Make(shaders::kLit, {1, 1, 1, 1}));
+    cam->transform()->SetPosition({0, 3, -6});
+    cam->transform()->SetEulerAngles({25, 0, 0});
+    // Where the box's shadow falls: from its centre along the light down to the road.
+    Vector3 spot =
+        Vector3(0, 1.5f, 0) + sun->transform()->forward() * (1.5f / -sun->transform()->forward().y);
+    Vector3 px = cam->WorldToScreenPoint(spot);
+    Vector3 open = cam->WorldToScreenPoint(spot + Vector3(4, 0, 0));
+    auto shade = [&] {
+        auto p = Picture();
+        return std::pair{p->GetPixel(static_cast<int>(px.x), static_cast<int>(px.y)).r,
+                         p->GetPixel(static_cast<int>(open.x), static_cast<int>(open.y)).r};
+    };
+    Vector3 face = cam->WorldToScreenPoint({0, 1.5f, -0.5f});
+    auto boxFace = [&] { return Picture()->GetPixel(static_cast<int>(face.x), static_cast<int>(face.y)); };
+    auto [shadowed, lit] = shade();
+    EXPECT_LT(shadowed, lit - 0.3f);
+    Color seen = boxFace();
+    // A shadow-only copy casts but is not seen; switching shadows off in the pipeline lights the spot again.
+    box->shadowCastingMode = ShadowCastingMode::ShadowsOnly;
+    auto [stillShadowed, stillLit] = shade();
+    EXPECT_LT(stillShadowed, stillLit - 0.3f);
+    EXPECT_GT(Diff(boxFace(), seen), 0.3f);  // the road behind shows where the box was
+    auto* pipeline = GraphicsSettings::currentRenderPipeline();
+    pipeline->mainLightShadowsSupported = false;
+    auto [noShadow, noShadowLit] = shade();
+    pipeline->mainLightShadowsSupported = true;
+    EXPECT_NEAR(noShadow, noShadowLit, 0.05f);
 }
 
 TEST(PictureWindow, WindowedFramesPresentAndPollWithoutAWindowSystem) {
