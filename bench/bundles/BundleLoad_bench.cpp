@@ -28,7 +28,7 @@ std::string WorldBundle() {
     for (int i = 0; i < 40; ++i) w.AddAsset("Prop Texture " + std::to_string(i), "Texture2D", png);
     for (int i = 0; i < 60; ++i)
         w.AddAsset("Prop Material " + std::to_string(i), "Material",
-                   R"({"shader":"World/Lit","renderQueue":2000,"properties":{"_Color":[1,1,1,1]}})");
+                   R"({"shader":"Game/Lit","renderQueue":2000,"properties":{"_Color":[1,1,1,1]}})");
     std::string children;
     for (int c = 0; c < 20; ++c)
         children += std::string(c ? "," : "") + R"({"name":"Part )" + std::to_string(c) +

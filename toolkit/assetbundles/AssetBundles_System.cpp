@@ -153,6 +153,11 @@ engine::Task<engine::AssetBundle*> AssetBundles_System::AssetBundleLoader::Fetch
     // Open before saving: a damaged download must not replace the last good copy.
     std::string why;
     engine::AssetBundle* bundle = engine::AssetBundle::LoadFromMemory(bytes, assetBundleName, &why);
+    if (bundle && !bundle->LoadAsset(kManifestAsset, engine::AssetBundleManifest::kAssetClass)) {
+        why = "it holds no readable manifest";
+        bundle->Unload(true);
+        bundle = nullptr;
+    }
     if (!bundle) {
         engine::Log::Error("Error descargando manifest bundle: " + why);
         co_return nullptr;

@@ -157,17 +157,24 @@ TEST_F(ServerTest, DamagedDownloadsAreNotCachedAndKeepTheLastGoodManifest) {
     std::string good = testing_support::ReadFile(root + ServerFolder::BundlePath("car - data"));
     testing_support::WriteFile(root + ServerFolder::BundlePath("car - data"),
                                good.substr(0, good.size() / 2));
-    testing_support::WriteFile(root + ServerFolder::BundlePath("AssetBundles"), "garbage");
     LogCapture log;
     Load("car - data");
     EXPECT_FALSE(AssetBundles_System::Return_IsAssetBundleLoaded("car - data"));
     EXPECT_FALSE(AssetBundles_System::Return_AssetBundleCached("car - data"));
     EXPECT_TRUE(log.Contains("does not match its version hash"));
-    Unload("AssetBundles");
-    Download();
-    EXPECT_TRUE(log.Contains("Error descargando manifest bundle: "));
-    EXPECT_FALSE(AssetBundles_System::IsManifestBundleReady());
-    EXPECT_EQ(testing_support::ReadFile(AssetBundles_System::Return_SavedManifestPath()), saved);
+    // A damaged archive, and a sound archive whose manifest names a bundle outside the cache.
+    engine::BundleWriter evil;
+    evil.AddAsset("assetbundlemanifest", "AssetBundleManifest",
+                  R"({"bundles":{"../x":"0123456789abcdef0123456789abcdef"}})");
+    for (const std::string& bytes : {std::string("garbage"), *evil.Write()}) {
+        testing_support::WriteFile(root + ServerFolder::BundlePath("AssetBundles"), bytes);
+        Unload("AssetBundles");
+        log.Clear();
+        Download();
+        EXPECT_TRUE(log.Contains("Error descargando manifest bundle: "));
+        EXPECT_FALSE(AssetBundles_System::IsManifestBundleReady());
+        EXPECT_EQ(testing_support::ReadFile(AssetBundles_System::Return_SavedManifestPath()), saved);
+    }
 }
 
 TEST_F(ServerTest, BootFileThatIsNotJsonFailsTheTaskAndKeepsTheState) {
