@@ -29,7 +29,8 @@ double Since(Clock::time_point t) {
 // this one sees the ground and none of the Bullet chassis (our world's objects carry user data).
 class GroundCaster : public btVehicleRaycaster {
 public:
-    explicit GroundCaster(btDynamicsWorld* w) : world_(w) {}
+    // `ourRays`: cast with the same ray query our wheels use, so only the vehicle models differ.
+    GroundCaster(btDynamicsWorld* w, bool ourRays) : world_(w), ourRays_(ourRays) {}
     struct GroundOnly : btCollisionWorld::ClosestRayResultCallback {
         using ClosestRayResultCallback::ClosestRayResultCallback;
         bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -37,6 +38,7 @@ public:
         }
     };
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
+        if (ourRays_) return CastOurs(from, to, result);
         GroundOnly cb(from, to);
         cb.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;  // the ground box is large
         world_->rayTest(from, to, cb);
@@ -48,13 +50,29 @@ public:
     }
 
 private:
+    void* CastOurs(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
+        engine::PhysicsWorld::RayQuery q;
+        btVector3 d = to - from;
+        q.origin = {from.x(), from.y(), from.z()};
+        q.maxDistance = d.length();
+        d /= q.maxDistance;
+        q.direction = {d.x(), d.y(), d.z()};
+        q.hitTriggers = false;
+        engine::RaycastHit hit;
+        if (!engine::PhysicsWorld::RayNearest(q, hit)) return nullptr;
+        result.m_hitPointInWorld = btVector3(hit.point.x, hit.point.y, hit.point.z);
+        result.m_hitNormalInWorld = btVector3(hit.normal.x, hit.normal.y, hit.normal.z);
+        result.m_distFraction = hit.distance / q.maxDistance;
+        return hit.collider;
+    }
+    bool ourRays_;
     btDynamicsWorld* world_;
 };
 
 // One Bullet vehicle whose own update is timed.
 class BulletCar : public btActionInterface {
 public:
-    BulletCar(btDiscreteDynamicsWorld* world, const btVector3& at, double* seconds)
+    BulletCar(btDiscreteDynamicsWorld* world, const btVector3& at, double* seconds, bool ourRays)
         : world_(world), seconds_(seconds) {
         btVector3 inertia;
         shape_.calculateLocalInertia(TestCar::kMass, inertia);
@@ -64,7 +82,7 @@ public:
         chassis_->setActivationState(DISABLE_DEACTIVATION);
         world->addRigidBody(chassis_.get());
         chassis_->setGravity(btVector3(0, -9.81f, 0));  // our world keeps gravity per body
-        caster_ = std::make_unique<GroundCaster>(world);
+        caster_ = std::make_unique<GroundCaster>(world, ourRays);
         vehicle_ = std::make_unique<btRaycastVehicle>(tuning_, chassis_.get(), caster_.get());
         vehicle_->setCoordinateSystem(0, 1, 2);
         for (int i = 0; i < 4; ++i) {
@@ -83,8 +101,10 @@ public:
         world_->removeAction(this);
         world_->removeRigidBody(chassis_.get());
     }
+    // Throttle up to about the speed our cars circle at, so both kinds stay on the ground.
     void Drive(float throttle, float steer) {
-        for (int i = 0; i < 2; ++i) vehicle_->applyEngineForce(throttle * 2000, i);
+        float force = vehicle_->getCurrentSpeedKmHour() < 80 ? throttle * 2000 : 0.0f;
+        for (int i = 0; i < 2; ++i) vehicle_->applyEngineForce(force, i);
         for (int i = 2; i < 4; ++i) vehicle_->setSteeringValue(steer * 0.4f, i);
     }
     void updateAction(btCollisionWorld* world, btScalar dt) override {
@@ -94,6 +114,7 @@ public:
     }
     void debugDraw(btIDebugDraw*) override {}
     float height() const { return chassis_->getCenterOfMassPosition().y(); }
+    float speed() const { return vehicle_->getCurrentSpeedKmHour(); }
 
 private:
     btDiscreteDynamicsWorld* world_;
@@ -117,7 +138,8 @@ void BM_EightCarsBesideEightBulletVehicles(benchmark::State& state) {
     std::vector<std::unique_ptr<BulletCar>> bulletCars;
     for (int i = 0; i < 8; ++i)
         bulletCars.push_back(std::make_unique<BulletCar>(engine::PhysicsWorld::bulletWorld(),
-                                                         btVector3(-140.0f + 40 * i, 0, 60), &bulletSeconds));
+                                                         btVector3(-140.0f + 40 * i, 0, 60), &bulletSeconds,
+                                                         state.range(0) != 0));
     GameplayCar_Inputs inputs;
     inputs.throttleInput = 0.6f;
     inputs.steerInput = 0.3f;  // wide circles that stay on the ground
@@ -149,10 +171,16 @@ void BM_EightCarsBesideEightBulletVehicles(benchmark::State& state) {
     state.counters["bullet_us_per_step"] = bulletSeconds * perStep;
     state.counters["ratio"] = bulletSeconds > 0 ? ours / bulletSeconds : 0;
     state.counters["bullet_car_height"] = bulletCars.front()->height();
+    state.counters["bullet_speed_kmh"] = bulletCars.front()->speed();
     state.counters["our_speed_kmh"] = cars.front()->currentSpeed;
     bulletCars.clear();
     engine::Engine::Shutdown();
 }
-BENCHMARK(BM_EightCarsBesideEightBulletVehicles)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+// Argument 0: the Bullet vehicles cast with Bullet's own ray test; 1: with ours, so only the models differ.
+BENCHMARK(BM_EightCarsBesideEightBulletVehicles)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
