@@ -164,12 +164,6 @@ Object* AssetBundle::Resolve(std::string_view name) {
     return nullptr;
 }
 
-std::string_view AssetBundle::ClassOf(const Object* asset) const {
-    for (size_t i = 0; i < slots_.size(); ++i)
-        if (asset && slots_[i].object.get() == asset) return archive_->assets()[i].className;
-    return {};
-}
-
 void AssetBundle::Unload(bool unloadAllLoadedObjects) {
     auto& bundles = S().bundles;
     auto it = std::find_if(bundles.begin(), bundles.end(), [&](auto& b) { return b.get() == this; });

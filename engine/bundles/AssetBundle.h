@@ -36,8 +36,6 @@ public:
     // The first table asset of that name and exact class.
     Object* LoadAsset(std::string_view name, std::string_view className);
     std::vector<Object*> LoadAllAssets();
-    // The class under which a loaded object of this bundle was made; empty for anything else.
-    std::string_view ClassOf(const Object* asset) const;
 
     // Closes the bundle, and destroys what was loaded from it when asked; the bundle object is gone after.
     void Unload(bool unloadAllLoadedObjects);
