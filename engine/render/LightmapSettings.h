@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "engine/render/RenderTypes.h"
+#include "engine/render/LightProbes.h"
 
 namespace engine {
 
@@ -15,13 +15,6 @@ class Texture2D;
 struct LightmapData {
     Handle<Texture2D> lightmapColor;
     Handle<Texture2D> lightmapDir;
-};
-
-class LightProbes {
-public:
-    std::vector<Vector3> positions;
-    std::vector<SphericalHarmonicsL2> bakedProbes;
-    int count() const { return static_cast<int>(bakedProbes.size()); }
 };
 
 class LightmapSettings {

@@ -22,11 +22,4 @@ private:
     float renderScale_ = 1;
 };
 
-// The project's default pipeline asset, and the one in use now (the quality override when set).
-class GraphicsSettings {
-public:
-    static RenderPipelineAsset* defaultRenderPipeline();
-    static RenderPipelineAsset* currentRenderPipeline();
-};
-
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraPipelineData.h"
 #include "engine/render/GlRenderBackend.h"
+#include "engine/render/GraphicsSettings.h"
 #include "engine/render/LODGroup.h"
 #include "engine/render/Light.h"
 #include "engine/render/LightmapSettings.h"

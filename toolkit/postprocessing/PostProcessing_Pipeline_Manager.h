@@ -3,7 +3,7 @@
 // materials may assume high-dynamic-range light, the render scale and main-light shadows of the pipeline.
 
 #include "engine/core/Event.h"
-#include "engine/render/RenderPipelineAsset.h"
+#include "engine/render/GraphicsSettings.h"
 
 namespace CustomTool::PostProcessing::Pipeline {
 

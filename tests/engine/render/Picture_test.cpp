@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/CameraPipelineData.h"
+#include "engine/render/GraphicsSettings.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Light.h"
 #include "engine/render/LightmapSettings.h"

@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraPipelineData.h"
+#include "engine/render/GraphicsSettings.h"
 #include "engine/render/QualitySettings.h"
 #include "tests/support/TestSupport.h"
 #include "toolkit/postprocessing/PostProcessing_Pipeline_CameraController.h"
