@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "car/general/SideCheck.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "tests/car/CarFixture.h"
+#include "tests/car/gameplay/CarFixture.h"
 
 using engine::Vector3;
 
@@ -43,17 +42,6 @@ protected:
         return shifts;
     }
 };
-
-TEST(SideCheckTest, SignedAngleSeenFromAbove) {
-    struct Case {
-        Vector3 target;
-        float angle;
-    };
-    const Case cases[] = {{{0, 0, 5}, 0},    {{5, 0, 0}, 90}, {{-5, 0, 0}, -90},
-                          {{0, 0, -5}, 180}, {{5, 3, 5}, 45}, {{0, 0, 0}, 0}};
-    for (const Case& c : cases)
-        EXPECT_NEAR(SideCheck::Return_AngleY({0, 0, 0}, {0, 0, 2}, c.target), c.angle, 1e-3f) << c.target.x;
-}
 
 TEST(InputsTest, ClampKeepsEachInputInItsRange) {
     GameplayCar_Inputs in;

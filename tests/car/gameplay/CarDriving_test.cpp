@@ -12,7 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "tests/car/CarFixture.h"
+#include "tests/car/gameplay/CarFixture.h"
 
 using engine::Vector3;
 
