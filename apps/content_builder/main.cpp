@@ -1,6 +1,7 @@
 // Builds the game's content folder from the sources:
-//   content_builder --source <content folder> --out <folder> [--url <bundle address>]
-// The bundle address goes into the boot files; by default the content server puts in its own.
+//   content_builder --source <content folder> --out <folder> [--url <bundle address>] [--generated <folder>]
+// The bundle address goes into the boot files; by default the content server puts in its own. A generated
+// folder holds more bundle sources made by other generators (the worlds' track bundles).
 
 #include <cstdio>
 #include <cstring>
@@ -12,7 +13,7 @@
 #include "apps/content_builder/ContentBuilder.h"
 
 int main(int argc, char** argv) {
-    std::string source, out, url = "{{server}}";
+    std::string source, out, url = "{{server}}", generated;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--source"))
             source = argv[i + 1];
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
             out = argv[i + 1];
         else if (!std::strcmp(argv[i], "--url"))
             url = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--generated"))
+            generated = argv[i + 1];
     }
     if (source.empty() || out.empty()) {
         std::fprintf(stderr,
@@ -29,7 +32,8 @@ int main(int argc, char** argv) {
     ContentBuilder builder;
     std::string error;
     if (!builder.AddBundleSources(source + "/bundles", error) ||
-        !builder.AddTextTables(source + "/text", error)) {
+        !builder.AddTextTables(source + "/text", error) ||
+        (!generated.empty() && !builder.AddBundleSources(generated, error))) {
         std::fprintf(stderr, "content_builder: %s\n", error.c_str());
         return 1;
     }

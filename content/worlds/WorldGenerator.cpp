@@ -45,12 +45,23 @@ std::variant<std::vector<TrackPieceSource>, std::string> WorldGenerator::ParseRo
         if (!first || (kind != 'S' && !second) || (kind == 'S' && colon != std::string::npos))
             return "bad piece '" + token + "'";
         switch (kind) {
-            case 'S': p.length = *first; break;
-            case 'R': p.piece = "curve", p.turn = *first, p.length = *second; break;
-            case 'L': p.piece = "curve", p.turn = -*first, p.length = *second; break;
-            case 'U': p.rise = *first, p.length = *second; break;
-            case 'D': p.rise = -*first, p.length = *second; break;
-            default: return "bad piece '" + token + "'";
+            case 'S':
+                p.length = *first;
+                break;
+            case 'R':
+                p.piece = "curve", p.turn = *first, p.length = *second;
+                break;
+            case 'L':
+                p.piece = "curve", p.turn = -*first, p.length = *second;
+                break;
+            case 'U':
+                p.rise = *first, p.length = *second;
+                break;
+            case 'D':
+                p.rise = -*first, p.length = *second;
+                break;
+            default:
+                return "bad piece '" + token + "'";
         }
         pieces.push_back(p);
     }
@@ -108,7 +119,8 @@ std::variant<WorldScenes, std::string> WorldGenerator::Generate(const WorldSourc
     out.scenes["gameplay_" + source.world] = TrackSceneWriter::WriteGameplayScene(source.world, built);
     engine::Json vertices = engine::Json::array(), triangles = engine::Json::array();
     for (const BuiltTrack& t : built) {
-        out.scenes["visual_" + source.world + "_" + std::to_string(t.source.number)] = TrackSceneWriter::WriteVisualScene(t);
+        out.scenes["visual_" + source.world + "_" + std::to_string(t.source.number)] =
+            TrackSceneWriter::WriteVisualScene(t);
         for (const BuiltPiece& p : t.pieces) {
             const int base = static_cast<int>(vertices.size());
             for (auto& v : p.roadVertices) vertices.push_back({v.x, v.y, v.z});

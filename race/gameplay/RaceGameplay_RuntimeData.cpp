@@ -36,4 +36,6 @@ void RaceGameplay_RuntimeData::Remove_RacingCars(RaceGameplayCar_Controller* car
     if (it != racingCars.end()) racingCars.erase(it);
 }
 
-void RaceGameplay_RuntimeData::Increase_GameplaySlowdownTimer() { gameplaySlowdownTimer += engine::Time::unscaledDeltaTime(); }
+void RaceGameplay_RuntimeData::Increase_GameplaySlowdownTimer() {
+    gameplaySlowdownTimer += engine::Time::unscaledDeltaTime();
+}

@@ -46,9 +46,13 @@ public:
     void Add_PlayerReachedEndTime(float seconds) { playerReachedEndTime += seconds; }
     void Increase_GameplaySlowdownTimer();
 
-#define RUNTIME_ACCESSORS(Name, field)                          \
-    void Set_##Name(const decltype(field)& value) { field = value; } \
-    const decltype(field)& Return_##Name() const { return field; }
+#define RUNTIME_ACCESSORS(Name, field)              \
+    void Set_##Name(const decltype(field)& value) { \
+        field = value;                              \
+    }                                               \
+    const decltype(field)& Return_##Name() const {  \
+        return field;                               \
+    }
     RUNTIME_ACCESSORS(InCountDown, inCountDown)
     RUNTIME_ACCESSORS(CountDownTimer, countDownTimer)
     RUNTIME_ACCESSORS(RaceStarted, raceStarted)
@@ -68,6 +72,10 @@ public:
     RUNTIME_ACCESSORS(FinishCameraTimer, finishCameraTimer)
     RUNTIME_ACCESSORS(RaceResultData, raceResultData)
 #undef RUNTIME_ACCESSORS
-    void Set_LastAiFinishCameraZoneTime(float value) { lastAiFinishCameraZoneTime = value; }
-    float Return_LastAIFinishCameraZoneTime() const { return lastAiFinishCameraZoneTime; }
+    void Set_LastAiFinishCameraZoneTime(float value) {
+        lastAiFinishCameraZoneTime = value;
+    }
+    float Return_LastAIFinishCameraZoneTime() const {
+        return lastAiFinishCameraZoneTime;
+    }
 };

@@ -15,10 +15,13 @@ GameplayTrack_Controller* At(const Tracks& list, int i) {
 void SetActive(GameplayTrack_Controller* track, bool on) {
     if (track) track->gameObject()->SetActive(on);
 }
-bool IsActive(GameplayTrack_Controller* track) { return track && track->gameObject()->activeSelf(); }
+bool IsActive(GameplayTrack_Controller* track) {
+    return track && track->gameObject()->activeSelf();
+}
 }  // namespace
 
-void RaceGameplay_SceneReferences::EnableTrack(const std::vector<int32_t>& index, const std::vector<uint8_t>& inverse) {
+void RaceGameplay_SceneReferences::EnableTrack(const std::vector<int32_t>& index,
+                                               const std::vector<uint8_t>& inverse) {
     DeactivateAllTracks();
     Get_PlayableTracks(index, inverse);
     Set_PhysicsMat();
@@ -58,7 +61,8 @@ void RaceGameplay_SceneReferences::ConnectTunnels() {
     for (size_t i = 0; i + 1 < tracksInfo.size(); ++i) {
         GameplayTrack_Controller *from = tracksInfo[i].get(), *to = tracksInfo[i + 1].get();
         if (from && from->entryTunnel_WaypointContainer)
-            from->entryTunnel_WaypointContainer->ConnectTunnel(to ? to->exitTunnel_WaypointContainer.get() : nullptr);
+            from->entryTunnel_WaypointContainer->ConnectTunnel(to ? to->exitTunnel_WaypointContainer.get()
+                                                                  : nullptr);
     }
 }
 

@@ -45,7 +45,9 @@ public:
     void DeactivateAllTracks();
     GameplayTrack_Controller* Return_TrackInfo(int trackIndex) const;
     int Return_PlayerGameplayCarIndex() const;
-    void Set_AllGameplayCars(std::vector<RaceGameplayCar_Controller*> cars) { allGameplayCars = std::move(cars); }
+    void Set_AllGameplayCars(std::vector<RaceGameplayCar_Controller*> cars) {
+        allGameplayCars = std::move(cars);
+    }
     const std::vector<RaceGameplayCar_Controller*>& Return_AllGameplayCars() const { return allGameplayCars; }
     void Set_PlayerGameplayCar(RaceGameplayCar_Controller* car) { playerGameplayCar = car; }
     RaceGameplayCar_Controller* Return_PlayerGameplayCar() const { return playerGameplayCar; }

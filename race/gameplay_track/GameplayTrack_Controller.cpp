@@ -14,7 +14,8 @@ void GameplayTrack_Controller::Fields(engine::FieldVisitor& v) {
     v("colliders", colliders);
 }
 
-void GameplayTrack_Controller::Set_PhysicsMaterials(const std::vector<engine::PhysicMaterial*>& physicMaterials) {
+void GameplayTrack_Controller::Set_PhysicsMaterials(
+    const std::vector<engine::PhysicMaterial*>& physicMaterials) {
     for (auto& collider : colliders) {
         // A surface without a material has no name to match.
         if (!collider || !collider->sharedMaterial) continue;

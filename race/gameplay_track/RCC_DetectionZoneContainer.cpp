@@ -16,7 +16,8 @@ void RCC_DetectionZoneContainer::Set_OnList(bool temp) {
         singletons.erase(std::remove(singletons.begin(), singletons.end(), this), singletons.end());
 }
 
-RCC_DetectionZone* RCC_DetectionZoneContainer::Return_DetectionZoneByCollider(const engine::Collider* collider) const {
+RCC_DetectionZone* RCC_DetectionZoneContainer::Return_DetectionZoneByCollider(
+    const engine::Collider* collider) const {
     return track_lookup::ByChildIndex(detectionZones, collider,
                                       [](const RCC_DetectionZone& z) { return z.boxCollider.get(); });
 }

@@ -33,5 +33,6 @@ std::vector<engine::Transform*> RCC_WaypointContainer::Return_ListAsTransforms()
 }
 
 RCC_Waypoint* RCC_WaypointContainer::Return_WaypointByCollider(const engine::Collider* collider) const {
-    return track_lookup::ByChildIndex(waypoints, collider, [](const RCC_Waypoint& w) { return w.boxCollider.get(); });
+    return track_lookup::ByChildIndex(waypoints, collider,
+                                      [](const RCC_Waypoint& w) { return w.boxCollider.get(); });
 }

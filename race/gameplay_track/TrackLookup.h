@@ -8,7 +8,8 @@
 namespace track_lookup {
 
 template <class List, class BoxOf>
-auto ByChildIndex(const List& list, const engine::Collider* collider, BoxOf boxOf) -> decltype(list[0].get()) {
+auto ByChildIndex(const List& list, const engine::Collider* collider, BoxOf boxOf)
+    -> decltype(list[0].get()) {
     if (!collider || !collider->transform()) return nullptr;
     const int i = collider->transform()->GetSiblingIndex();
     if (i < 0 || i >= static_cast<int>(list.size()) || !list[i]) return nullptr;

@@ -18,6 +18,8 @@ public:
 
     void Fields(engine::FieldVisitor& v) override;
 
-    int Return_TeleportWaypoint(bool isPlayer) const { return isPlayer ? teleportWaypoint : iaTeleportWaypoint; }
+    int Return_TeleportWaypoint(bool isPlayer) const {
+        return isPlayer ? teleportWaypoint : iaTeleportWaypoint;
+    }
     void ConnectTunnel(Tunnel_WaypointContainer* tunnel);
 };

@@ -147,7 +147,8 @@ std::vector<std::string> RaceInitializeData::Return_CarsAudio() const {
 }
 
 int RaceInitializeData::Return_Enemies() const {
-    return static_cast<int>(std::count_if(carData.begin(), carData.end(), [](auto& c) { return !c.playerTeam; }));
+    return static_cast<int>(
+        std::count_if(carData.begin(), carData.end(), [](auto& c) { return !c.playerTeam; }));
 }
 int RaceInitializeData::Return_Players() const {
     return static_cast<int>(

@@ -32,7 +32,9 @@ void RaceResultData::Fields(engine::FieldVisitor& v) {
 }
 
 namespace {
-std::string TwoDigits(int n) { return n > 9 ? std::to_string(n) : "0" + std::to_string(n); }
+std::string TwoDigits(int n) {
+    return n > 9 ? std::to_string(n) : "0" + std::to_string(n);
+}
 
 std::string Text(const std::string& code) {
     return RaceResultData::return_TextFunc ? RaceResultData::return_TextFunc(code) : code;
@@ -46,7 +48,9 @@ RaceResultCarData* NthWhere(std::vector<RaceResultCarData>& cars, int n, Pred pr
 }
 }  // namespace
 
-void RaceResultData::CalculateExtraInfo() { CalculateExtraInfo(std::chrono::system_clock::now()); }
+void RaceResultData::CalculateExtraInfo() {
+    CalculateExtraInfo(std::chrono::system_clock::now());
+}
 
 void RaceResultData::CalculateExtraInfo(std::chrono::system_clock::time_point now) {
     version = engine::Application::version();
@@ -54,7 +58,8 @@ void RaceResultData::CalculateExtraInfo(std::chrono::system_clock::time_point no
     const std::time_t t = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&t, &local);
-    dateDay = TwoDigits(local.tm_mday) + "/" + TwoDigits(local.tm_mon + 1) + "/" + std::to_string(local.tm_year + 1900);
+    dateDay = TwoDigits(local.tm_mday) + "/" + TwoDigits(local.tm_mon + 1) + "/" +
+              std::to_string(local.tm_year + 1900);
     dateTime = std::to_string(local.tm_hour) + ":" + TwoDigits(local.tm_min);
 }
 
@@ -71,7 +76,8 @@ void RaceResultData::InvokeAddRaceData(RaceResultData* data) {
     const std::string name = Return_FileName(*data);
     std::error_code error;
     if (std::filesystem::exists(engine::Application::persistentDataPath() + "/" + name, error)) {
-        DebugLog_System::DebugLog("Race Result", "Race result " + name + " already saved; the first one is kept.",
+        DebugLog_System::DebugLog("Race Result",
+                                  "Race result " + name + " already saved; the first one is kept.",
                                   DebugLog_System::DebugLogType::Warning);
         return;
     }
@@ -108,10 +114,12 @@ std::string RaceResultData::Return_PlayerCar_String() const {
 std::string RaceResultData::Return_Time() const {
     const int i = Return_PlayerOrder();
     return i < static_cast<int>(carData.size()) ? TimeConverter::Return_ConvertToTime(carData[i].raceTime)
-                                                 : std::string();
+                                                : std::string();
 }
 
-std::string RaceResultData::Return_Stars() const { return Text("Stars") + ": " + std::to_string(stars); }
+std::string RaceResultData::Return_Stars() const {
+    return Text("Stars") + ": " + std::to_string(stars);
+}
 
 int RaceResultData::Return_PlayerTeamPoints() const {
     int sum = 0;
@@ -130,4 +138,6 @@ int RaceResultData::Return_TotalEnemies() const {
     for (auto& c : carData) n += c.playerTeam ? 0 : 1;
     return n;
 }
-int RaceResultData::Return_TotalPlayers() const { return static_cast<int>(carData.size()) - Return_TotalEnemies(); }
+int RaceResultData::Return_TotalPlayers() const {
+    return static_cast<int>(carData.size()) - Return_TotalEnemies();
+}

@@ -37,7 +37,8 @@ int Kestrix_Config::Return_PrefabRoadPieceReferenceIndex(const std::string& pref
     return entry ? static_cast<int>(entry - roadPieces.data()) : 0;
 }
 
-engine::GameObject* Kestrix_Config::Return_PrefabRoadPieceAngleVariant(const std::string& prefabName, Angle angle) {
+engine::GameObject* Kestrix_Config::Return_PrefabRoadPieceAngleVariant(const std::string& prefabName,
+                                                                       Angle angle) {
     Kestrix_RoadPieceReference* entry = Return_PrefabRoadPieceReference(prefabName);
     if (!entry) return nullptr;
     for (auto& slot : kSlots)

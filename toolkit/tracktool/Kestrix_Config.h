@@ -9,7 +9,15 @@
 
 class Kestrix_Config {
 public:
-    enum class Angle : int32_t { Normal = 0, RiseStart = 1, RiseLoop = 2, RiseEnd = 3, FallStart = 4, FallLoop = 5, FallEnd = 6 };
+    enum class Angle : int32_t {
+        Normal = 0,
+        RiseStart = 1,
+        RiseLoop = 2,
+        RiseEnd = 3,
+        FallStart = 4,
+        FallLoop = 5,
+        FallEnd = 6
+    };
 
     static inline Kestrix_Config* instance = nullptr;
     std::vector<Kestrix_RoadPieceReference> roadPieces;

@@ -37,7 +37,8 @@ float Kestrix_RoadPiece::Return_Angle() const {
     engine::Vector3 level = pivotStart->position() - pivotEnd->position();
     level.y = 0;
     const engine::Vector3 forward = pivotEnd->forward();
-    const double lengths = std::sqrt(static_cast<double>(glm::dot(level, level)) * glm::dot(forward, forward));
+    const double lengths =
+        std::sqrt(static_cast<double>(glm::dot(level, level)) * glm::dot(forward, forward));
     if (lengths < 1e-15) return 0;
     const double cosine = std::clamp(glm::dot(level, forward) / lengths, -1.0, 1.0);
     return static_cast<float>(std::nearbyint(std::acos(cosine) * 57.29577951308232));

@@ -15,7 +15,8 @@ constexpr int kGroundLayerMask = 1 << 6;
 // The ground under a point: a ray straight down from 5 above it, 10 long, against the ground layer only.
 bool GroundBelow(const engine::Vector3& p, engine::Vector3& hitPoint) {
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(p + engine::Vector3{0, 5, 0}, {0, -1, 0}, hit, 10, kGroundLayerMask)) return false;
+    if (!engine::Physics::Raycast(p + engine::Vector3{0, 5, 0}, {0, -1, 0}, hit, 10, kGroundLayerMask))
+        return false;
     hitPoint = hit.point;
     return true;
 }
@@ -88,12 +89,14 @@ void Kestrix_Track::UpdateWaypoints() {
     std::vector<engine::GameObject*> made;
     // A zero separation would never reach the end of the track.
     for (float walked = 0; walked < length && waypointSeparation > 0; walked += waypointSeparation) {
-        auto* waypoint = engine::GameObject::Create("Waypoint " + std::to_string(made.size()), waypointContainer.get());
+        auto* waypoint =
+            engine::GameObject::Create("Waypoint " + std::to_string(made.size()), waypointContainer.get());
         Kestrix_RoadPiece* piece = PieceAt(pieces, walked);
         engine::Vector3 ground;
-        waypoint->transform()->SetPosition(GroundBelow(current, ground) ? ground + engine::Vector3{0, waypointOffsetY, 0}
-                                                                        : current);
-        if (piece && piece->pivotStart) current = StepToward(current, piece->pivotStart->position(), waypointSeparation);
+        waypoint->transform()->SetPosition(
+            GroundBelow(current, ground) ? ground + engine::Vector3{0, waypointOffsetY, 0} : current);
+        if (piece && piece->pivotStart)
+            current = StepToward(current, piece->pivotStart->position(), waypointSeparation);
         made.push_back(waypoint);
     }
     std::vector<engine::Vector3> at;
@@ -115,9 +118,11 @@ void Kestrix_Track::UpdateSpawnpoints() {
     float step = spawnpointDistanceFromStart;
     bool right = true;
     for (int i = 0; i < spawnpointsToCreate; ++i) {
-        Kestrix_RoadPiece* piece = PieceAt(pieces, spawnpointDistanceFromStart + i * spawnpointLinearSeparation);
+        Kestrix_RoadPiece* piece =
+            PieceAt(pieces, spawnpointDistanceFromStart + i * spawnpointLinearSeparation);
         if (!piece || !piece->pivotStart || !piece->pivotEnd) break;
-        auto* spawn = engine::GameObject::Create("Spawn Point " + std::to_string(i), spawnpointsContainer.get());
+        auto* spawn =
+            engine::GameObject::Create("Spawn Point " + std::to_string(i), spawnpointsContainer.get());
         current = StepToward(current, piece->pivotStart->position(), step);
         engine::Vector3 ground;
         engine::Transform* t = spawn->transform();

@@ -17,10 +17,12 @@ public:
     bool exitZone = false;
     std::vector<uint8_t> useKestrixZone = std::vector<uint8_t>(2, 0);
     engine::Handle<Kestrix_RoadPiece> roadPiece;
-    std::vector<engine::Handle<Kestrix_Zone_Data>> kestrix_Zone_Datas = std::vector<engine::Handle<Kestrix_Zone_Data>>(2);
+    std::vector<engine::Handle<Kestrix_Zone_Data>> kestrix_Zone_Datas =
+        std::vector<engine::Handle<Kestrix_Zone_Data>>(2);
     float kestrixWidth = 0;
     bool colliderSide = false;
-    std::vector<engine::Handle<engine::Transform>> colliderTransform = std::vector<engine::Handle<engine::Transform>>(2);
+    std::vector<engine::Handle<engine::Transform>> colliderTransform =
+        std::vector<engine::Handle<engine::Transform>>(2);
 
     void Fields(engine::FieldVisitor& v) override;
 };

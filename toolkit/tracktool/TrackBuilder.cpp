@@ -63,14 +63,15 @@ Chain MakeChain(const TrackSource& source, const std::vector<TrackPieceSource>& 
     return c;
 }
 
-TrackSample SampleOf(const TrackPieceSource& p, const Kestrix_RoadPiece& piece, float s, float distance, int index,
-                     bool tunnel) {
+TrackSample SampleOf(const TrackPieceSource& p, const Kestrix_RoadPiece& piece, float s, float distance,
+                     int index, bool tunnel) {
     const LocalPose local = PieceLocal(p, s);
     engine::Transform* t = piece.transform();
     TrackSample sample;
     sample.distance = distance;
     sample.position = t->TransformPoint(local.position);
-    sample.forward = glm::normalize(t->rotation() * (engine::math::Euler({0, local.yaw, 0}) * engine::math::Forward()));
+    sample.forward =
+        glm::normalize(t->rotation() * (engine::math::Euler({0, local.yaw, 0}) * engine::math::Forward()));
     sample.right = glm::normalize(glm::cross(engine::math::Up(), sample.forward));
     sample.halfWidth = piece.pieceWidth / 2;
     sample.leftShoulder = p.innerArcen ? piece.arcenWidth : 0;
@@ -119,7 +120,8 @@ std::variant<BuiltTrack, std::string> TrackBuilder::Build(const std::string& wor
     if (source.pieces.empty()) return name + ": no road pieces";
     if (source.finishFromEnd <= 0) return name + ": no finish";
     if (source.gridSlots < cars)
-        return name + ": " + std::to_string(source.gridSlots) + " grid slots for " + std::to_string(cars) + " cars";
+        return name + ": " + std::to_string(source.gridSlots) + " grid slots for " + std::to_string(cars) +
+               " cars";
     for (size_t i = 0; i < source.pieces.size(); ++i)
         if (source.pieces[i].length <= 0 || source.pieces[i].length > 5000)
             return name + ": piece " + std::to_string(i) + " has a length out of range";
@@ -144,12 +146,15 @@ std::variant<BuiltTrack, std::string> TrackBuilder::Build(const std::string& wor
         } else {
             piece->ConnectPivot(false, chain.pieces[i - 1]->pivotStart.get());
         }
-        const float gap = glm::distance(piece->pivotEnd->position(), chain.pieces[i - 1]->pivotStart->position());
-        const float turn = engine::math::Angle(piece->pivotEnd->forward(), chain.pieces[i - 1]->pivotStart->forward());
+        const float gap =
+            glm::distance(piece->pivotEnd->position(), chain.pieces[i - 1]->pivotStart->position());
+        const float turn =
+            engine::math::Angle(piece->pivotEnd->forward(), chain.pieces[i - 1]->pivotStart->forward());
         if (gap > kJoinTolerance || turn > 1) {
             char text[96];
             // Pieces are numbered as in the source; the tunnels around them are not counted.
-            std::snprintf(text, sizeof text, ": gap of %.2f m (%.1f degrees) before piece %zu", gap, turn, i - 1);
+            std::snprintf(text, sizeof text, ": gap of %.2f m (%.1f degrees) before piece %zu", gap, turn,
+                          i - 1);
             return name + text;
         }
     }
@@ -174,18 +179,22 @@ std::variant<BuiltTrack, std::string> TrackBuilder::Build(const std::string& wor
     }
 
     const float length = built.path.length();
-    if (source.finishFromEnd >= length - kGridStart - cars * kGridSeparation || source.finishFromEnd < kTunnelLength + 20)
+    if (source.finishFromEnd >= length - kGridStart - cars * kGridSeparation ||
+        source.finishFromEnd < kTunnelLength + 20)
         return name + ": the finish lies outside the open road";
     const float gridEnd = kGridStart + (source.gridSlots - 1) * kGridSeparation + 5;
     for (float d = kGridStart - 5; d <= gridEnd; d += kSampleStep)
-        if (std::abs(built.path.At(d).turnRate) > kStraightTurnRate || std::abs(built.path.At(length - d).turnRate) > kStraightTurnRate)
+        if (std::abs(built.path.At(d).turnRate) > kStraightTurnRate ||
+            std::abs(built.path.At(length - d).turnRate) > kStraightTurnRate)
             return name + ": the start grid runs onto a curve";
     return built;
 }
 
 namespace {
 
-float BoxWidth(const TrackSample& s) { return 2 * s.halfWidth + s.leftShoulder + s.rightShoulder + 2; }
+float BoxWidth(const TrackSample& s) {
+    return 2 * s.halfWidth + s.leftShoulder + s.rightShoulder + 2;
+}
 
 LaidZone ZoneAt(const TrackPath& path, float distance) {
     const TrackSample s = path.At(distance);
@@ -230,7 +239,8 @@ void LayCurves(const TrackPath& path, std::vector<LaidZone>& zones) {
     }
 }
 
-void LaySourceZones(const BuiltTrack& track, bool inverse, const TrackPath& path, std::vector<LaidZone>& zones) {
+void LaySourceZones(const BuiltTrack& track, bool inverse, const TrackPath& path,
+                    std::vector<LaidZone>& zones) {
     const float length = path.length();
     for (const TrackZoneSource& z : track.source.zones) {
         const bool maxVelocity = z.kind == "maxVelocity", noThrottle = z.kind == "noThrottle";
@@ -306,7 +316,8 @@ TrackLayout TrackBuilder::Lay(const BuiltTrack& track, bool inverse) {
     }
 
     layout.arrivalWaypoint = 1;
-    layout.departureWaypoint = static_cast<int>(std::floor((length - kTunnelLength / 2) / kWaypointSeparation));
+    layout.departureWaypoint =
+        static_cast<int>(std::floor((length - kTunnelLength / 2) / kWaypointSeparation));
     layout.teleportZone = ZoneAt(path, wps[layout.departureWaypoint].distance);
     layout.startTunnel = path.At(kTunnelLength / 2).position;
     layout.endTunnel = path.At(length - kTunnelLength / 2).position;

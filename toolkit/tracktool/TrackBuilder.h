@@ -36,6 +36,7 @@ public:
     static constexpr float kWallHeight = 2;
 
     // The built track, or a message naming the track and what is wrong with its source.
-    static std::variant<BuiltTrack, std::string> Build(const std::string& world, const TrackSource& source, int cars);
+    static std::variant<BuiltTrack, std::string> Build(const std::string& world, const TrackSource& source,
+                                                       int cars);
     static TrackLayout Lay(const BuiltTrack& track, bool inverse);
 };

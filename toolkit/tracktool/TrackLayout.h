@@ -11,7 +11,8 @@ struct LaidWaypoint {
     engine::Quaternion rotation{1, 0, 0, 0};
     engine::Vector3 left{0, 0, 0}, right{0, 0, 0};
     float distance = 0, distanceToNext = 0, heightToNext = 0, roadWidth = 0, straightRoadLength = 0;
-    bool straightRoad = true, outOfRace = false, finish = false, closeFinishEnter = false, closeFinishExit = false;
+    bool straightRoad = true, outOfRace = false, finish = false, closeFinishEnter = false,
+         closeFinishExit = false;
 };
 
 struct LaidZone {

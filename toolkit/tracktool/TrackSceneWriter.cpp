@@ -5,8 +5,12 @@
 namespace {
 using engine::Json;
 
-Json Vec(const engine::Vector3& v) { return Json::array({v.x, v.y, v.z}); }
-Json Rot(const engine::Quaternion& q) { return Json::array({q.x, q.y, q.z, q.w}); }
+Json Vec(const engine::Vector3& v) {
+    return Json::array({v.x, v.y, v.z});
+}
+Json Rot(const engine::Quaternion& q) {
+    return Json::array({q.x, q.y, q.z, q.w});
+}
 Json Ref(const std::string& path, const std::string& component = "") {
     Json r{{"ref", path}};
     if (!component.empty()) r["component"] = component;
@@ -24,7 +28,9 @@ Json Mesh(const std::vector<engine::Vector3>& vertices, const std::vector<int>& 
 }
 
 Json Trigger(const engine::Vector3& size) {
-    return Json{{"type", "engine::BoxCollider"}, {"isTrigger", true}, {"center", Json::array({0, 2, 0})},
+    return Json{{"type", "engine::BoxCollider"},
+                {"isTrigger", true},
+                {"center", Json::array({0, 2, 0})},
                 {"size", Vec(size)}};
 }
 
@@ -97,12 +103,19 @@ Json Zones(const TrackLayout& layout, const std::string& root) {
         const std::string name = "KxZone " + std::to_string(i), path = root + "/Zones/" + name;
         Json o = Placed(Object(name, TrackSceneWriter::kTriggerLayer), z.position, z.rotation);
         o["components"].push_back(Trigger(z.size));
-        Json data{{"type", "Kestrix_Zone_Data"}, {"exitZone", z.exitZone},
-                  {"box", Ref(path, "engine::BoxCollider")}, {"brakeZone", z.brakeZone},
-                  {"brakeStrength", z.brakeStrength}, {"minSpeedForBrake", z.minSpeedForBrake},
-                  {"noThrottleZone", z.noThrottleZone}, {"minSpeedForNoThrottle", z.minSpeedForNoThrottle},
-                  {"maxVelocityZone", z.maxVelocityZone}, {"maxVelocity", z.maxVelocity}, {"curve", z.curve},
-                  {"curveStrenghtLevel", z.curve && !z.exitZone ? z.curveLevel : 0}, {"finishZone", z.finishZone}};
+        Json data{{"type", "Kestrix_Zone_Data"},
+                  {"exitZone", z.exitZone},
+                  {"box", Ref(path, "engine::BoxCollider")},
+                  {"brakeZone", z.brakeZone},
+                  {"brakeStrength", z.brakeStrength},
+                  {"minSpeedForBrake", z.minSpeedForBrake},
+                  {"noThrottleZone", z.noThrottleZone},
+                  {"minSpeedForNoThrottle", z.minSpeedForNoThrottle},
+                  {"maxVelocityZone", z.maxVelocityZone},
+                  {"maxVelocity", z.maxVelocity},
+                  {"curve", z.curve},
+                  {"curveStrenghtLevel", z.curve && !z.exitZone ? z.curveLevel : 0},
+                  {"finishZone", z.finishZone}};
         if (z.brakeZone && !z.exitZone) {
             Json end = Object("Brake End");
             end["position"] = Vec(glm::inverse(z.rotation) * (z.brakeEnd - z.position));
@@ -137,19 +150,24 @@ Json Detection(const TrackLayout& layout, const std::string& root) {
     Json o = Placed(Object("Teleport", TrackSceneWriter::kTriggerLayer), layout.teleportZone.position,
                     layout.teleportZone.rotation);
     o["components"].push_back(Trigger(layout.teleportZone.size));
-    o["components"].push_back(Json{{"type", "RCC_DetectionZone"}, {"boxCollider", Ref(path, "engine::BoxCollider")},
-                                   {"teleport", true}, {"teleportIA", true}});
+    o["components"].push_back(Json{{"type", "RCC_DetectionZone"},
+                                   {"boxCollider", Ref(path, "engine::BoxCollider")},
+                                   {"teleport", true},
+                                   {"teleportIA", true}});
     container["children"].push_back(o);
     container["components"].push_back(
-        Json{{"type", "RCC_DetectionZoneContainer"}, {"detectionZones", Json::array({Ref(path, "RCC_DetectionZone")})}});
+        Json{{"type", "RCC_DetectionZoneContainer"},
+             {"detectionZones", Json::array({Ref(path, "RCC_DetectionZone")})}});
     return container;
 }
 
 Json Tunnel(const std::string& name, const engine::Vector3& at, bool entry, int waypoint) {
     Json o = Object(name);
     o["position"] = Vec(at);
-    o["components"].push_back(Json{{"type", "Tunnel_WaypointContainer"}, {"entryTunnel", entry},
-                                   {"teleportWaypoint", waypoint}, {"iaTeleportWaypoint", waypoint}});
+    o["components"].push_back(Json{{"type", "Tunnel_WaypointContainer"},
+                                   {"entryTunnel", entry},
+                                   {"teleportWaypoint", waypoint},
+                                   {"iaTeleportWaypoint", waypoint}});
     return o;
 }
 }  // namespace
@@ -167,14 +185,15 @@ Json TrackSceneWriter::WriteGameplayTrack(const BuiltTrack& track, bool inverse)
                                  Grid(layout, root), Detection(layout, root),
                                  Tunnel("Entry Tunnel", layout.endTunnel, true, layout.departureWaypoint),
                                  Tunnel("Exit Tunnel", layout.startTunnel, false, layout.arrivalWaypoint)});
-    o["components"].push_back(Json{{"type", "GameplayTrack_Controller"},
-                                   {"spawnPointContainer", Ref(root + "/Spawn Points", "RCC_SpawnPointContainer")},
-                                   {"trackWaypointContainer", Ref(root + "/Waypoints", "RCC_WaypointContainer")},
-                                   {"detectionZoneContainer", Ref(root + "/Detection Zones", "RCC_DetectionZoneContainer")},
-                                   {"kestrixZoneContainer", Ref(root + "/Zones", "RCC_KestrixZoneContainer")},
-                                   {"entryTunnel_WaypointContainer", Ref(root + "/Entry Tunnel", "Tunnel_WaypointContainer")},
-                                   {"exitTunnel_WaypointContainer", Ref(root + "/Exit Tunnel", "Tunnel_WaypointContainer")},
-                                   {"colliders", surfaces}});
+    o["components"].push_back(
+        Json{{"type", "GameplayTrack_Controller"},
+             {"spawnPointContainer", Ref(root + "/Spawn Points", "RCC_SpawnPointContainer")},
+             {"trackWaypointContainer", Ref(root + "/Waypoints", "RCC_WaypointContainer")},
+             {"detectionZoneContainer", Ref(root + "/Detection Zones", "RCC_DetectionZoneContainer")},
+             {"kestrixZoneContainer", Ref(root + "/Zones", "RCC_KestrixZoneContainer")},
+             {"entryTunnel_WaypointContainer", Ref(root + "/Entry Tunnel", "Tunnel_WaypointContainer")},
+             {"exitTunnel_WaypointContainer", Ref(root + "/Exit Tunnel", "Tunnel_WaypointContainer")},
+             {"colliders", surfaces}});
     return o;
 }
 
@@ -187,7 +206,8 @@ Json TrackSceneWriter::WriteGameplayScene(const std::string& world, const std::v
         inverse.push_back(Ref(TrackObjectName(n, true), "GameplayTrack_Controller"));
     }
     Json references = Object("Gameplay");
-    references["components"].push_back(Json{{"type", "RaceGameplay_SceneReferences"}, {"tracks", normal},
+    references["components"].push_back(Json{{"type", "RaceGameplay_SceneReferences"},
+                                            {"tracks", normal},
                                             {"tracksInverse", inverse},
                                             {"navMeshData", Json{{"asset", "navmesh_" + world}}}});
     Json objects = Json::array({references});
@@ -203,7 +223,8 @@ Json TrackSceneWriter::WriteVisualScene(const BuiltTrack& track) {
     Json root = Object("Visuals");
     for (bool inverse : {false, true}) {
         Json direction = Object(inverse ? "Track Inverse" : "Track");
-        for (size_t i = 0; i < track.pieces.size(); ++i) direction["children"].push_back(Object("Road " + std::to_string(i)));
+        for (size_t i = 0; i < track.pieces.size(); ++i)
+            direction["children"].push_back(Object("Road " + std::to_string(i)));
         root["children"].push_back(direction);
     }
     return Json{{"objects", Json::array({root})}};

@@ -27,7 +27,8 @@ WorldScenes Generate(const std::string& world) {
 }
 
 // The teleport of the race: keeps the car's offset in the departure frame and puts it in the arrival frame.
-engine::Vector3 Carry(const engine::Vector3& car, const engine::Transform& from, const engine::Transform& to) {
+engine::Vector3 Carry(const engine::Vector3& car, const engine::Transform& from,
+                      const engine::Transform& to) {
     const engine::Vector3 d = car - from.position();
     return to.position() + glm::dot(d, from.right()) * to.right() + glm::dot(d, from.up()) * to.up() +
            glm::dot(d, from.forward()) * to.forward();
@@ -39,14 +40,16 @@ bool OnRoad(const RCC_WaypointContainer& waypoints, const engine::Vector3& p) {
         const engine::Vector3 l = w->leftPoint->position(), r = w->rightPoint->position();
         const engine::Vector3 centre = (l + r) * 0.5f;
         const engine::Vector3 local = glm::inverse(w->transform()->rotation()) * (p - centre);
-        if (std::abs(local.z) <= 10 && std::abs(local.x) <= glm::distance(l, r) / 2 && std::abs(local.y) < 2) return true;
+        if (std::abs(local.z) <= 10 && std::abs(local.x) <= glm::distance(l, r) / 2 && std::abs(local.y) < 2)
+            return true;
     }
     return false;
 }
 
 }  // namespace
 
-class DefaultWorldsTest : public testing_support::EngineTest, public ::testing::WithParamInterface<std::string> {
+class DefaultWorldsTest : public testing_support::EngineTest,
+                          public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override { EngineTest::SetUp(); }
     void TearDown() override { EngineTest::TearDown(); }
@@ -57,7 +60,8 @@ TEST_P(DefaultWorldsTest, EveryTrackHoldsTogether) {
         const std::string world = GetParam();
         WorldScenes scenes = Generate(world);
         ASSERT_TRUE(scenes.scenes.count("gameplay_" + world));
-        for (int n = 0; n < 3; ++n) EXPECT_TRUE(scenes.scenes.count("visual_" + world + "_" + std::to_string(n)));
+        for (int n = 0; n < 3; ++n)
+            EXPECT_TRUE(scenes.scenes.count("visual_" + world + "_" + std::to_string(n)));
 
         engine::Scene* scene = engine::SceneManager::CreateScene("gameplay_" + world);
         ASSERT_TRUE(engine::SceneFile::Populate(*scene, scenes.scenes["gameplay_" + world]));
@@ -74,7 +78,9 @@ TEST_P(DefaultWorldsTest, EveryTrackHoldsTogether) {
                 const auto& wps = track->trackWaypointContainer->waypoints;
                 ASSERT_GT(wps.size(), 10u);
                 for (size_t i = 0; i < wps.size(); ++i) {
-                    EXPECT_EQ(track->trackWaypointContainer->Return_WaypointByCollider(wps[i]->boxCollider.get()), wps[i].get());
+                    EXPECT_EQ(
+                        track->trackWaypointContainer->Return_WaypointByCollider(wps[i]->boxCollider.get()),
+                        wps[i].get());
                     EXPECT_EQ(wps[i]->gameObject()->layer(), 11);
                     if (i + 1 < wps.size()) {
                         EXPECT_NEAR(wps[i + 1]->distanceToThisWaypoint,
@@ -94,7 +100,9 @@ TEST_P(DefaultWorldsTest, EveryTrackHoldsTogether) {
                 }
                 EXPECT_EQ(finishes, 1);
                 for (auto& d : track->detectionZoneContainer->detectionZones)
-                    EXPECT_EQ(track->detectionZoneContainer->Return_DetectionZoneByCollider(d->boxCollider.get()), d.get());
+                    EXPECT_EQ(
+                        track->detectionZoneContainer->Return_DetectionZoneByCollider(d->boxCollider.get()),
+                        d.get());
                 // A box of another track at the same child index is not this track's.
                 GameplayTrack_Controller* other = (inverse ? refs->tracks : refs->tracksInverse)[n].get();
                 EXPECT_EQ(track->trackWaypointContainer->Return_WaypointByCollider(
@@ -104,9 +112,12 @@ TEST_P(DefaultWorldsTest, EveryTrackHoldsTogether) {
                 engine::Transform* grid = track->spawnPointContainer->transform();
                 ASSERT_GE(grid->childCount(), 8);
                 for (int i = 0; i < grid->childCount(); ++i) {
-                    EXPECT_TRUE(OnRoad(*track->trackWaypointContainer, grid->GetChild(i)->position())) << "slot " << i;
+                    EXPECT_TRUE(OnRoad(*track->trackWaypointContainer, grid->GetChild(i)->position()))
+                        << "slot " << i;
                     for (int j = 0; j < i; ++j)
-                        EXPECT_GT(glm::distance(grid->GetChild(i)->position(), grid->GetChild(j)->position()), 6) << i << j;
+                        EXPECT_GT(glm::distance(grid->GetChild(i)->position(), grid->GetChild(j)->position()),
+                                  6)
+                            << i << j;
                 }
                 for (auto& c : track->colliders) {
                     ASSERT_TRUE(c);
@@ -114,13 +125,17 @@ TEST_P(DefaultWorldsTest, EveryTrackHoldsTogether) {
                 }
 
                 // The end tunnel of this track leads onto the road of the next track of a chain.
-                GameplayTrack_Controller* next = (inverse ? refs->tracksInverse : refs->tracks)[(n + 1) % refs->tracks.size()].get();
-                engine::Transform* from = wps[track->entryTunnel_WaypointContainer->Return_TeleportWaypoint(true)]->transform();
-                engine::Transform* to = next->trackWaypointContainer
-                                            ->waypoints[next->exitTunnel_WaypointContainer->Return_TeleportWaypoint(false)]
-                                            ->transform();
+                GameplayTrack_Controller* next =
+                    (inverse ? refs->tracksInverse : refs->tracks)[(n + 1) % refs->tracks.size()].get();
+                engine::Transform* from =
+                    wps[track->entryTunnel_WaypointContainer->Return_TeleportWaypoint(true)]->transform();
+                engine::Transform* to =
+                    next->trackWaypointContainer
+                        ->waypoints[next->exitTunnel_WaypointContainer->Return_TeleportWaypoint(false)]
+                        ->transform();
                 for (float side : {-4.0f, 0.0f, 4.0f}) {
-                    const engine::Vector3 car = from->position() + from->right() * side + engine::Vector3{0, 0.5f, 0};
+                    const engine::Vector3 car =
+                        from->position() + from->right() * side + engine::Vector3{0, 0.5f, 0};
                     EXPECT_TRUE(OnRoad(*next->trackWaypointContainer, Carry(car, *from, *to))) << side;
                 }
                 EXPECT_TRUE(OnRoad(*track->trackWaypointContainer, from->position()));
@@ -146,13 +161,15 @@ TEST(DefaultWorldsBuildTest, BadRoadLinesAreRefused) {
     struct Case {
         const char* road;
         const char* fault;
-    } cases[] = {{"S200 X40", "bad piece 'X40'"}, {"S200 R90", "bad piece 'R90'"}, {"S20:30", "bad piece 'S20:30'"}};
+    } cases[] = {
+        {"S200 X40", "bad piece 'X40'"}, {"S200 R90", "bad piece 'R90'"}, {"S20:30", "bad piece 'S20:30'"}};
     for (auto& c : cases) {
         auto r = WorldGenerator::ParseRoad(c.road);
         ASSERT_TRUE(std::holds_alternative<std::string>(r)) << c.road;
         EXPECT_EQ(std::get<std::string>(r), c.fault);
     }
-    auto doc = engine::Json::parse(R"({"world":"city","tracks":[{"number":1,"finishFromEnd":100,"road":"S200 Q1"}]})");
+    auto doc = engine::Json::parse(
+        R"({"world":"city","tracks":[{"number":1,"finishFromEnd":100,"road":"S200 Q1"}]})");
     auto source = WorldGenerator::ReadSource(doc);
     ASSERT_TRUE(std::holds_alternative<std::string>(source));
     EXPECT_EQ(std::get<std::string>(source), "Track city 1: bad piece 'Q1'");

@@ -19,17 +19,24 @@ protected:
         refs = engine::GameObject::Create("Gameplay")->AddComponent<RaceGameplay_SceneReferences>();
         for (int n = 0; n < 3; ++n)
             for (bool inverse : {false, true}) {
-                auto* g = engine::GameObject::Create("Track " + std::to_string(n) + (inverse ? " Inverse" : ""));
+                auto* g =
+                    engine::GameObject::Create("Track " + std::to_string(n) + (inverse ? " Inverse" : ""));
                 auto* t = g->AddComponent<GameplayTrack_Controller>();
-                t->entryTunnel_WaypointContainer = engine::GameObject::Create("Entry", g->transform())->AddComponent<Tunnel_WaypointContainer>();
-                t->exitTunnel_WaypointContainer = engine::GameObject::Create("Exit", g->transform())->AddComponent<Tunnel_WaypointContainer>();
+                t->entryTunnel_WaypointContainer = engine::GameObject::Create("Entry", g->transform())
+                                                       ->AddComponent<Tunnel_WaypointContainer>();
+                t->exitTunnel_WaypointContainer = engine::GameObject::Create("Exit", g->transform())
+                                                      ->AddComponent<Tunnel_WaypointContainer>();
                 (inverse ? refs->tracksInverse : refs->tracks).emplace_back(t);
             }
     }
-    bool Active(bool inverse, int n) { return (inverse ? refs->tracksInverse : refs->tracks)[n]->gameObject()->activeSelf(); }
+    bool Active(bool inverse, int n) {
+        return (inverse ? refs->tracksInverse : refs->tracks)[n]->gameObject()->activeSelf();
+    }
 };
 
-TEST_F(SceneReferencesTest, BecomesTheInstance) { EXPECT_EQ(RaceGameplay_SceneReferences::instance, refs); }
+TEST_F(SceneReferencesTest, BecomesTheInstance) {
+    EXPECT_EQ(RaceGameplay_SceneReferences::instance, refs);
+}
 
 TEST_F(SceneReferencesTest, OneTrackNumberBothWaysKeepsOnlyTheCurrentDirectionActive) {
     refs->EnableTrack({1, 1, 2}, {0, 1, 0});
@@ -59,7 +66,8 @@ TEST_F(SceneReferencesTest, AChainOfOneConnectsNoTunnel) {
 }
 
 TEST_F(SceneReferencesTest, TrackMaterialsAreTheGroundListThenTheWall) {
-    EXPECT_TRUE(RaceGameplay_SceneReferences::Return_TrackPhysicMaterials().empty()) << "no configuration yet";
+    EXPECT_TRUE(RaceGameplay_SceneReferences::Return_TrackPhysicMaterials().empty())
+        << "no configuration yet";
     GroundMaterials_Config config;
     engine::PhysicMaterial a("Asphalt"), b("Dirt"), wall("Wall");
     config.frictions.resize(2);

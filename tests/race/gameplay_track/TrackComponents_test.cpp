@@ -6,8 +6,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/MeshCollider.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/MeshCollider.h"
 #include "race/gameplay_track/GameplayTrack_Controller.h"
 #include "tests/support/TestSupport.h"
 
@@ -46,7 +46,8 @@ protected:
 };
 
 TEST_F(TrackComponentsTest, LengthRiseAndFinishSkipTheFirstWaypointAndTheRunOut) {
-    auto* c = MakeWaypoints({{0, 1, false, true}, {20, -3}, {40, -1, false, true}, {60, 5, true}, {80, 5, true}});
+    auto* c =
+        MakeWaypoints({{0, 1, false, true}, {20, -3}, {40, -1, false, true}, {60, 5, true}, {80, 5, true}});
     EXPECT_EQ(c->Return_TrackLengthDistance(), 40);
     EXPECT_EQ(c->Return_TrackLengthDistanceAAA(), 40);
     EXPECT_EQ(c->Return_TrackRiseDistance(), -3) << "index 0 counts, the run-out does not";
@@ -65,8 +66,10 @@ TEST_F(TrackComponentsTest, LookupByColliderNeedsTheSameBoxAtTheChildIndex) {
     auto* b = MakeWaypoints({{0}, {20}, {40}, {60}});
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(a->Return_WaypointByCollider(a->waypoints[i]->boxCollider.get()), a->waypoints[i].get());
-    EXPECT_EQ(a->Return_WaypointByCollider(b->waypoints[1]->boxCollider.get()), nullptr) << "same index, other track";
-    EXPECT_EQ(a->Return_WaypointByCollider(b->waypoints[3]->boxCollider.get()), nullptr) << "index past the end";
+    EXPECT_EQ(a->Return_WaypointByCollider(b->waypoints[1]->boxCollider.get()), nullptr)
+        << "same index, other track";
+    EXPECT_EQ(a->Return_WaypointByCollider(b->waypoints[3]->boxCollider.get()), nullptr)
+        << "index past the end";
     EXPECT_EQ(a->Return_WaypointByCollider(nullptr), nullptr);
 }
 
@@ -104,7 +107,8 @@ TEST_F(TrackComponentsTest, TunnelsPairBothWaysAndClearOnlyThisOne) {
 }
 
 TEST_F(TrackComponentsTest, MaterialsSwapByNameInArrayOrder) {
-    engine::PhysicMaterial asphalt("Track Asphalt Wet"), sand("Sand"), road("Asphalt"), wet("Wet"), unlisted("Grass");
+    engine::PhysicMaterial asphalt("Track Asphalt Wet"), sand("Sand"), road("Asphalt"), wet("Wet"),
+        unlisted("Grass");
     auto* track = engine::GameObject::Create("Track")->AddComponent<GameplayTrack_Controller>();
     auto* g = engine::GameObject::Create("Road", track->transform());
     auto* c1 = g->AddComponent<engine::MeshCollider>();
@@ -125,7 +129,10 @@ TEST_F(TrackComponentsTest, DetectionContainersListOnceWhileEnabled) {
     auto* g = engine::GameObject::Create("Detection");
     auto* c = g->AddComponent<RCC_DetectionZoneContainer>();
     engine::Engine::RunFrame();
-    auto count = [c] { return std::count(RCC_DetectionZoneContainer::singletons.begin(), RCC_DetectionZoneContainer::singletons.end(), c); };
+    auto count = [c] {
+        return std::count(RCC_DetectionZoneContainer::singletons.begin(),
+                          RCC_DetectionZoneContainer::singletons.end(), c);
+    };
     EXPECT_EQ(count(), 1);
     g->SetActive(false);
     EXPECT_EQ(count(), 0);
@@ -139,7 +146,9 @@ TEST_F(TrackComponentsTest, DetectionContainersListOnceWhileEnabled) {
     EXPECT_EQ(c->Return_DetectionZoneByCollider(d->boxCollider.get()), d);
     EXPECT_EQ(d->minSpeedForBrake, 80);
     engine::DestroyImmediate(g);
-    EXPECT_EQ(std::count(RCC_DetectionZoneContainer::singletons.begin(), RCC_DetectionZoneContainer::singletons.end(), c), 0);
+    EXPECT_EQ(std::count(RCC_DetectionZoneContainer::singletons.begin(),
+                         RCC_DetectionZoneContainer::singletons.end(), c),
+              0);
 }
 
 TEST_F(TrackComponentsTest, ZoneFixNamesAndInverseWithoutFixBreaksLookups) {
@@ -161,7 +170,8 @@ TEST_F(TrackComponentsTest, ZoneFixNamesAndInverseWithoutFixBreaksLookups) {
     for (auto& z : c->kestrixZones) EXPECT_EQ(c->Return_WaypointByCollider(z->box.get()), z.get());
     c->Inverse();
     EXPECT_EQ(c->Return_WaypointByCollider(c->kestrixZones[0]->box.get()), nullptr);
-    EXPECT_EQ(c->Return_WaypointByCollider(c->kestrixZones[1]->box.get()), c->kestrixZones[1].get()) << "the middle stays";
+    EXPECT_EQ(c->Return_WaypointByCollider(c->kestrixZones[1]->box.get()), c->kestrixZones[1].get())
+        << "the middle stays";
     c->Fix();
     EXPECT_EQ(c->kestrixZones[0]->gameObject()->name(), "KxZone 0     (Exit     Curve)");
     EXPECT_EQ(c->Return_WaypointByCollider(c->kestrixZones[0]->box.get()), c->kestrixZones[0].get());

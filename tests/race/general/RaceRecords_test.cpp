@@ -180,11 +180,12 @@ TEST_F(RaceResultDataTest, QueriesScanTheCarsInOrder) {
         c.raceTime = 83.456f;
         return c;
     };
-    r.Set_CarData({car(false, false, 0, true, 0), car(false, false, 1, false, 4), car(true, true, 3, false, 2),
-                   car(false, true, 2, false, 3)});
+    r.Set_CarData({car(false, false, 0, true, 0), car(false, false, 1, false, 4),
+                   car(true, true, 3, false, 2), car(false, true, 2, false, 3)});
     EXPECT_EQ(r.Return_PlayerOrder(), 2) << "an index in the car list, not a position";
     EXPECT_EQ(r.Return_DataByOrder(0), &r.carData[1]);
-    for (int i = 0; i < 4; ++i) EXPECT_NE(r.Return_DataByOrder(i), &r.carData[0]) << "destroyed car by order " << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NE(r.Return_DataByOrder(i), &r.carData[0]) << "destroyed car by order " << i;
     EXPECT_EQ(r.Return_DataByOrder(3), nullptr);
     EXPECT_EQ(r.Return_DeadCar(0), &r.carData[0]);
     EXPECT_EQ(r.Return_DeadCar(1), nullptr);
@@ -211,10 +212,10 @@ TEST_F(RaceResultDataTest, SavedLayoutNamesAndDefaults) {
     RaceResultData r;
     Names n;
     r.Fields(n);
-    EXPECT_EQ(n.names, (std::vector<std::string>{"version", "timeStamp", "dateDay", "dateTime", "raceWorld",
-                                                 "raceTrack", "mirror", "gameMode", "difficulty",
-                                                 "trackLengthDistance", "trackRiseDistance", "carData",
-                                                 "playerTeamPoints", "enemyTeamPoints", "stars", "usedAuto"}));
+    EXPECT_EQ(n.names, (std::vector<std::string>{
+                           "version", "timeStamp", "dateDay", "dateTime", "raceWorld", "raceTrack", "mirror",
+                           "gameMode", "difficulty", "trackLengthDistance", "trackRiseDistance", "carData",
+                           "playerTeamPoints", "enemyTeamPoints", "stars", "usedAuto"}));
     RaceResultCarData c;
     Names cn;
     c.Fields(cn);
@@ -229,11 +230,16 @@ TEST_F(RaceResultDataTest, SavedLayoutNamesAndDefaults) {
 }
 
 TEST(RaceInputFeedbackDataTest, DefaultsBeforeAnySettingsCopy) {
-    const bool switches[] = {RaceInputFeedbackData::gameRaceCamera,      RaceInputFeedbackData::gameRaceCameraEffects,
-                             RaceInputFeedbackData::gameRaceHud,         RaceInputFeedbackData::gameRaceVisualsWorld,
-                             RaceInputFeedbackData::gameRaceVisualsCar,  RaceInputFeedbackData::gameRaceVisualsCarModel,
-                             RaceInputFeedbackData::gameRaceVisualsCarEffects, RaceInputFeedbackData::gameRaceAudioCar,
-                             RaceInputFeedbackData::gameRaceAudioWorld,  RaceInputFeedbackData::gameRaceAudioHud};
+    const bool switches[] = {RaceInputFeedbackData::gameRaceCamera,
+                             RaceInputFeedbackData::gameRaceCameraEffects,
+                             RaceInputFeedbackData::gameRaceHud,
+                             RaceInputFeedbackData::gameRaceVisualsWorld,
+                             RaceInputFeedbackData::gameRaceVisualsCar,
+                             RaceInputFeedbackData::gameRaceVisualsCarModel,
+                             RaceInputFeedbackData::gameRaceVisualsCarEffects,
+                             RaceInputFeedbackData::gameRaceAudioCar,
+                             RaceInputFeedbackData::gameRaceAudioWorld,
+                             RaceInputFeedbackData::gameRaceAudioHud};
     for (bool s : switches) EXPECT_FALSE(s);
     EXPECT_TRUE(RaceInputFeedbackData::inputCameraMode);
     EXPECT_EQ(RaceInputFeedbackData::language, "English");

@@ -16,7 +16,8 @@
 namespace {
 
 // A piece whose end pivot sits at its origin and whose start pivot lies `length` ahead with the given turn.
-Kestrix_RoadPiece* MakePiece(engine::Transform* parent, float length, engine::Vector3 startEuler = {0, 0, 0}) {
+Kestrix_RoadPiece* MakePiece(engine::Transform* parent, float length,
+                             engine::Vector3 startEuler = {0, 0, 0}) {
     auto* g = engine::GameObject::Create("piece", parent);
     auto* p = g->AddComponent<Kestrix_RoadPiece>();
     p->pieceName = "Straight";
@@ -31,7 +32,8 @@ Kestrix_RoadPiece* MakePiece(engine::Transform* parent, float length, engine::Ve
 }
 
 void ExpectNear(const engine::Vector3& a, const engine::Vector3& b, float eps = 1e-3f) {
-    EXPECT_NEAR(glm::distance(a, b), 0, eps) << a.x << "," << a.y << "," << a.z << " vs " << b.x << "," << b.y << "," << b.z;
+    EXPECT_NEAR(glm::distance(a, b), 0, eps)
+        << a.x << "," << a.y << "," << a.z << " vs " << b.x << "," << b.y << "," << b.z;
 }
 
 TrackSource Straight(float length) {
@@ -136,8 +138,10 @@ TEST_F(KestrixTest, CatalogueLookups) {
     EXPECT_EQ(config.Return_PrefabRoadPieceReference("Unlisted"), nullptr);
     EXPECT_EQ(config.Return_PrefabAngle("Road A Rise"), Kestrix_Config::Angle::RiseLoop);
     EXPECT_EQ(config.Return_PrefabAngle("Unlisted"), Kestrix_Config::Angle::Normal);
-    EXPECT_EQ(config.Return_PrefabRoadPieceAngleVariant("Road A Rise", Kestrix_Config::Angle::RiseLoop), rise.get());
-    EXPECT_EQ(config.Return_PrefabRoadPieceAngleVariant("Road A Rise", Kestrix_Config::Angle::Normal), nullptr);
+    EXPECT_EQ(config.Return_PrefabRoadPieceAngleVariant("Road A Rise", Kestrix_Config::Angle::RiseLoop),
+              rise.get());
+    EXPECT_EQ(config.Return_PrefabRoadPieceAngleVariant("Road A Rise", Kestrix_Config::Angle::Normal),
+              nullptr);
 }
 
 TEST(KestrixZoneDataTest, Defaults) {
@@ -176,7 +180,8 @@ TEST(TrackBuilderTest, RefusesBadSourcesNamingTheTrackAndTheFault) {
     }
     placed.position = {0, 0, 660};
     gap.pieces.back() = placed;
-    EXPECT_TRUE(std::holds_alternative<BuiltTrack>(TrackBuilder::Build("city", gap, 8))) << "a placed piece that meets";
+    EXPECT_TRUE(std::holds_alternative<BuiltTrack>(TrackBuilder::Build("city", gap, 8)))
+        << "a placed piece that meets";
 }
 
 TEST(TrackBuilderTest, StraightTrackLayout) {

@@ -1,0 +1,89 @@
+// Turns the world sources into bundle sources for the content builder:
+//   world_builder --source <content/worlds folder> --out <folder>
+// writes, for every "<world>.json", the bundle source folders <out>/gameplay_<world>/ (the gameplay scene
+// and the navigation-mesh source as a JSON text asset) and <out>/visual_<world>/ (one visual scene per
+// track). A world whose tracks cannot be built stops the build with a line naming the track and the fault.
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "content/worlds/WorldSource.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool WriteText(const fs::path& p, const std::string& text) {
+    std::error_code ec;
+    fs::create_directories(p.parent_path(), ec);
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+// One bundle source folder: its "bundle.json" naming the scenes (and assets) written beside it.
+bool WriteBundle(const fs::path& out, const std::string& name, const std::string& world,
+                 const std::vector<std::pair<std::string, const engine::Json*>>& scenes,
+                 const engine::Json* navMesh) {
+    const fs::path dir = out / name;
+    engine::Json source{{"name", name}, {"assets", engine::Json::array()}, {"scenes", engine::Json::array()}};
+    for (auto& [sceneName, doc] : scenes) {
+        const std::string file = sceneName + ".scene.json";
+        if (!WriteText(dir / file, doc->dump() + "\n")) return false;
+        source["scenes"].push_back(
+            {{"path", "Assets/Worlds/" + world + "/" + sceneName + ".scene"}, {"file", file}});
+    }
+    if (navMesh) {
+        const std::string file = "navmesh_" + world + ".json";
+        if (!WriteText(dir / file, navMesh->dump() + "\n")) return false;
+        source["assets"].push_back({{"name", "navmesh_" + world}, {"class", "TextAsset"}, {"file", file}});
+    }
+    return WriteText(dir / "bundle.json", source.dump(1) + "\n");
+}
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "world_builder: %s\n", message.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string sourceFolder, outFolder;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--source")) sourceFolder = argv[i + 1];
+        if (!std::strcmp(argv[i], "--out")) outFolder = argv[i + 1];
+    }
+    if (sourceFolder.empty() || outFolder.empty()) {
+        std::fprintf(stderr, "usage: world_builder --source <worlds folder> --out <folder>\n");
+        return 2;
+    }
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (auto& e : fs::directory_iterator(sourceFolder, ec))
+        if (e.path().extension() == ".json") files.push_back(e.path());
+    if (ec) return Fail("cannot read " + sourceFolder);
+    std::sort(files.begin(), files.end());
+
+    fs::remove_all(outFolder, ec);
+    for (const fs::path& file : files) {
+        auto source = WorldGenerator::LoadSource(file.string());
+        if (auto* error = std::get_if<std::string>(&source)) return Fail(*error);
+        auto scenes = WorldGenerator::Generate(std::get<WorldSource>(source));
+        if (auto* error = std::get_if<std::string>(&scenes)) return Fail(*error);
+        const WorldScenes& w = std::get<WorldScenes>(scenes);
+        std::vector<std::pair<std::string, const engine::Json*>> gameplay, visual;
+        for (auto& [name, doc] : w.scenes)
+            (name.rfind("gameplay_", 0) == 0 ? gameplay : visual).emplace_back(name, &doc);
+        if (!WriteBundle(outFolder, "gameplay_" + w.world, w.world, gameplay, &w.navMeshSource) ||
+            !WriteBundle(outFolder, "visual_" + w.world, w.world, visual, nullptr))
+            return Fail("cannot write the bundles of " + w.world);
+    }
+    std::printf("world_builder: %zu worlds written to %s\n", files.size(), outFolder.c_str());
+    return 0;
+}

@@ -1,0 +1,63 @@
+// The built world bundles: the gameplay scene loads from "gameplay_<world>" with its scene references and
+// tracks, and "visual_<world>" holds one visual scene per track.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "content/worlds/WorldSource.h"
+#include "engine/bundles/AssetBundle.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "race/gameplay/RaceGameplay_SceneReferences.h"
+#include "tests/support/TestSupport.h"
+
+class WorldBundlesTest : public testing_support::EngineTest,
+                         public ::testing::WithParamInterface<std::string> {
+protected:
+    engine::AssetBundle* Load(const std::string& name) {
+        const std::string path = std::string(GAME_CONTENT_OUT) + "/AssetBundles/" + name;
+        std::string error;
+        engine::AssetBundle* bundle = engine::AssetBundle::LoadFromFile(path, name, &error);
+        EXPECT_NE(bundle, nullptr) << error;
+        return bundle;
+    }
+};
+
+TEST_P(WorldBundlesTest, GameplaySceneLoadsFromItsBundleAndEveryTrackHasAVisualScene) {
+    const std::string world = GetParam();
+    testing_support::LogCapture log;
+    engine::AssetBundle* gameplay = Load("gameplay_" + world);
+    ASSERT_NE(gameplay, nullptr);
+    const auto paths = gameplay->GetAllScenePaths();
+    ASSERT_EQ(paths.size(), 1u);
+    EXPECT_EQ(engine::SceneManager::NameFromPath(paths[0]), "gameplay_" + world);
+    auto op = engine::SceneManager::LoadSceneAsync(paths[0]);
+    ASSERT_TRUE(op);
+    for (int i = 0; i < 10 && !op->isDone; ++i) engine::Engine::RunFrame();
+    ASSERT_TRUE(op->isDone && !op->failed);
+    auto* refs = RaceGameplay_SceneReferences::instance;
+    ASSERT_NE(refs, nullptr);
+    EXPECT_EQ(refs->gameObject()->scene()->name(), "gameplay_" + world);
+    ASSERT_GE(refs->tracks.size(), 3u);
+    for (size_t n = 0; n < refs->tracks.size(); ++n) {
+        EXPECT_TRUE(refs->tracks[n]);
+        EXPECT_TRUE(refs->tracksInverse[n]);
+    }
+    EXPECT_NE(gameplay->LoadAsset("navmesh_" + world, "TextAsset"), nullptr) << "the navigation-mesh source";
+    for (auto& line : log.lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+
+    engine::AssetBundle* visual = Load("visual_" + world);
+    ASSERT_NE(visual, nullptr);
+    auto visualPaths = visual->GetAllScenePaths();
+    std::vector<std::string> names;
+    for (auto& p : visualPaths) names.push_back(engine::SceneManager::NameFromPath(p));
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> expected;
+    for (size_t n = 0; n < refs->tracks.size(); ++n)
+        expected.push_back("visual_" + world + "_" + std::to_string(n));
+    EXPECT_EQ(names, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, WorldBundlesTest, ::testing::ValuesIn(WorldGenerator::DefaultWorlds()));
