@@ -2,9 +2,6 @@
 // An interface element showing a sprite (or plain colour): simple, or filled part-way horizontally,
 // vertically or radially for bars, wipes and timers.
 
-#include <cstdint>
-#include <vector>
-
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
@@ -46,9 +43,8 @@ private:
 
 // How textures and sprite sizes are read once a drawing back end knows its sprite class.
 struct SpriteInfo {
-    // The texture object identifies the image; its pixels (RGBA, rows from the top) are what is drawn.
+    // The renderer's texture the sprite shows.
     const Object* texture = nullptr;
-    const std::vector<uint8_t>* rgba = nullptr;
     int width = 0, height = 0;
     Vector2 size{0, 0};
     Vector2 uvMin{0, 0}, uvMax{1, 1};

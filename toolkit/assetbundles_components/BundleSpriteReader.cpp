@@ -1,5 +1,6 @@
 // Lets the interface read the sprites that bundles carry: their texture, pixels, size and rectangle.
 #include "engine/bundles/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
 
 namespace {
@@ -9,7 +10,6 @@ engine::ui::SpriteInfo ReadBundleSprite(const engine::Object* object) {
     const engine::Texture2D* t = sprite->texture();
     engine::ui::SpriteInfo info;
     info.texture = t;
-    info.rgba = &t->pixels();
     info.width = t->width();
     info.height = t->height();
     const engine::Vector4& r = sprite->rect();

@@ -8,7 +8,9 @@
 #include "engine/audio/AudioFile.h"
 #include "engine/bundles/AssetBundle.h"
 #include "engine/bundles/BundleWriter.h"
+#include "engine/bundles/RenderAssets.h"
 #include "engine/bundles/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/core/Application.h"
 #include "tests/engine/audio/AudioTestClips.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -18,6 +20,7 @@
 #include "toolkit/assetbundles_components/AssetBundles_AudioSourceController.h"
 #include "toolkit/assetbundles_components/AssetBundles_Image.h"
 #include "toolkit/assetbundles_components/AssetBundles_Prefab.h"
+#include "toolkit/assetbundles_components/AssetBundles_SpriteRenderer.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -25,7 +28,7 @@ using namespace engine::ui;
 namespace {
 std::string HudBundle() {
     BundleWriter w;
-    auto png = Texture2D::EncodePng(4, 2, std::vector<uint8_t>(32, 200));
+    auto png = RenderAssets::EncodePng(4, 2, std::vector<uint8_t>(32, 200));
     w.AddAsset("icon", "Sprite", png);
     w.AddAsset("other", "Sprite", png);
     auto wav = AudioFile::Encode(audio_test::Tone(0.2f), AudioFileFormat::Wav);
@@ -178,4 +181,16 @@ TEST_F(BundleBound, PrefabCanKeepTheTemplatesOwnTransform) {
     ASSERT_TRUE(bound->currentPrefab);
     EXPECT_EQ(bound->currentPrefab->transform()->localPosition(), Vector3(5, 6, 7));
     EXPECT_EQ(bound->currentPrefab->transform()->localScale(), Vector3(2, 2, 2));
+}
+
+TEST_F(BundleBound, SpriteRendererShowsTheBundlesSprite) {
+    auto* go = GameObject::Create("flag");
+    auto* renderer = go->AddComponent<SpriteRenderer>();
+    auto* bound = go->AddComponent<AssetBundles_SpriteRenderer>();
+    bound->assetBundleName = "hud";
+    bound->spriteName = "icon";
+    Engine::RunFrame();
+    Load("hud");
+    auto* sprite = static_cast<Sprite*>(Asset("icon", "Sprite"));
+    EXPECT_EQ(renderer->sprite(), sprite->texture());
 }
