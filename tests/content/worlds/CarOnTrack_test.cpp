@@ -1,5 +1,5 @@
-// The physics test car on the default tracks: dropped on grid slot 0 it settles on the road, and a simple
-// driver that aims at the waypoints ahead takes it through the track's finish zone.
+// The physics test car on the default tracks, both ways: dropped on grid slot 0 it settles on the road, and a
+// simple driver that aims at the waypoints ahead takes it through the track's finish zone.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -37,7 +37,7 @@ public:
         bool curveAhead = false;
         for (int i = target_; i < std::min<int>(target_ + 4, wps.size()); ++i)
             curveAhead |= wps[i]->curveRoad;
-        const float limit = curveAhead ? 75 : 130;
+        const float limit = curveAhead ? 80 : 160;
         GameplayCar_Inputs in;
         in.steerInput = std::clamp(angle / 25.0f, -1.0f, 1.0f);
         in.throttleInput = car_->Return_CurrentSpeed() < limit ? 1.0f : 0.0f;
@@ -69,10 +69,10 @@ engine::Json GameplayScene(const std::string& world) {
 }  // namespace
 
 class CarOnTrackTest : public testing_support::EngineTest,
-                       public ::testing::WithParamInterface<std::tuple<std::string, int>> {};
+                       public ::testing::WithParamInterface<std::tuple<std::string, int, bool>> {};
 
 TEST_P(CarOnTrackTest, SettlesOnTheGridAndDrivesToTheFinish) {
-    const auto [world, n] = GetParam();
+    const auto [world, n, inverse] = GetParam();
     engine::Scene* scene = engine::SceneManager::CreateScene("gameplay_" + world);
     engine::SceneManager::SetActiveScene(scene);
     ASSERT_TRUE(engine::SceneFile::Populate(*scene, GameplayScene(world)));
@@ -81,8 +81,8 @@ TEST_P(CarOnTrackTest, SettlesOnTheGridAndDrivesToTheFinish) {
     ASSERT_NE(refs, nullptr);
     ASSERT_LT(n, static_cast<int>(refs->tracks.size()));
     {
-        SCOPED_TRACE("track " + std::to_string(n));
-        refs->EnableTrack({n}, {0});
+        SCOPED_TRACE("track " + std::to_string(n) + (inverse ? " inverse" : ""));
+        refs->EnableTrack({n}, {static_cast<uint8_t>(inverse)});
         GameplayTrack_Controller* track = refs->Return_CurrentTrack();
         engine::Transform* slot = track->spawnPointContainer->transform()->GetChild(0);
         CarGameplay_Controller* car = TestCar::Spawn(
@@ -112,4 +112,4 @@ TEST_P(CarOnTrackTest, SettlesOnTheGridAndDrivesToTheFinish) {
 
 INSTANTIATE_TEST_SUITE_P(Tracks, CarOnTrackTest,
                          ::testing::Combine(::testing::ValuesIn(WorldGenerator::DefaultWorlds()),
-                                            ::testing::Range(0, 3)));
+                                            ::testing::Range(0, 3), ::testing::Bool()));
