@@ -16,6 +16,7 @@ std::optional<GameOptions> GameOptions::Parse(int argc, char** argv) {
         } else if (a == "--frames") {
             const char* v = value();
             if (!v || (o.frames = std::atoi(v)) <= 0) return std::fprintf(stderr, "--frames needs a positive count\n"), std::nullopt;
+            o.framesGiven = true;
         } else if (a == "--data-dir") {
             const char* v = value();
             if (!v) return std::fprintf(stderr, "--data-dir needs a folder\n"), std::nullopt;

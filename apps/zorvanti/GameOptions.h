@@ -7,6 +7,7 @@
 struct GameOptions {
     bool window = false;
     int frames = 600;
+    bool framesGiven = false;
     std::string dataDir;
     std::string contentDir;
 

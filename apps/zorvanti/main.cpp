@@ -14,20 +14,32 @@
 #include "engine/core/SceneFile.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderSystem.h"
 #include "toolkit/sceneloader/SceneLoader_System.h"
 
 int main(int argc, char** argv) {
     auto options = GameOptions::Parse(argc, argv);
     if (!options) return 2;
-    if (options->window) {
-        std::fprintf(stderr, "zorvanti: no window back end is built yet; running headless\n");
-    }
     std::string content = options->contentDir.empty() ? GAME_CONTENT_DIR : options->contentDir;
     engine::EngineOptions eo;
-    eo.headless = true;
+    eo.headless = !options->window;
     eo.persistentDataPath = options->dataDir;
     eo.streamingAssetsPath = content;
     engine::Engine::Init(eo);
+    bool windowed = false;
+    if (options->window) {
+        engine::RenderOptions ro;
+        ro.backend = engine::RenderOptions::Backend::OpenGL;
+        ro.window = true;
+        windowed = engine::RenderSystem::Init(ro);
+        if (!windowed) {
+            engine::Log::Warning("no window could be opened; running headless");
+            engine::Engine::Shutdown();
+            eo.headless = true;
+            engine::Engine::Init(eo);
+        }
+    }
+    if (!windowed) engine::RenderSystem::Init({.backend = engine::RenderOptions::Backend::Null});
     engine::SceneFile::AddBuildSceneFile("Scenes/Boot.scene", content + "/scenes/Boot.scene.json");
 
     auto started = std::chrono::steady_clock::now();
@@ -41,12 +53,15 @@ int main(int argc, char** argv) {
     engine::Scene* scene = engine::SceneManager::GetSceneByName("Boot");
     engine::GameObject* manager = scene ? scene->FindRoot("Game Manager") : nullptr;
     auto* heartbeat = manager ? manager->GetComponent<BootHeartbeat>() : nullptr;
-    engine::Engine::RunUntil([] { return engine::Application::quitRequested(); }, options->frames);
+    // In a window the game runs until the window closes; headless for the frames asked.
+    int frames = windowed && !options->framesGiven ? 1 << 30 : options->frames;
+    engine::Engine::RunUntil([] { return engine::Application::quitRequested(); }, frames);
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     std::printf("zorvanti %s: scene '%s' with %d objects ran %d frames (%.2f s of game time) in %.3f s\n",
                 engine::Application::version().c_str(), scene ? scene->name().c_str() : "?",
                 scene ? scene->rootCount() : 0, heartbeat ? heartbeat->frames : 0, engine::Time::time(), wall);
     engine::Engine::Shutdown();
+    engine::RenderSystem::Shutdown();
     return heartbeat && heartbeat->frames > 0 ? 0 : 1;
 }
