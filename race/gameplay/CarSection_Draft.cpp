@@ -27,7 +27,8 @@ void CarSection_Draft::Initialize(float _maxSpeed) {
             box->SetEnabled(true);
         }
     }
-    if (engine::GameObject* pivot = draftPivot.get()) pivot->SetLayer(CAR_DRAFT_AREA_COLLIDER_LAYER_MASK_INDEX);
+    if (engine::GameObject* pivot = draftPivot.get())
+        pivot->SetLayer(CAR_DRAFT_AREA_COLLIDER_LAYER_MASK_INDEX);
     maxCarSpeed = _maxSpeed;
     draftType = 0;
     maxExtraSpeedPercent = BONUS_SPEED_PERCENT;
@@ -79,8 +80,9 @@ void CarSection_Draft::Add_Draft(engine::Collider* _carCollider) {
 
 void CarSection_Draft::Remove_Draft(engine::Collider* _carCollider) {
     // A listed box that was destroyed reads as none: dropping "none" drops the first such entry.
-    auto it = std::find_if(carColliders.begin(), carColliders.end(),
-                           [&](const engine::Handle<engine::Collider>& h) { return h.get() == _carCollider; });
+    auto it =
+        std::find_if(carColliders.begin(), carColliders.end(),
+                     [&](const engine::Handle<engine::Collider>& h) { return h.get() == _carCollider; });
     if (it == carColliders.end()) return;
     if (draftCarAmount > 0) --draftCarAmount;
     carColliders.erase(it);

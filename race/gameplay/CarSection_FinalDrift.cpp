@@ -32,7 +32,8 @@ float Usable(float v) {
 const engine::AnimationCurve& CarSection_FinalDrift::Curve() const {
     // Without authored curves the drift follows a straight diagonal.
     static const engine::AnimationCurve straight = engine::AnimationCurve::Linear(0, 0, 1, 1);
-    if (!_raceVariables || _randomCurve < 0 || _randomCurve >= static_cast<int>(_raceVariables->endDrift.size()))
+    if (!_raceVariables || _randomCurve < 0 ||
+        _randomCurve >= static_cast<int>(_raceVariables->endDrift.size()))
         return straight;
     return _raceVariables->endDrift[_randomCurve];
 }
@@ -77,7 +78,8 @@ void CarSection_FinalDrift::StartEndDrift() {
     const int curves = _raceVariables ? static_cast<int>(_raceVariables->endDrift.size()) : 0;
     _randomCurve = curves > 0 ? std::uniform_int_distribution<int>(0, curves - 1)(random_) : 0;
     const Vector2 vertical = _raceVariables ? _raceVariables->randomVerticalMultiplier : Vector2(5.5f, 5.5f);
-    _verticalMultiplier = RandomRange(vertical) / Usable(Curve().Evaluate(1) * engine::Time::deltaTime() * 20);
+    _verticalMultiplier =
+        RandomRange(vertical) / Usable(Curve().Evaluate(1) * engine::Time::deltaTime() * 20);
 
     engine::Transform* t = car->transform();
     const int ref = static_cast<int>(_waypoints.size()) - 9;
@@ -121,7 +123,8 @@ void CarSection_FinalDrift::LookAlongVelocity() {
     engine::Rigidbody* rb = car->rigid.get();
     if (!rb) return;
     const Vector3 v = rb->velocity();
-    if (glm::length(v) > 1e-4f) car->transform()->SetRotation(engine::math::LookRotation(v, engine::math::Up()));
+    if (glm::length(v) > 1e-4f)
+        car->transform()->SetRotation(engine::math::LookRotation(v, engine::math::Up()));
 }
 
 bool CarSection_FinalDrift::SideRay(const Vector3& direction) const {
@@ -183,7 +186,8 @@ void CarSection_FinalDrift::FinishEndDrift() {
         _horizontalMultiplier = -_horizontalMultiplier;
     } else if (!checkLeft) {
         if (std::fabs(_directionValue) < 1.5f) {
-            if (std::uniform_int_distribution<int>(0, 1)(random_) == 0) _horizontalMultiplier = -_horizontalMultiplier;
+            if (std::uniform_int_distribution<int>(0, 1)(random_) == 0)
+                _horizontalMultiplier = -_horizontalMultiplier;
         } else if (_directionValue < 0) {
             _horizontalMultiplier = -_horizontalMultiplier;
         }

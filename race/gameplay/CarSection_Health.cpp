@@ -86,7 +86,8 @@ void CarSection_Health::CollisionEnter(const engine::Collision& _collision, floa
         return;
     if (!Return_CanBeHurt(_collision, *other)) return;
 
-    const int damage = NitroBurns(other->skillActiveA.get()) || NitroBurns(other->skillActiveB.get()) ? kRamDamage : 0;
+    const int damage =
+        NitroBurns(other->skillActiveA.get()) || NitroBurns(other->skillActiveB.get()) ? kRamDamage : 0;
     if (damage <= 0 || currentHealth - damage > 0) {
         other->ImpactEnemyCar();
         Stamp(damage);
@@ -112,7 +113,8 @@ bool CarSection_Health::Return_CanBeHurt(const engine::Collision& _collision,
     RaceGameplayCar_Controller* car = gameplayCar;
     engine::Rigidbody* mine = car->rigid.get();
     const Vector3 origin = mine ? mine->transform()->position() : car->transform()->position();
-    const Vector3 point = _collision.contacts.empty() ? other.transform()->position() : _collision.contacts.front().point;
+    const Vector3 point =
+        _collision.contacts.empty() ? other.transform()->position() : _collision.contacts.front().point;
     const Vector3 forward = FlatDirection(car->transform()->forward());
     const Vector3 toContact = FlatDirection(point - origin);
     const Vector3 up = glm::normalize(car->transform()->up());

@@ -31,7 +31,8 @@ public:
     static float MIN_DAMAGE_FORCE_CAR();
     static float MIN_DAMAGE_FORCE_WORLD();
 
-    void Initialize(bool _tutorial, float _maxHealth, float _currentHealthPercent, float _assistanceMultiplier);
+    void Initialize(bool _tutorial, float _maxHealth, float _currentHealthPercent,
+                    float _assistanceMultiplier);
     void Set_Health(int _temp);
     void Remove_Health(int _temp) { Set_Health(currentHealth - _temp); }
     void Add_Health(int _temp) { Set_Health(currentHealth + _temp); }

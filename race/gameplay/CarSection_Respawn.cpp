@@ -121,7 +121,8 @@ void CarSection_Respawn::RestartCar(float _force) {
 int CarSection_Respawn::Calculate_NewTargetWaypoint() const {
     const RaceGameplayCar_Controller* car = gameplayCar;
     const int offset = isTutorial && isPlayer ? 1 : -2;
-    const bool nearFinish = car->currentLap == car->totalLaps && car->targetWaypoint < car->finishRaceWaypoint;
+    const bool nearFinish =
+        car->currentLap == car->totalLaps && car->targetWaypoint < car->finishRaceWaypoint;
     const int limit = nearFinish ? car->finishRaceWaypoint - 4 : Return_WaypointCount() - 1;
     return std::max(0, std::min(car->targetWaypoint + offset, limit));
 }
@@ -132,7 +133,8 @@ void CarSection_Respawn::Set_NewCarPosition(engine::Transform* newPos) {
     const RaceGameplay_Config* config = RaceGameplay_Config::instance.get();
     const int mask = config ? config->groundLayerMask : (1 << kGroundLayer);
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(newPos->position() + engine::math::Up() * 3.0f, -engine::math::Up(), hit, 10, mask))
+    if (!engine::Physics::Raycast(newPos->position() + engine::math::Up() * 3.0f, -engine::math::Up(), hit,
+                                  10, mask))
         return;
     car->transform()->SetPositionAndRotation(hit.point, newPos->rotation());
 }
@@ -149,7 +151,8 @@ void CarSection_Respawn::Reset_CarStats(float _force) {
     car->carSectionEngine.StartEngine();
     car->carSectionEngine.Set_CutGas(false);
     car->carSectionGear.GearShiftTo(1);
-    if (car->carSectionHealth.Return_CarDead()) car->carSectionHealth.Set_Health(car->carSectionHealth.Return_MaxHealth());
+    if (car->carSectionHealth.Return_CarDead())
+        car->carSectionHealth.Set_Health(car->carSectionHealth.Return_MaxHealth());
     car->EndTorque();
     car->Set_ColliderLayer(CarGameplay_Controller::LAYER_COLLIDER_CAR_DISABLED);
     car->canControl = true;

@@ -21,13 +21,27 @@ const RaceGameplay_Config& Config() {
 
 CarSkill_Active_Nitro::CarSkill_Active_Nitro() : alive_(std::make_shared<CarSkill_Active_Nitro*>(this)) {}
 
-float CarSkill_Active_Nitro::NITRO_BONUS_MAX_SPEED() { return Config().nitroBoost_BonusMaxSpeed; }
-float CarSkill_Active_Nitro::MIN_NOS_CHARGE_TIME() { return Config().nitroBoost_ChargeTime_Normal; }
-float CarSkill_Active_Nitro::MAX_NOS_CHARGE_TIME() { return Config().nitroBoost_ChargeTime_Upgraded; }
-float CarSkill_Active_Nitro::MIN_NOS_CONSUME_TIME() { return Config().nitroBoost_Duration_Normal; }
-float CarSkill_Active_Nitro::MAX_NOS_CONSUME_TIME() { return Config().nitroBoost_Duration_Upgraded; }
-float CarSkill_Active_Nitro::MIN_NOS_BOOST_FORCE() { return Config().nitroBoost_Force_Normal; }
-float CarSkill_Active_Nitro::MAX_NOS_BOOST_FORCE() { return Config().nitroBoost_Force_Upgraded; }
+float CarSkill_Active_Nitro::NITRO_BONUS_MAX_SPEED() {
+    return Config().nitroBoost_BonusMaxSpeed;
+}
+float CarSkill_Active_Nitro::MIN_NOS_CHARGE_TIME() {
+    return Config().nitroBoost_ChargeTime_Normal;
+}
+float CarSkill_Active_Nitro::MAX_NOS_CHARGE_TIME() {
+    return Config().nitroBoost_ChargeTime_Upgraded;
+}
+float CarSkill_Active_Nitro::MIN_NOS_CONSUME_TIME() {
+    return Config().nitroBoost_Duration_Normal;
+}
+float CarSkill_Active_Nitro::MAX_NOS_CONSUME_TIME() {
+    return Config().nitroBoost_Duration_Upgraded;
+}
+float CarSkill_Active_Nitro::MIN_NOS_BOOST_FORCE() {
+    return Config().nitroBoost_Force_Normal;
+}
+float CarSkill_Active_Nitro::MAX_NOS_BOOST_FORCE() {
+    return Config().nitroBoost_Force_Upgraded;
+}
 
 void CarSkill_Active_Nitro::Initialize(float _value, RaceGameplayCar_Controller* _car, bool _evo) {
     CarSkill_Active::Initialize(_value, _car, _evo);
@@ -58,7 +72,8 @@ void CarSkill_Active_Nitro::Step(bool _input) {
             onNitroConsumeAction.Invoke();
             return;
         }
-        if (heavyNitroEnabled && !heavyNitroState && currentNitroConsumed >= MINIMUM_NITRO_NEEDED_TO_SECOND_BOOST)
+        if (heavyNitroEnabled && !heavyNitroState &&
+            currentNitroConsumed >= MINIMUM_NITRO_NEEDED_TO_SECOND_BOOST)
             Set_HeavyNitroState(true);
         if (car && car->currentSpeed < car->Return_RuntimeMaxSpeed())
             car->Apply_Force_Value(current_NosBoostForce / (heavyNitroState ? 3.5f : 5.0f) / 30);

@@ -33,8 +33,8 @@ const RaceGameplay_Config& Config() {
 // The skill class of a slot, found by its design name; none for a missing record or an unknown name.
 std::unique_ptr<CarSkill> MakeSkill(const RaceInitializeData_Car_Skill* record, const char* kind) {
     if (!record || record->skillName.empty()) return nullptr;
-    std::unique_ptr<CarSkill> skill =
-        engine::TypeRegistry::Create<CarSkill>("Game.Race.Gameplay.CarSkill_" + std::string(kind) + "_" + record->skillName);
+    std::unique_ptr<CarSkill> skill = engine::TypeRegistry::Create<CarSkill>(
+        "Game.Race.Gameplay.CarSkill_" + std::string(kind) + "_" + record->skillName);
     if (skill) skill->PreInitialize(record->skillKey, record->skillName);
     return skill;
 }
@@ -48,8 +48,12 @@ std::unique_ptr<Slot> IntoSlot(std::unique_ptr<CarSkill> skill) {
     return std::unique_ptr<Slot>(typed);
 }
 
-std::string KeyOf(const CarSkill* s) { return s ? s->skillKey : std::string(); }
-std::string NameOf(const CarSkill* s) { return s ? s->skillName : std::string(); }
+std::string KeyOf(const CarSkill* s) {
+    return s ? s->skillKey : std::string();
+}
+std::string NameOf(const CarSkill* s) {
+    return s ? s->skillName : std::string();
+}
 }  // namespace
 
 RaceGameplayCar_Controller::RaceGameplayCar_Controller() {
@@ -95,12 +99,24 @@ int RaceGameplayCar_Controller::Return_PointsScore() const {
     return race_lookup::Return_GameplayCarCount() - orderScore + 1;
 }
 
-std::string RaceGameplayCar_Controller::Return_SkillPasiveKey() const { return KeyOf(skillPassive.get()); }
-std::string RaceGameplayCar_Controller::Return_SkillPasiveName() const { return NameOf(skillPassive.get()); }
-std::string RaceGameplayCar_Controller::Return_SkillActiveAKey() const { return KeyOf(skillActiveA.get()); }
-std::string RaceGameplayCar_Controller::Return_SkillActiveAName() const { return NameOf(skillActiveA.get()); }
-std::string RaceGameplayCar_Controller::Return_SkillActiveBKey() const { return KeyOf(skillActiveB.get()); }
-std::string RaceGameplayCar_Controller::Return_SkillActiveBName() const { return NameOf(skillActiveB.get()); }
+std::string RaceGameplayCar_Controller::Return_SkillPasiveKey() const {
+    return KeyOf(skillPassive.get());
+}
+std::string RaceGameplayCar_Controller::Return_SkillPasiveName() const {
+    return NameOf(skillPassive.get());
+}
+std::string RaceGameplayCar_Controller::Return_SkillActiveAKey() const {
+    return KeyOf(skillActiveA.get());
+}
+std::string RaceGameplayCar_Controller::Return_SkillActiveAName() const {
+    return NameOf(skillActiveA.get());
+}
+std::string RaceGameplayCar_Controller::Return_SkillActiveBKey() const {
+    return KeyOf(skillActiveB.get());
+}
+std::string RaceGameplayCar_Controller::Return_SkillActiveBName() const {
+    return NameOf(skillActiveB.get());
+}
 
 void RaceGameplayCar_Controller::CreateSections(const RaceInitializeData_Car_Skill* _passiveSkill,
                                                 const RaceInitializeData_Car_Skill* _activeSkillA,
@@ -110,10 +126,11 @@ void RaceGameplayCar_Controller::CreateSections(const RaceInitializeData_Car_Ski
     skillActiveB = IntoSlot<CarSkill_Active>(MakeSkill(_activeSkillB, "Active"));
 }
 
-void RaceGameplayCar_Controller::Initialize(bool _tutorial, const RaceInitializeData_Car& data, int _spawnPoint,
-                                            int _startPos, int loopLaps, float _assistanceMultiplier) {
-    CarGameplay_Controller::Initialize(data.carName, data.statMaxSpeed, data.statAcceleration, data.statHandling,
-                                       data.statHandlingDrift, _assistanceMultiplier);
+void RaceGameplayCar_Controller::Initialize(bool _tutorial, const RaceInitializeData_Car& data,
+                                            int _spawnPoint, int _startPos, int loopLaps,
+                                            float _assistanceMultiplier) {
+    CarGameplay_Controller::Initialize(data.carName, data.statMaxSpeed, data.statAcceleration,
+                                       data.statHandling, data.statHandlingDrift, _assistanceMultiplier);
     spawnPoint = _spawnPoint;
     car = data.carName;
     isPlayer = data.player;
@@ -189,7 +206,8 @@ void RaceGameplayCar_Controller::Initialize(bool _tutorial, const RaceInitialize
     forcedEnd = reachEnd = raceEnded = false;
     teleport = std::make_unique<RaceGameplay_Teleport>(rigid.get());
     for (int i = 0; i < count; ++i)
-        if (RCC_Waypoint* w = race_lookup::Return_Waypoint(0, i); w && w->finishRaceWaypoint) finishRaceWaypoint = i;
+        if (RCC_Waypoint* w = race_lookup::Return_Waypoint(0, i); w && w->finishRaceWaypoint)
+            finishRaceWaypoint = i;
     UnCancel();
 }
 
@@ -290,7 +308,8 @@ void RaceGameplayCar_Controller::AddLap() {
     }
 }
 
-void RaceGameplayCar_Controller::Teleport(engine::Transform& from, engine::Transform& to, int teleportWaypoint) {
+void RaceGameplayCar_Controller::Teleport(engine::Transform& from, engine::Transform& to,
+                                          int teleportWaypoint) {
     AddLap();
     targetWaypoint = teleportWaypoint;
     if (!teleport) teleport = std::make_unique<RaceGameplay_Teleport>(rigid.get());
@@ -351,7 +370,8 @@ void RaceGameplayCar_Controller::CollisionEnter(const engine::Collision& _collis
             const RaceGameplay_Config& config = Config();
             if (isPlayer) Apply_Force_Percent(-config.wallCrashSpeedReduce.Evaluate(_hitForce));
             if (_hitForce > config.crashStiffnessMinCrashForce)
-                carSectionSteeringWheel.ApplyStiffness(config.crashStiffnessDuration, config.crashStiffnessStrength);
+                carSectionSteeringWheel.ApplyStiffness(config.crashStiffnessDuration,
+                                                       config.crashStiffnessStrength);
         }
     }
     static const std::string kWall = "wall", kNone;
@@ -459,7 +479,8 @@ float RaceGameplayCar_Controller::Return_RuntimeMaxSpeed() {
 }
 
 bool RaceGameplayCar_Controller::Return_HandlingMode() {
-    if ((skillActiveA && skillActiveA->Return_HandlingMode()) || (skillActiveB && skillActiveB->Return_HandlingMode()))
+    if ((skillActiveA && skillActiveA->Return_HandlingMode()) ||
+        (skillActiveB && skillActiveB->Return_HandlingMode()))
         return true;
     return static_cast<bool>(maxVelocityZone);
 }
@@ -484,7 +505,8 @@ bool RaceGameplayCar_Controller::ZoneBrake_Step() {
     const engine::Transform* end = z->brakeZoneEndPivot.get();
     const float length = end ? glm::length(end->position() - zonePos) : 0;
     const float t =
-        length > 0 ? Clamp01(glm::dot(z->transform()->forward(), transform()->position() - zonePos) / length) : 1;
+        length > 0 ? Clamp01(glm::dot(z->transform()->forward(), transform()->position() - zonePos) / length)
+                   : 1;
     const float e = startSpeed + (z->minSpeedForBrake - startSpeed) * Return_ZoneWeight();
     const float v = startSpeed + t * (e - startSpeed);
     // A brake never speeds a car up: a car already slower than the blend keeps its speed.
@@ -496,7 +518,8 @@ bool RaceGameplayCar_Controller::ZoneBrake_Step() {
 
 bool RaceGameplayCar_Controller::ManualBrake_Step() {
     if (!(currentFramesInputs.brakeInput > 0.05f) || !(currentSpeed > 0)) return false;
-    Set_SpeedKeepingDirection(engine::math::MoveTowards(currentSpeed, 0, kManualBrakeRate * engine::Time::deltaTime()));
+    Set_SpeedKeepingDirection(
+        engine::math::MoveTowards(currentSpeed, 0, kManualBrakeRate * engine::Time::deltaTime()));
     return true;
 }
 
@@ -507,7 +530,8 @@ void RaceGameplayCar_Controller::DangerArea_Step() {
     const Vector3 back = -transform()->forward();
     const RaceGameplayCar_Controller* nearest = nullptr;
     float nearestDistance = 0, offset = 0;
-    for (RaceGameplayCar_Controller* other : refs ? refs->allGameplayCars : std::vector<RaceGameplayCar_Controller*>{}) {
+    for (RaceGameplayCar_Controller* other :
+         refs ? refs->allGameplayCars : std::vector<RaceGameplayCar_Controller*>{}) {
         if (!other || other == this || other->playerTeam) continue;
         const Vector3 to = other->transform()->position() - at;
         const float d = glm::length(to);

@@ -27,9 +27,9 @@ engine::BoxCollider* AddTriggerBox(GameObject* g, Vector3 size) {
     return box;
 }
 
-// The test car's template with the race car in place of the physics car, plus its slipstream box and its
-// track-zone trigger.
-std::unique_ptr<GameObject> BuildRaceCarTemplate() {
+}  // namespace
+
+std::unique_ptr<GameObject> RaceCarFixture::BuildRaceCarTemplate() {
     std::unique_ptr<GameObject> physics = TestCar::BuildTemplate("RaceCar");
     std::string text = engine::SceneFile::WriteObject(*physics).dump();
     const std::string from = "\"CarGameplay_Controller\"", to = "\"RaceGameplayCar_Controller\"";
@@ -54,8 +54,6 @@ std::unique_ptr<GameObject> BuildRaceCarTemplate() {
     car->kestrixDetector = zones;
     return t;
 }
-
-}  // namespace
 
 void RaceCarFixture::SetUp() {
     EngineTest::SetUp();
@@ -128,7 +126,8 @@ Kestrix_Zone_Data* RaceCarFixture::AddZone(int slot, float along, float length, 
     RCC_KestrixZoneContainer* zones = track->kestrixZoneContainer.get();
     GameObject* g = GameObject::Create("Zone", zones->transform());
     g->SetLayer(11);
-    g->transform()->SetPositionAndRotation(TrackPoint(slot, along) + Vector3(0, 1, 0), track->transform()->rotation());
+    g->transform()->SetPositionAndRotation(TrackPoint(slot, along) + Vector3(0, 1, 0),
+                                           track->transform()->rotation());
     auto* box = AddTriggerBox(g, {40, 4, 1});
     auto* z = g->AddComponent<Kestrix_Zone_Data>();
     z->box = box;

@@ -27,6 +27,15 @@ public:
 };
 
 class RaceCarFixture : public testing_support::EngineTest {
+public:
+    // The set-up record of a car with the tuned test stats and, when `nitro`, a nitro skill in slot A.
+    static RaceInitializeData_Car CarData(bool player, bool playerTeam, bool nitro = false);
+    // The per-car connections of the car's own handlers, in the race wiring's order.
+    static void Wire(RaceGameplayCar_Controller& car);
+    // The test car's template with the race car in place of the physics car, its slipstream box and its
+    // track-zone trigger.
+    static std::unique_ptr<engine::GameObject> BuildRaceCarTemplate();
+
 protected:
     static constexpr float kSpacing = 20;
 
@@ -38,12 +47,9 @@ protected:
     GameplayTrack_Controller* AddTrack(engine::Vector3 origin, float yaw, int count, int finish = -1);
     // A zone box across the track of slot `slot`, at `along` metres from its first waypoint.
     Kestrix_Zone_Data* AddZone(int slot, float along, float length, bool exit);
-    // The set-up record of a car with the tuned test stats and, when `nitro`, a nitro skill in slot A.
-    static RaceInitializeData_Car CarData(bool player, bool playerTeam, bool nitro = false);
     // A race car placed, wired, built and initialised for `laps` slots, driven at full throttle.
     RaceGameplayCar_Controller* Spawn(engine::Vector3 at, float yaw, const RaceInitializeData_Car& data,
                                       int laps = 1);
-    static void Wire(RaceGameplayCar_Controller& car);
     void RunSeconds(float s) { engine::Engine::RunFrames(static_cast<int>(s * 60 + 0.5f)); }
     RaceCarDriver* DriverOf(RaceGameplayCar_Controller* car) const;
     // Sets the body's velocity along the car's heading.

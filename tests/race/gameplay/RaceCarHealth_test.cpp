@@ -45,10 +45,13 @@ TEST_F(RaceCarHealth, ANitroRamFromBehindDestroysTheCarAndItComesBackOnTheTrack)
     std::vector<int> positions;
     victim->carSectionHealth.onCarDeathActionA.Add([&] { ++deaths; });
     victim->carSectionHealth.onCarDeathActionB.Add(
-        [&](RaceGameplayCar_Controller* dead, RaceGameplayCar_Controller* by) { killed = {dead, by}; });
-    victim->carSectionHealth.onCarDeathActionD.Add([&](engine::Transform*, engine::Transform*, int dead, int player) {
-        positions = {dead, player};
-    });
+        [&](RaceGameplayCar_Controller* dead, RaceGameplayCar_Controller* by) {
+            killed = {dead, by};
+        });
+    victim->carSectionHealth.onCarDeathActionD.Add(
+        [&](engine::Transform*, engine::Transform*, int dead, int player) {
+            positions = {dead, player};
+        });
     int respawnTarget = -1;
     float respawnZ = 0;
     victim->carSectionRespawn.onRespawnAction.Add([&] {
@@ -119,8 +122,8 @@ TEST_F(RaceCarHealth, ContactFiltersDecideWhoIsHurt) {
         car->carSectionDraft.isDrafting = c.drafting;
         car->currentFramesInputs.steerInput = c.steer;
         Nitro(other).nitroState = c.nitro;
-        car->carSectionHealth.CollisionEnter(ContactFrom(other, car->transform()->position() + c.contact), c.force,
-                                             "Ahead");
+        car->carSectionHealth.CollisionEnter(ContactFrom(other, car->transform()->position() + c.contact),
+                                             c.force, "Ahead");
         EXPECT_EQ(car->carSectionHealth.Return_CurrentHealth(), c.health) << c.what;
     }
 }
@@ -135,7 +138,7 @@ TEST_F(RaceCarHealth, ContactsPushTheOtherCarAsideAndCountOncePerHalfSecond) {
     other->rigid->SetVelocity({0, 0, 0});
     car->carSectionHealth.CollisionEnter(ContactFrom(other, {1.5f, 0.5f, 300}), 0.5f, "Right");
     EXPECT_GT(other->rigid->velocity().x, 1);  // pushed to its right, away from the car
-    EXPECT_EQ(changes, 0);                      // filtered contacts do not stamp
+    EXPECT_EQ(changes, 0);                     // filtered contacts do not stamp
 
     GameObject* wall = GameObject::Create("Wall", scene);
     wall->SetLayer(14);
@@ -165,8 +168,8 @@ TEST_F(RaceCarHealth, HealthRoundsHalvesToEvenAndAStrongCarSurvivesARam) {
     for (auto* d : drivers) d->SetEnabled(false);
     RunSeconds(0.6f);
     Nitro(other).nitroState = true;
-    car->carSectionHealth.CollisionEnter(ContactFrom(other, car->transform()->position() + Vector3(0, 0.5f, -2)), 10,
-                                         "Ahead");
+    car->carSectionHealth.CollisionEnter(
+        ContactFrom(other, car->transform()->position() + Vector3(0, 0.5f, -2)), 10, "Ahead");
     EXPECT_EQ(car->carSectionHealth.Return_CurrentHealth(), 200);
     EXPECT_FALSE(car->carSectionHealth.Return_CarDead());
 }
@@ -186,7 +189,8 @@ TEST_F(RaceCarRespawn, OnlyTheStuckPlayerInAutomaticBrakeModeIsRestarted) {
     };
     for (const Case& c : {Case{true, true, 1}, Case{false, true, 0}, Case{true, false, 0}}) {
         RaceInputFeedbackData::automaticBrake = c.automaticBrake;
-        RaceGameplayCar_Controller* car = Spawn({c.player ? 0.0f : 600.0f, 0, 105}, 0, CarData(c.player, c.player));
+        RaceGameplayCar_Controller* car =
+            Spawn({c.player ? 0.0f : 600.0f, 0, 105}, 0, CarData(c.player, c.player));
         DriverOf(car)->inputs.throttleInput = 0;
         int respawns = 0, respawnTarget = -1;
         car->carSectionRespawn.onRespawnAction.Add([&] {
@@ -212,7 +216,7 @@ TEST_F(RaceCarRespawn, TargetsAreKeptAwayFromTheFinishAndInsideTheTrack) {
         int expected;
     };
     const Case cases[] = {
-        {10, 1, 1, false, 8}, {1, 1, 1, false, 0},  {29, 1, 1, false, 26},
+        {10, 1, 1, false, 8},  {1, 1, 1, false, 0},   {29, 1, 1, false, 26},
         {29, 1, 2, false, 27}, {39, 2, 2, false, 37}, {10, 1, 1, true, 11},
     };
     for (const Case& c : cases) {

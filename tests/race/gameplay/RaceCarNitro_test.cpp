@@ -44,7 +44,8 @@ TEST_F(RaceCarNitro, SkillsAreFoundByNameAndUnknownOnesLeaveTheSlotEmpty) {
     // An active skill named in the passive slot does not fit it.
     RaceInitializeData_Car_Skill wrong;
     wrong.skillName = "Nitro";
-    EXPECT_NO_THROW(car->CreateSections(&wrong, nullptr, nullptr));  // "CarSkill_Passive_Nitro" does not exist
+    EXPECT_NO_THROW(
+        car->CreateSections(&wrong, nullptr, nullptr));  // "CarSkill_Passive_Nitro" does not exist
     EXPECT_EQ(car->skillPassive, nullptr);
 }
 

@@ -88,7 +88,9 @@ TEST_F(RaceCarTrack, EnteringWaypointsMovesTheTargetForwardOnly) {
     RaceGameplayCar_Controller* player = Spawn({-500, 0, -30}, 0, CarData(true, true));
     RaceGameplayCar_Controller* rival = Spawn({500, 0, -30}, 0, CarData(false, false));
     for (auto* d : drivers) d->SetEnabled(false);
-    auto box = [&](int i) -> engine::Collider& { return *track->trackWaypointContainer->waypoints[i]->boxCollider; };
+    auto box = [&](int i) -> engine::Collider& {
+        return *track->trackWaypointContainer->waypoints[i]->boxCollider;
+    };
     struct Case {
         int target, entered, expected;
         bool backwards;

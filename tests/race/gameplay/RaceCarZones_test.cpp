@@ -38,7 +38,8 @@ TEST_F(RaceCarZones, BrakeZoneBlendsFromTheEntrySpeedToTheWeightedTarget) {
         float weight, along, expected;
     };
     // Entry at 220 km/h, minimum 150 km/h, a 100 m stretch.
-    const Case cases[] = {{0.5f, 0, 220}, {0.5f, 50, 202.5f}, {0.5f, 100, 185}, {0.5f, 160, 185}, {1, 100, 150}};
+    const Case cases[] = {
+        {0.5f, 0, 220}, {0.5f, 50, 202.5f}, {0.5f, 100, 185}, {0.5f, 160, 185}, {1, 100, 150}};
     for (const Case& c : cases) {
         config->kestrixBrakeWeightNitro = c.weight;
         Kestrix_Zone_Data* zone = AddZone(0, 100, 100, false);
@@ -163,7 +164,8 @@ TEST_F(RaceCarZones, AWallHitAheadSlowsThePlayerAndStiffensTheSteering) {
     config->wallCrashSpeedReduce = engine::AnimationCurve::Linear(0, 0, 10, 50);
     RaceGameplayCar_Controller* car = HeldCar(true);
     std::vector<std::string> kinds;
-    car->onImpactAction.Add([&](const std::string& kind, float, const std::string&) { kinds.push_back(kind); });
+    car->onImpactAction.Add(
+        [&](const std::string& kind, float, const std::string&) { kinds.push_back(kind); });
     GameObject* wall = GameObject::Create("Wall", scene);
     wall->SetLayer(14);
     engine::Collision hit;
