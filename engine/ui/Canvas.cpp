@@ -9,6 +9,7 @@
 #include "engine/ui/Display.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRenderPass.h"
 
 namespace engine::ui {
 namespace {
@@ -28,7 +29,10 @@ void Canvas::Awake() {
     if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
 }
 
-void Canvas::OnEnable() { canvases().push_back(this); }
+void Canvas::OnEnable() {
+    canvases().push_back(this);
+    UiRenderPass::Install();
+}
 void Canvas::OnDisable() { std::erase(canvases(), this); }
 
 const std::vector<Canvas*>& Canvas::all() { return canvases(); }
@@ -74,7 +78,10 @@ void Canvas::ForceUpdateCanvases() {
         if (c->isRootCanvas()) roots.push_back(c);
     for (Canvas* c : roots) {
         c->FitToScreen();
-        if (auto* rt = c->GetComponent<RectTransform>()) LayoutRebuilder::RebuildTree(rt);
+        if (auto* rt = c->GetComponent<RectTransform>()) {
+            LayoutRebuilder::RebuildTree(rt);
+            rt->ApplyHierarchy();
+        }
     }
 }
 

@@ -1,9 +1,10 @@
 #include "engine/ui/Display.h"
 
+#include "engine/render/Screen.h"
+
 namespace engine::ui {
 namespace {
 struct State {
-    int width = 1280, height = 720;
     Rect safeArea;
 };
 State& state() {
@@ -12,12 +13,9 @@ State& state() {
 }
 }  // namespace
 
-int Display::width() { return state().width; }
-int Display::height() { return state().height; }
-void Display::SetSize(int width, int height) {
-    state().width = width > 0 ? width : 1;
-    state().height = height > 0 ? height : 1;
-}
+int Display::width() { return Screen::width(); }
+int Display::height() { return Screen::height(); }
+void Display::SetSize(int width, int height) { Screen::SetSize(width, height); }
 Rect Display::safeArea() {
     const Rect& a = state().safeArea;
     if (a.width <= 0 || a.height <= 0) return {0, 0, float(width()), float(height())};

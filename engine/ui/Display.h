@@ -1,6 +1,6 @@
 #pragma once
-// The screen as the interface sees it: its size in pixels and the safe area that cut-outs and rounded
-// corners leave free (the whole screen unless the platform says otherwise).
+// The screen as the interface sees it: the renderer's screen size in pixels and the safe area that
+// cut-outs and rounded corners leave free (the whole screen unless the platform says otherwise).
 
 #include "engine/ui/UiTypes.h"
 

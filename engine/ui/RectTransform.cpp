@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -56,6 +58,21 @@ void RectTransform::Apply() {
     // The chain is short (interface trees are a handful deep), so placing it from the top each time is cheap.
     if (RectTransform* parent = parentRect()) parent->Apply();
     ApplySelf();
+}
+
+void RectTransform::ApplyHierarchy() {
+    Apply();
+    // Depth first with an explicit stack: a deep (hostile) scene cannot exhaust the call stack.
+    std::vector<Transform*> stack{transform()};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        for (int i = t->childCount() - 1; i >= 0; --i) {
+            Transform* child = t->GetChild(i);
+            if (auto* rt = child->gameObject()->GetComponent<RectTransform>()) rt->ApplySelf();
+            stack.push_back(child);
+        }
+    }
 }
 
 void RectTransform::GetWorldCorners(Vector3 corners[4]) {

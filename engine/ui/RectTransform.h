@@ -32,6 +32,8 @@ public:
 
     // Places the transform from the anchors (parents first), so world queries read the current layout.
     void Apply();
+    // Places this rectangle and every one below it, parents first (the canvas does it before each use).
+    void ApplyHierarchy();
     // Lower-left, upper-left, upper-right, lower-right, in world space.
     void GetWorldCorners(Vector3 corners[4]);
     // Whether a world point (screen pixels for overlay canvases) falls in the rectangle.
