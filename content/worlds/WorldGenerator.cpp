@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -75,6 +76,10 @@ std::variant<WorldSource, std::string> WorldGenerator::ReadSource(const engine::
     WorldSource w;
     w.world = doc["world"].get<std::string>();
     if (doc.contains("cars") && doc["cars"].is_number_integer()) w.cars = doc["cars"].get<int>();
+    if (doc.contains("climates") &&
+        !engine::ReadJson(doc["climates"],
+                          engine::FieldRef{&engine::FieldTypeOf<std::vector<std::string>>(), &w.climates}))
+        return "world " + w.world + ": climates are not a list of names";
     if (doc["tracks"].size() > kMaxTracks) return "world " + w.world + ": too many tracks";
     for (const auto& t : doc["tracks"]) {
         TrackSource track;
@@ -90,6 +95,16 @@ std::variant<WorldSource, std::string> WorldGenerator::ReadSource(const engine::
         w.tracks.push_back(track);
     }
     return w;
+}
+
+engine::Json WorldGenerator::Return_WorldData(const WorldSource& source) {
+    int low = 0, high = 0;
+    for (size_t i = 0; i < source.tracks.size(); ++i) {
+        low = i == 0 ? source.tracks[i].number : std::min(low, source.tracks[i].number);
+        high = i == 0 ? source.tracks[i].number : std::max(high, source.tracks[i].number);
+    }
+    return {
+        {"worldName", source.world}, {"tracksMin", low}, {"tracksMax", high}, {"climates", source.climates}};
 }
 
 std::variant<WorldSource, std::string> WorldGenerator::LoadSource(const std::string& path) {

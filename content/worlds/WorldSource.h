@@ -17,6 +17,8 @@
 struct WorldSource {
     std::string world;
     int cars = 8;
+    // Light sets of the world, one per race of its world tier.
+    std::vector<std::string> climates;
     std::vector<TrackSource> tracks;
 };
 
@@ -36,4 +38,6 @@ public:
     static std::variant<WorldSource, std::string> ReadSource(const engine::Json& doc);
     static std::variant<WorldSource, std::string> LoadSource(const std::string& path);
     static std::variant<WorldScenes, std::string> Generate(const WorldSource& source);
+    // The world's record for the economy: {"worldName", "tracksMin", "tracksMax", "climates"}.
+    static engine::Json Return_WorldData(const WorldSource& source);
 };

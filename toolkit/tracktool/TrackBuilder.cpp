@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "toolkit/tracktool/Kestrix_RoadPiece.h"
@@ -114,54 +115,48 @@ BuiltPiece Surfaces(const std::vector<TrackSample>& samples) {
 
 }  // namespace
 
-std::variant<BuiltTrack, std::string> TrackBuilder::Build(const std::string& world, const TrackSource& source,
-                                                          int cars) {
-    const std::string name = TrackName(world, source);
-    if (source.pieces.empty()) return name + ": no road pieces";
-    if (source.finishFromEnd <= 0) return name + ": no finish";
+namespace {
+
+std::optional<std::string> SourceFault(const TrackSource& source, int cars) {
+    if (source.pieces.empty()) return "no road pieces";
+    if (source.finishFromEnd <= 0) return "no finish";
     if (source.gridSlots < cars)
-        return name + ": " + std::to_string(source.gridSlots) + " grid slots for " + std::to_string(cars) +
-               " cars";
+        return std::to_string(source.gridSlots) + " grid slots for " + std::to_string(cars) + " cars";
     for (size_t i = 0; i < source.pieces.size(); ++i)
         if (source.pieces[i].length <= 0 || source.pieces[i].length > 5000)
-            return name + ": piece " + std::to_string(i) + " has a length out of range";
+            return "piece " + std::to_string(i) + " has a length out of range";
+    return std::nullopt;
+}
 
-    // The road runs between two tunnels, walled on both sides.
-    TrackPieceSource tunnel;
-    tunnel.length = kTunnelLength;
-    tunnel.innerArcen = tunnel.outerArcen = false;
-    std::vector<TrackPieceSource> all{tunnel};
-    all.insert(all.end(), source.pieces.begin(), source.pieces.end());
-    all.push_back(tunnel);
-
-    Chain chain = MakeChain(source, all);
+// Snaps every piece that is not placed by hand onto the one before; then every joint must meet.
+std::optional<std::string> JoinPieces(const TrackSource& source, const std::vector<TrackPieceSource>& all,
+                                      Chain& chain) {
     engine::Transform* first = chain.pieces.front()->transform();
     first->SetPosition(source.origin);
     first->SetEulerAngles({0, source.yaw, 0});
     for (size_t i = 1; i < all.size(); ++i) {
         Kestrix_RoadPiece* piece = chain.pieces[i];
+        engine::Transform* previousEnd = chain.pieces[i - 1]->pivotStart.get();
         if (all[i].placed) {
             piece->transform()->SetPosition(all[i].position);
             piece->transform()->SetEulerAngles({0, all[i].yaw, 0});
         } else {
-            piece->ConnectPivot(false, chain.pieces[i - 1]->pivotStart.get());
+            piece->ConnectPivot(false, previousEnd);
         }
-        const float gap =
-            glm::distance(piece->pivotEnd->position(), chain.pieces[i - 1]->pivotStart->position());
-        const float turn =
-            engine::math::Angle(piece->pivotEnd->forward(), chain.pieces[i - 1]->pivotStart->forward());
+        const float gap = glm::distance(piece->pivotEnd->position(), previousEnd->position());
+        const float turn = engine::math::Angle(piece->pivotEnd->forward(), previousEnd->forward());
         if (gap > kJoinTolerance || turn > 1) {
             char text[96];
             // Pieces are numbered as in the source; the tunnels around them are not counted.
-            std::snprintf(text, sizeof text, ": gap of %.2f m (%.1f degrees) before piece %zu", gap, turn,
+            std::snprintf(text, sizeof text, "gap of %.2f m (%.1f degrees) before piece %zu", gap, turn,
                           i - 1);
-            return name + text;
+            return std::string(text);
         }
     }
+    return std::nullopt;
+}
 
-    BuiltTrack built;
-    built.world = world;
-    built.source = source;
+void SampleChain(const std::vector<TrackPieceSource>& all, const Chain& chain, BuiltTrack& built) {
     float distance = 0;
     for (size_t i = 0; i < all.size(); ++i) {
         const TrackPieceSource& p = all[i];
@@ -177,16 +172,46 @@ std::variant<BuiltTrack, std::string> TrackBuilder::Build(const std::string& wor
         built.pieces.push_back(Surfaces(own));
         distance += p.length;
     }
+}
 
+// The finish must lie on the open road and the grid (at either end, for either direction) on a straight.
+std::optional<std::string> LayoutFault(const BuiltTrack& built, int cars) {
+    const TrackSource& source = built.source;
     const float length = built.path.length();
-    if (source.finishFromEnd >= length - kGridStart - cars * kGridSeparation ||
-        source.finishFromEnd < kTunnelLength + 20)
-        return name + ": the finish lies outside the open road";
-    const float gridEnd = kGridStart + (source.gridSlots - 1) * kGridSeparation + 5;
-    for (float d = kGridStart - 5; d <= gridEnd; d += kSampleStep)
+    if (source.finishFromEnd >= length - TrackBuilder::kGridStart - cars * TrackBuilder::kGridSeparation ||
+        source.finishFromEnd < TrackBuilder::kTunnelLength + 20)
+        return "the finish lies outside the open road";
+    const float gridEnd =
+        TrackBuilder::kGridStart + (source.gridSlots - 1) * TrackBuilder::kGridSeparation + 5;
+    for (float d = TrackBuilder::kGridStart - 5; d <= gridEnd; d += kSampleStep)
         if (std::abs(built.path.At(d).turnRate) > kStraightTurnRate ||
             std::abs(built.path.At(length - d).turnRate) > kStraightTurnRate)
-            return name + ": the start grid runs onto a curve";
+            return "the start grid runs onto a curve";
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<BuiltTrack, std::string> TrackBuilder::Build(const std::string& world, const TrackSource& source,
+                                                          int cars) {
+    const std::string name = TrackName(world, source) + ": ";
+    if (auto fault = SourceFault(source, cars)) return name + *fault;
+
+    // The road runs between two tunnels, walled on both sides.
+    TrackPieceSource tunnel;
+    tunnel.length = kTunnelLength;
+    tunnel.innerArcen = tunnel.outerArcen = false;
+    std::vector<TrackPieceSource> all{tunnel};
+    all.insert(all.end(), source.pieces.begin(), source.pieces.end());
+    all.push_back(tunnel);
+
+    Chain chain = MakeChain(source, all);
+    if (auto fault = JoinPieces(source, all, chain)) return name + *fault;
+    BuiltTrack built;
+    built.world = world;
+    built.source = source;
+    SampleChain(all, chain, built);
+    if (auto fault = LayoutFault(built, cars)) return name + *fault;
     return built;
 }
 
@@ -261,16 +286,16 @@ void LaySourceZones(const BuiltTrack& track, bool inverse, const TrackPath& path
 
 }  // namespace
 
-TrackLayout TrackBuilder::Lay(const BuiltTrack& track, bool inverse) {
-    const TrackPath path = inverse ? track.path.Reversed() : track.path;
-    const float length = path.length();
-    const float finish = length - track.source.finishFromEnd;
-    TrackLayout layout;
+namespace {
 
-    const int count = static_cast<int>(std::ceil(length / kWaypointSeparation - 1e-4f)) + 1;
+// Waypoints every separation from the start to the very end, the finish the first at or past `finish` and
+// every one after it out of the race; returns the finish waypoint's index.
+int LayWaypoints(const TrackPath& path, float finish, std::vector<LaidWaypoint>& wps) {
+    const float length = path.length();
+    const int count = static_cast<int>(std::ceil(length / TrackBuilder::kWaypointSeparation - 1e-4f)) + 1;
     int finishIndex = -1;
     for (int i = 0; i < count; ++i) {
-        const float d = std::min(i * kWaypointSeparation, length);
+        const float d = std::min(i * TrackBuilder::kWaypointSeparation, length);
         const TrackSample s = path.At(d);
         LaidWaypoint w;
         w.distance = d;
@@ -280,15 +305,13 @@ TrackLayout TrackBuilder::Lay(const BuiltTrack& track, bool inverse) {
         w.right = s.position + s.right * s.halfWidth;
         w.roadWidth = 2 * s.halfWidth;
         w.straightRoad = std::abs(s.turnRate) <= kStraightTurnRate;
+        w.outOfRace = finishIndex >= 0;
         if (finishIndex < 0 && d >= finish) {
             finishIndex = i;
             w.finish = true;
-        } else if (finishIndex >= 0) {
-            w.outOfRace = true;
         }
-        layout.waypoints.push_back(w);
+        wps.push_back(w);
     }
-    auto& wps = layout.waypoints;
     for (size_t i = 0; i + 1 < wps.size(); ++i) {
         wps[i].distanceToNext = wps[i + 1].distance - wps[i].distance;
         wps[i].heightToNext = wps[i + 1].position.y - wps[i].position.y;
@@ -300,6 +323,17 @@ TrackLayout TrackBuilder::Lay(const BuiltTrack& track, bool inverse) {
     }
     wps[std::max(finishIndex - 3, 1)].closeFinishEnter = true;
     wps[std::min<size_t>(finishIndex + 1, wps.size() - 1)].closeFinishExit = true;
+    return finishIndex;
+}
+
+}  // namespace
+
+TrackLayout TrackBuilder::Lay(const BuiltTrack& track, bool inverse) {
+    const TrackPath path = inverse ? track.path.Reversed() : track.path;
+    const float length = path.length();
+    TrackLayout layout;
+    const int finishIndex = LayWaypoints(path, length - track.source.finishFromEnd, layout.waypoints);
+    const auto& wps = layout.waypoints;
 
     LayCurves(path, layout.zones);
     LaySourceZones(track, inverse, path, layout.zones);
@@ -315,6 +349,8 @@ TrackLayout TrackBuilder::Lay(const BuiltTrack& track, bool inverse) {
         layout.grid.push_back({s.position + s.right * side, engine::math::LookRotation(s.forward)});
     }
 
+    // Cars arrive at the second waypoint of the start tunnel and leave from the teleport trigger in the end
+    // one.
     layout.arrivalWaypoint = 1;
     layout.departureWaypoint =
         static_cast<int>(std::floor((length - kTunnelLength / 2) / kWaypointSeparation));

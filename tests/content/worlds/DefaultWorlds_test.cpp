@@ -157,6 +157,24 @@ TEST(DefaultWorldsBuildTest, BuildingTwiceGivesTheSameScenes) {
     EXPECT_EQ(a.navMeshSource.dump(), b.navMeshSource.dump());
 }
 
+TEST(DefaultWorldsBuildTest, WorldDataCoversTheTracksAndOneClimatePerTierRace) {
+    for (const std::string& world : WorldGenerator::DefaultWorlds()) {
+        auto source = WorldGenerator::LoadSource(SourcePath(world));
+        ASSERT_TRUE(std::holds_alternative<WorldSource>(source));
+        engine::Json data = WorldGenerator::Return_WorldData(std::get<WorldSource>(source));
+        EXPECT_EQ(data["worldName"], world);
+        EXPECT_EQ(data["tracksMin"], 0);
+        EXPECT_EQ(data["tracksMax"], 2);
+        ASSERT_EQ(data["climates"].size(), 4u) << world;
+        for (auto& c : data["climates"]) {
+            const std::string name = c.get<std::string>();
+            EXPECT_TRUE(name == "Sunny" || name == "Night" || name == "Sunset" || name == "Rainy" ||
+                        name == "Cloudy" || name == "Fog")
+                << name;
+        }
+    }
+}
+
 TEST(DefaultWorldsBuildTest, BadRoadLinesAreRefused) {
     struct Case {
         const char* road;
