@@ -1,0 +1,180 @@
+#include "engine/nav/NavMesh.h"
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/nav/NavMeshData.h"
+
+namespace engine {
+namespace {
+
+constexpr int kQueryNodes = 4096;
+constexpr int kMaxCorners = 64;
+// How far off the mesh a position still finds its polygon (half extents, metres).
+const float kNearExtents[3] = {2, 4, 2};
+
+struct QueryFree {
+    void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
+};
+
+struct Entry {
+    int id = 0;
+    Handle<NavMeshData> data;
+    std::unique_ptr<dtNavMeshQuery, QueryFree> query;
+};
+
+struct NavState {
+    std::vector<Entry> entries;
+    int nextId = 1;
+    dtQueryFilter filter;
+};
+
+NavState& S() {
+    static NavState s;
+    return s;
+}
+
+// Drops meshes whose data was destroyed without being removed.
+void Prune() {
+    auto& e = S().entries;
+    e.erase(std::remove_if(e.begin(), e.end(), [](const Entry& x) { return !x.data; }), e.end());
+}
+
+Entry* ById(int id) {
+    Prune();
+    for (auto& e : S().entries)
+        if (e.id == id) return &e;
+    return nullptr;
+}
+
+struct Nearest {
+    Entry* entry = nullptr;
+    dtPolyRef ref = 0;
+    float point[3] = {0, 0, 0};
+};
+
+Nearest FindNearest(Entry& e, const Vector3& p, const float* extents) {
+    Nearest n;
+    const float c[3] = {p.x, p.y, p.z};
+    if (dtStatusSucceed(e.query->findNearestPoly(c, extents, &S().filter, &n.ref, n.point)) && n.ref)
+        n.entry = &e;
+    return n;
+}
+
+Nearest FindNearestAny(const Vector3& p, const float* extents) {
+    Prune();
+    Nearest best;
+    float bestDist = 0;
+    for (auto& e : S().entries) {
+        Nearest n = FindNearest(e, p, extents);
+        if (!n.entry) continue;
+        const float d = glm::distance(p, Vector3(n.point[0], n.point[1], n.point[2]));
+        if (!best.entry || d < bestDist) best = n, bestDist = d;
+    }
+    return best;
+}
+
+void StraightCorners(Entry& e, const float* start, const float* end, const std::vector<uint64_t>& polys,
+                     std::vector<Vector3>& out, int maxCorners) {
+    float corners[kMaxCorners * 3];
+    int count = 0;
+    std::vector<dtPolyRef> refs(polys.begin(), polys.end());
+    const int cap = std::clamp(maxCorners, 1, kMaxCorners);
+    e.query->findStraightPath(start, end, refs.data(), static_cast<int>(refs.size()), corners, nullptr,
+                              nullptr, &count, cap);
+    out.clear();
+    for (int i = 0; i < count; ++i) out.push_back({corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]});
+}
+
+}  // namespace
+
+NavMeshDataInstance NavMesh::AddNavMeshData(NavMeshData* data) {
+    if (!data || !data->navMesh() || IsAdded(data)) return {};
+    Entry e;
+    e.query.reset(dtAllocNavMeshQuery());
+    if (!e.query || dtStatusFailed(e.query->init(data->navMesh(), kQueryNodes))) {
+        Log::Error("Navigation mesh: cannot start queries");
+        return {};
+    }
+    e.id = S().nextId++;
+    e.data = data;
+    S().entries.push_back(std::move(e));
+    return {S().entries.back().id};
+}
+
+void NavMesh::RemoveNavMeshData(NavMeshDataInstance instance) {
+    auto& e = S().entries;
+    e.erase(std::remove_if(e.begin(), e.end(), [&](const Entry& x) { return x.id == instance.id; }), e.end());
+}
+
+void NavMesh::RemoveAllNavMeshData() {
+    S().entries.clear();
+}
+
+int NavMesh::addedCount() {
+    Prune();
+    return static_cast<int>(S().entries.size());
+}
+
+bool NavMesh::IsAdded(const NavMeshData* data) {
+    Prune();
+    for (auto& e : S().entries)
+        if (e.data.get() == data) return true;
+    return false;
+}
+
+bool NavMesh::SamplePosition(const Vector3& position, NavMeshHit& hit, float maxDistance) {
+    hit = {};
+    if (!(maxDistance > 0)) return false;
+    const float extents[3] = {maxDistance, maxDistance, maxDistance};
+    Nearest n = FindNearestAny(position, extents);
+    if (!n.entry) return false;
+    const Vector3 p(n.point[0], n.point[1], n.point[2]);
+    const float d = glm::distance(position, p);
+    if (d > maxDistance) return false;
+    hit = {p, d, true};
+    return true;
+}
+
+bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath& path) {
+    path.ClearCorners();
+    Nearest start = FindNearestAny(from, kNearExtents);
+    if (!start.entry) return false;
+    const float farExtents[3] = {10, 20, 10};
+    Nearest end = FindNearest(*start.entry, to, farExtents);
+    if (!end.entry) return false;
+    dtPolyRef polys[kMaxPathPolygons];
+    int count = 0;
+    const dtStatus status = start.entry->query->findPath(start.ref, end.ref, start.point, end.point,
+                                                         &S().filter, polys, &count, kMaxPathPolygons);
+    if (dtStatusFailed(status) || count == 0) return false;
+    float goal[3] = {end.point[0], end.point[1], end.point[2]};
+    const bool partial = polys[count - 1] != end.ref || dtStatusDetail(status, DT_PARTIAL_RESULT);
+    if (partial) start.entry->query->closestPointOnPoly(polys[count - 1], end.point, goal, nullptr);
+    path.polygons.assign(polys, polys + count);
+    path.dataId = start.entry->id;
+    path.target = {goal[0], goal[1], goal[2]};
+    StraightCorners(*start.entry, start.point, goal, path.polygons, path.corners, kMaxCorners);
+    path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
+    return !path.corners.empty();
+}
+
+bool NavMesh::Corners(NavMeshPath& path, const Vector3& position, std::vector<Vector3>& out, int maxCorners) {
+    out.clear();
+    Entry* e = ById(path.dataId);
+    if (!e || path.polygons.empty()) return false;
+    Nearest at = FindNearest(*e, position, kNearExtents);
+    if (!at.entry) return false;
+    auto it = std::find(path.polygons.begin(), path.polygons.end(), static_cast<uint64_t>(at.ref));
+    if (it == path.polygons.end()) return false;
+    path.polygons.erase(path.polygons.begin(), it);
+    const float goal[3] = {path.target.x, path.target.y, path.target.z};
+    StraightCorners(*e, at.point, goal, path.polygons, out, maxCorners);
+    return !out.empty();
+}
+
+}  // namespace engine

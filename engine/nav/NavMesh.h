@@ -1,0 +1,52 @@
+#pragma once
+// The navigation system: the meshes added for the running race, and the queries on them (nearest point,
+// path planning, straight corners along a route). A mesh is added for a race and removed after it.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/nav/NavMeshPath.h"
+
+class dtNavMeshQuery;
+
+namespace engine {
+
+class NavMeshData;
+
+// An added mesh; removing it again takes that mesh out of every query.
+struct NavMeshDataInstance {
+    int id = 0;
+    bool valid() const { return id != 0; }
+};
+
+struct NavMeshHit {
+    Vector3 position{0};
+    float distance = 0;
+    bool hit = false;
+};
+
+class NavMesh {
+public:
+    static constexpr int kMaxPathPolygons = 256;
+
+    // The data must outlive its addition (remove it before destroying it); none or a second addition of
+    // the same data gives an invalid instance.
+    static NavMeshDataInstance AddNavMeshData(NavMeshData* data);
+    static void RemoveNavMeshData(NavMeshDataInstance instance);
+    static void RemoveAllNavMeshData();
+    static int addedCount();
+    static bool IsAdded(const NavMeshData* data);
+
+    // The nearest point of any added mesh within `maxDistance` of `position`.
+    static bool SamplePosition(const Vector3& position, NavMeshHit& hit, float maxDistance);
+    // Plans from `from` to `to` on the mesh nearest the start. True for a complete or partial route.
+    static bool CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath& path);
+
+    // Agent side: the next corners from `position` along a planned route, trimming polygons already passed.
+    // False when the route's mesh is gone or the position left it.
+    static bool Corners(NavMeshPath& path, const Vector3& position, std::vector<Vector3>& out,
+                        int maxCorners);
+};
+
+}  // namespace engine

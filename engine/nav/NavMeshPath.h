@@ -1,0 +1,32 @@
+#pragma once
+// A planned route over the navigation mesh: its corner points and whether it reaches the goal.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class NavMeshPathStatus { PathComplete, PathPartial, PathInvalid };
+
+class NavMeshPath {
+public:
+    NavMeshPathStatus status = NavMeshPathStatus::PathInvalid;
+    // From the start to the goal (or as near as the mesh allows), straight-line legs between them.
+    std::vector<Vector3> corners;
+
+    void ClearCorners() {
+        corners.clear();
+        polygons.clear();
+        status = NavMeshPathStatus::PathInvalid;
+        dataId = 0;
+    }
+
+    // The polygons the route crosses and the mesh they belong to; agents follow these.
+    std::vector<uint64_t> polygons;
+    int dataId = 0;
+    Vector3 target{0};
+};
+
+}  // namespace engine

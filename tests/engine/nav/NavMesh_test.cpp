@@ -1,0 +1,172 @@
+// The navigation mesh of a default world's roads: building it, refusing bad sources, planning along a track,
+// the agent's wanted velocity and warp, and adding and removing the mesh for a race.
+#include "engine/nav/NavMesh.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "content/worlds/WorldSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneFile.h"
+#include "engine/core/SceneManager.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshData.h"
+#include "race/gameplay/RaceGameplay_SceneReferences.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+const WorldScenes& City() {
+    static const WorldScenes scenes = [] {
+        auto source = WorldGenerator::LoadSource(std::string(std::getenv("GAME_SOURCE_DIR")) +
+                                                 "/content/worlds/city.json");
+        return std::get<WorldScenes>(WorldGenerator::Generate(std::get<WorldSource>(source)));
+    }();
+    return scenes;
+}
+
+// Built once: the build is the slow part and every test reads the same mesh.
+engine::NavMeshData* CityMesh() {
+    static std::unique_ptr<engine::NavMeshData> mesh = engine::NavMeshData::FromJson(City().navMeshSource);
+    return mesh.get();
+}
+
+class NavMeshTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_NE(CityMesh(), nullptr);
+        instance = engine::NavMesh::AddNavMeshData(CityMesh());
+        scene = engine::SceneManager::CreateScene("gameplay_city");
+        ASSERT_TRUE(engine::SceneFile::Populate(*scene, City().scenes.at("gameplay_city")));
+        refs = scene->FindRoot("Gameplay")->GetComponent<RaceGameplay_SceneReferences>();
+    }
+    void TearDown() override {
+        engine::NavMesh::RemoveAllNavMeshData();
+        EngineTest::TearDown();
+    }
+    engine::Vector3 Centre(const RCC_Waypoint& w) const {
+        return (w.leftPoint->position() + w.rightPoint->position()) * 0.5f;
+    }
+
+    engine::NavMeshDataInstance instance;
+    engine::Scene* scene = nullptr;
+    RaceGameplay_SceneReferences* refs = nullptr;
+};
+
+}  // namespace
+
+TEST_F(NavMeshTest, EveryWaypointOfEveryTrackLiesOnTheMesh) {
+    EXPECT_TRUE(instance.valid());
+    EXPECT_GT(CityMesh()->tileCount(), 10);
+    for (auto* list : {&refs->tracks, &refs->tracksInverse})
+        for (auto& track : *list)
+            for (auto& w : track->trackWaypointContainer->waypoints) {
+                // The mesh keeps the agent's radius off the road's open ends, where the first and last lie.
+                const auto& all = track->trackWaypointContainer->waypoints;
+                const bool end = w == all.front() || w == all.back();
+                engine::NavMeshHit hit;
+                ASSERT_TRUE(engine::NavMesh::SamplePosition(Centre(*w), hit, 2.0f))
+                    << w->gameObject()->name();
+                EXPECT_LT(hit.distance, end ? 2.0f : 0.5f) << w->gameObject()->name();
+            }
+}
+
+TEST_F(NavMeshTest, PathsFollowTheRoadThroughCurves) {
+    for (auto& track : refs->tracks) {
+        const auto& wps = track->trackWaypointContainer->waypoints;
+        const engine::Vector3 from = Centre(*wps.front()), to = Centre(*wps.back());
+        engine::NavMeshPath path;
+        ASSERT_TRUE(engine::NavMesh::CalculatePath(from, to, path));
+        EXPECT_EQ(path.status, engine::NavMeshPathStatus::PathComplete);
+        EXPECT_LT(glm::distance(path.corners.back(), to), 2.0f);
+        // The route is at least as long as the road's straight-line span and no corner leaves the road.
+        float length = 0;
+        for (size_t i = 1; i < path.corners.size(); ++i)
+            length += glm::distance(path.corners[i - 1], path.corners[i]);
+        EXPECT_GE(length, glm::distance(from, to));
+        for (auto& c : path.corners) {
+            engine::NavMeshHit hit;
+            EXPECT_TRUE(engine::NavMesh::SamplePosition(c, hit, 0.5f));
+        }
+    }
+}
+
+TEST_F(NavMeshTest, AgentWantsToGoAlongTheRoadAndWarps) {
+    const auto& wps = refs->tracks[0]->trackWaypointContainer->waypoints;
+    auto* go = engine::GameObject::Create("Navigator", scene);
+    auto* agent = go->AddComponent<engine::NavMeshAgent>();
+    agent->speed = 1;
+    go->transform()->SetPosition(Centre(*wps[2]));
+    EXPECT_TRUE(agent->isOnNavMesh());
+    EXPECT_EQ(agent->desiredVelocity(), engine::Vector3(0));
+
+    ASSERT_TRUE(agent->SetDestination(Centre(*wps[6])));
+    EXPECT_TRUE(agent->hasPath());
+    const engine::Vector3 v = agent->desiredVelocity();
+    const engine::Vector3 along = glm::normalize(Centre(*wps[3]) - Centre(*wps[2]));
+    EXPECT_NEAR(glm::length(v), 1.0f, 1e-4f);
+    EXPECT_GT(glm::dot(v, along), 0.9f);
+
+    // Pushed sideways off its corridor, it plans again from where it stands.
+    go->transform()->SetPosition(Centre(*wps[4]));
+    EXPECT_GT(glm::dot(agent->desiredVelocity(), along), 0.5f);
+
+    EXPECT_TRUE(agent->Warp(Centre(*wps[8])));
+    EXPECT_FALSE(agent->hasPath());
+    EXPECT_EQ(go->transform()->position(), Centre(*wps[8]));
+    EXPECT_FALSE(agent->Warp(Centre(*wps[8]) + engine::Vector3(0, 0, 0) + engine::Vector3(400, 0, 400)));
+}
+
+TEST_F(NavMeshTest, RemovedMeshAnswersNoMore) {
+    const engine::Vector3 p = Centre(*refs->tracks[0]->trackWaypointContainer->waypoints[3]);
+    engine::NavMeshHit hit;
+    EXPECT_FALSE(engine::NavMesh::AddNavMeshData(CityMesh()).valid()) << "added twice";
+    engine::NavMesh::RemoveNavMeshData(instance);
+    EXPECT_EQ(engine::NavMesh::addedCount(), 0);
+    EXPECT_FALSE(engine::NavMesh::SamplePosition(p, hit, 1));
+    engine::NavMeshPath path;
+    EXPECT_FALSE(engine::NavMesh::CalculatePath(p, p + engine::Vector3(0, 0, 10), path));
+    EXPECT_TRUE(engine::NavMesh::AddNavMeshData(CityMesh()).valid());
+    EXPECT_TRUE(engine::NavMesh::SamplePosition(p, hit, 1));
+}
+
+TEST(NavMeshBuild, BadSourcesGiveNoMeshAndALogLine) {
+    const float nan = std::nanf("");
+    struct Case {
+        const char* name;
+        engine::Json source;
+    };
+    const Case cases[] = {
+        {"not an object", engine::Json::array()},
+        {"no triangles", {{"vertices", engine::Json::array()}}},
+        {"index out of range", {{"vertices", {{0, 0, 0}, {10, 0, 0}, {0, 0, 10}}}, {"triangles", {0, 1, 3}}}},
+        {"negative index", {{"vertices", {{0, 0, 0}, {10, 0, 0}, {0, 0, 10}}}, {"triangles", {0, -1, 2}}}},
+        {"not a multiple of three",
+         {{"vertices", {{0, 0, 0}, {10, 0, 0}, {0, 0, 10}}}, {"triangles", {0, 1}}}},
+        {"vertex of two numbers", {{"vertices", {{0, 0}, {10, 0, 0}, {0, 0, 10}}}, {"triangles", {0, 1, 2}}}},
+        {"not a number", {{"vertices", {{nan, 0, 0}, {10, 0, 0}, {0, 0, 10}}}, {"triangles", {0, 1, 2}}}},
+        {"only a wall", {{"vertices", {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}}}, {"triangles", {0, 1, 2}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::LogCapture log;
+        EXPECT_EQ(engine::NavMeshData::FromJson(c.source), nullptr);
+        ASSERT_FALSE(log.lines().empty());
+        EXPECT_NE(log.lines().front().text.find("Navigation mesh"), std::string::npos);
+    }
+}
+
+TEST(NavMeshBuild, EitherWindingIsWalkable) {
+    for (bool flip : {false, true}) {
+        const engine::Json source = {
+            {"vertices", {{0, 0, 0}, {40, 0, 0}, {40, 0, 40}, {0, 0, 40}}},
+            {"triangles", flip ? engine::Json{0, 2, 1, 0, 3, 2} : engine::Json{0, 1, 2, 0, 2, 3}}};
+        auto mesh = engine::NavMeshData::FromJson(source);
+        ASSERT_NE(mesh, nullptr);
+        EXPECT_GT(mesh->polygonCount(), 0);
+    }
+}
