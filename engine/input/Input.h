@@ -1,0 +1,44 @@
+#pragma once
+// What the player's hands are doing this frame: keys, mouse, fingers and the device's tilt, read once per
+// frame in the engine's input step from the window (SDL) or, headless, from a scripted source.
+
+#include <memory>
+#include <vector>
+
+#include "engine/input/InputSource.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/Touch.h"
+
+namespace engine {
+
+class Input {
+public:
+    static bool GetKey(KeyCode key);
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
+    static bool anyKey();
+
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    static Vector2 mousePosition();
+
+    // Fingers of this frame, lifted ones included for the frame in which they ended.
+    static int touchCount();
+    static Touch GetTouch(int index);
+
+    // Device acceleration in units of gravity; zero without an accelerometer.
+    static Vector3 acceleration();
+    static bool supportsAccelerometer();
+
+    // Replaces where input comes from (the SDL devices by default); takes effect at the next input step.
+    static void SetSource(std::unique_ptr<InputSource> source);
+    static InputSource* source();
+    // Reads the source; run by the engine's input step, callable by hand in tools.
+    static void Update();
+
+    // Starts reading on every input step of the running engine; queries do it on first use.
+    static void Install();
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#include "engine/input/ScriptedInputSource.h"
+
+namespace engine {
+
+void ScriptedInputSource::SetMouseButton(int button, bool held) {
+    if (button >= 0 && button < static_cast<int>(frame_.mouseButtons.size()))
+        frame_.mouseButtons.set(button, held);
+}
+
+void ScriptedInputSource::Clear() {
+    const bool accelerometer = frame_.hasAccelerometer;
+    frame_ = {};
+    frame_.hasAccelerometer = accelerometer;
+    fingers_.clear();
+}
+
+void ScriptedInputSource::Poll(InputFrame& out) {
+    out = frame_;
+    out.fingers.clear();
+    for (auto& [id, p] : fingers_) out.fingers.push_back({id, p});
+}
+
+}  // namespace engine

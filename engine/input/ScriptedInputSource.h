@@ -1,0 +1,29 @@
+#pragma once
+// Input set by hand, for headless runs and tests: keys, mouse, fingers and the device's tilt.
+
+#include <map>
+
+#include "engine/input/InputSource.h"
+
+namespace engine {
+
+class ScriptedInputSource : public InputSource {
+public:
+    void SetKey(KeyCode key, bool held) { frame_.keys.set(static_cast<size_t>(key), held); }
+    void SetMouse(Vector2 position) { frame_.mousePosition = position; }
+    void SetMouseButton(int button, bool held);
+    // A finger down (or moved) at `position`; lifting it ends its touch at the next step.
+    void SetFinger(int id, Vector2 position) { fingers_[id] = position; }
+    void LiftFinger(int id) { fingers_.erase(id); }
+    void SetAccelerometer(bool present) { frame_.hasAccelerometer = present; }
+    void SetAcceleration(Vector3 g) { frame_.acceleration = g; }
+    void Clear();
+
+    void Poll(InputFrame& out) override;
+
+private:
+    InputFrame frame_;
+    std::map<int, Vector2> fingers_;
+};
+
+}  // namespace engine
