@@ -66,6 +66,9 @@ struct PhysicsBody {
         bool operator==(const ShapeSignature&) const = default;
     };
     std::vector<ShapeSignature> built;
+    // Continuous detection: the swept sphere's radius (0: off) and where the sub-step began.
+    float sweepRadius = 0;
+    btVector3 sweepFrom{0, 0, 0};
     static ShapeSignature SignatureOf(const Collider& c);
 
     Transform* anchor() const;

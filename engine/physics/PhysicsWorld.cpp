@@ -301,9 +301,11 @@ void BuildDynamic(World& w, PhysicsBody& b) {
     if (b.frozen)
         Log::Error("Rigidbody on '" + rb->gameObject()->name() + "' has mass " + std::to_string(mass) +
                    "; a body needs a positive mass, so it stays where it is");
-    float m = b.frozen ? 0.0f : mass;
+    // Kinematic bodies get no mass in Bullet: the solver must treat them as immovable.
+    bool kinematic = b.frozen || rb->isKinematic();
+    float m = kinematic ? 0.0f : mass;
     btVector3 inertia(0, 0, 0);
-    if (!b.frozen) {
+    if (!kinematic) {
         if (compound->getNumChildShapes() > 0)
             compound->calculateLocalInertia(m, inertia);
         else
@@ -328,6 +330,7 @@ void BuildDynamic(World& w, PhysicsBody& b) {
     b.writtenPosition = pos;
     b.writtenRotation = rot;
     Insert(w, b);
+    if (rb->sleepRequested) b.rigid->forceActivationState(ISLAND_SLEEPING);
 }
 
 void Rebuild(World& w, PhysicsBody& b) {
@@ -392,6 +395,17 @@ void SyncStatic(World& w, PhysicsBody& b) {
     w.dynamics->updateSingleAabb(b.object.get());
 }
 
+// Continuous detection sweeps a sphere a little smaller than the body's thinnest side along each
+// sub-step's motion (Bullet's own sweep skips compound shapes, which every body here is).
+void ApplyDetectionMode(PhysicsBody& b) {
+    b.sweepRadius = 0;
+    if (b.rigidbody->collisionDetectionMode() != CollisionDetectionMode::Continuous) return;
+    btVector3 lo, hi;
+    b.rigid->getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
+    btVector3 half = (hi - lo) * 0.5f;
+    b.sweepRadius = std::max(0.01f, std::min({half.x(), half.y(), half.z()})) * 0.9f;
+}
+
 void SyncDynamic(PhysicsBody& b) {
     Rigidbody* rb = b.rigidbody;
     Transform* t = rb->transform();
@@ -411,6 +425,11 @@ void SyncDynamic(PhysicsBody& b) {
         b.writtenPosition = p;
         b.writtenRotation = q;
     }
+    if (rb->sleepRequested && b.rigid->getActivationState() != ISLAND_SLEEPING) {
+        rb->sleepRequested = false;  // something active touched it
+        b.rigid->forceActivationState(DISABLE_DEACTIVATION);
+    }
+    ApplyDetectionMode(b);
     Vector3 g = rb->useGravity() ? S().settings.gravity : Vector3(0);
     b.rigid->setGravity(ToBt(g));
     b.rigid->setLinearFactor(std::isinf(rb->drag()) ? btVector3(0, 0, 0) : btVector3(1, 1, 1));
@@ -509,8 +528,9 @@ void PreSubstep(World& w, float h, float progress) {
             b.rigid->setWorldTransform(t);
         }
         b.preVelocity = FromBt(b.rigid->getLinearVelocity());
+        b.sweepFrom = b.rigid->getCenterOfMassPosition();
         b.preAngularVelocity = FromBt(b.rigid->getAngularVelocity());
-        if (!b.simulated()) continue;
+        if (!b.simulated() || b.rigid->getActivationState() == ISLAND_SLEEPING) continue;
         Rigidbody* rb = b.rigidbody;
         b.rigid->applyCentralForce(b.force);
         b.rigid->applyTorque(b.torque);
@@ -522,6 +542,43 @@ void PreSubstep(World& w, float h, float progress) {
         if (std::isinf(rb->drag())) v.setZero();
         b.rigid->setLinearVelocity(v);
         b.rigid->setAngularVelocity(av);
+    }
+}
+
+struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
+    const PhysicsBody* self;
+    SweepCallback(const PhysicsBody* b, const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to), self(b) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* o = static_cast<PhysicsBody*>(
+            static_cast<btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+        return o && o != self && o->kind != PhysicsBody::Kind::Trigger &&
+               (o->layerBits & self->collideBits) != 0 && !(o->rigidbody && o->rigidbody == self->rigidbody);
+    }
+};
+
+// Fast continuous bodies that passed through something during the last sub-step go back to where they
+// met it, keeping only the part of their velocity along its surface.
+void SweepFastBodies(World& w) {
+    for (auto& bp : w.bodies) {
+        PhysicsBody& b = *bp;
+        if (!b.rigid || b.sweepRadius <= 0 || !b.simulated()) continue;
+        btVector3 to = b.rigid->getCenterOfMassPosition();
+        btVector3 motion = to - b.sweepFrom;
+        if (motion.length() < b.sweepRadius) continue;
+        btSphereShape sphere(b.sweepRadius);
+        SweepCallback cb(&b, b.sweepFrom, to);
+        btTransform start(btQuaternion::getIdentity(), b.sweepFrom), end(btQuaternion::getIdentity(), to);
+        w.dynamics->convexSweepTest(&sphere, start, end, cb);
+        if (!cb.hasHit()) continue;
+        btTransform t = b.rigid->getWorldTransform();
+        t.setOrigin(b.sweepFrom + motion * cb.m_closestHitFraction);
+        b.rigid->setWorldTransform(t);
+        b.rigid->setInterpolationWorldTransform(t);
+        btVector3 v = b.rigid->getLinearVelocity();
+        btVector3 n = cb.m_hitNormalWorld;
+        float into = v.dot(n);
+        if (into < 0) b.rigid->setLinearVelocity(v - n * into);
     }
 }
 
@@ -933,6 +990,7 @@ void PhysicsWorld::Step() {
         for (WheelCollider* wc : w.wheels) wc->Simulate(h);
         w.wheelSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         w.dynamics->stepSimulation(h, 0, h);
+        SweepFastBodies(w);
         CollectContacts(w, i);
     }
     WriteBack(w);

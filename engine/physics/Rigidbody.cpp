@@ -79,6 +79,7 @@ Vector3 Rigidbody::velocity() const {
 
 void Rigidbody::SetVelocity(const Vector3& v) {
     if (!Finite(*this, v, "velocity")) return;
+    if (v != Vector3(0)) WakeUp();
     storedVelocity = v;
     if (Live(body)) body->rigid->setLinearVelocity(ToBt(v));
 }
@@ -89,12 +90,33 @@ Vector3 Rigidbody::angularVelocity() const {
 
 void Rigidbody::SetAngularVelocity(const Vector3& w) {
     if (!Finite(*this, w, "angular velocity")) return;
+    if (w != Vector3(0)) WakeUp();
     storedAngularVelocity = w;
     if (Live(body)) body->rigid->setAngularVelocity(ToBt(w));
 }
 
 Vector3 Rigidbody::GetPointVelocity(const Vector3& worldPoint) const {
     return velocity() + glm::cross(angularVelocity(), worldPoint - worldCenterOfMass());
+}
+
+void Rigidbody::Sleep() {
+    sleepRequested = true;
+    storedVelocity = storedAngularVelocity = Vector3(0);
+    if (!Live(body)) return;
+    body->rigid->setLinearVelocity(btVector3(0, 0, 0));
+    body->rigid->setAngularVelocity(btVector3(0, 0, 0));
+    body->rigid->forceActivationState(ISLAND_SLEEPING);
+}
+
+void Rigidbody::WakeUp() {
+    if (!sleepRequested) return;
+    sleepRequested = false;
+    if (Live(body)) body->rigid->forceActivationState(DISABLE_DEACTIVATION);
+}
+
+bool Rigidbody::IsSleeping() const {
+    if (Live(body)) return sleepRequested && body->rigid->getActivationState() == ISLAND_SLEEPING;
+    return sleepRequested;
 }
 
 Vector3 Rigidbody::position() const {
@@ -106,6 +128,7 @@ Quaternion Rigidbody::rotation() const {
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     if (!Live(body) || !body->simulated() || !Finite(*this, force, "force")) return;
+    WakeUp();
     btRigidBody& r = *body->rigid;
     switch (mode) {
         case ForceMode::Force:
@@ -136,6 +159,7 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& worldPoi
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     if (!Live(body) || !body->simulated() || !Finite(*this, torque, "torque")) return;
+    WakeUp();
     btRigidBody& r = *body->rigid;
     switch (mode) {
         case ForceMode::Force:

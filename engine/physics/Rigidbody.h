@@ -22,6 +22,11 @@ struct VehicleSubsteps {
     int stepsAboveThreshold = 1;
 };
 
+// Whether the renderer shows the body between physics steps (the physics itself is the same).
+enum class RigidbodyInterpolation { None, Interpolate };
+// Continuous detection keeps a fast body from passing through thin colliders between sub-steps.
+enum class CollisionDetectionMode { Discrete, Continuous };
+
 class Rigidbody : public Component {
 public:
     float mass() const { return mass_; }
@@ -49,6 +54,16 @@ public:
     Vector3 position() const;
     Quaternion rotation() const;
 
+    // A sleeping body stands still until it is woken: by WakeUp, a force, a velocity, or a moving body
+    // touching it.
+    void Sleep();
+    void WakeUp();
+    bool IsSleeping() const;
+    RigidbodyInterpolation interpolation() const { return interpolation_; }
+    void SetInterpolation(RigidbodyInterpolation i) { interpolation_ = i; }
+    CollisionDetectionMode collisionDetectionMode() const { return detection_; }
+    void SetCollisionDetectionMode(CollisionDetectionMode m) { detection_ = m; }
+
     void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
     void AddRelativeForce(const Vector3& localForce, ForceMode mode = ForceMode::Force);
     void AddForceAtPosition(const Vector3& force, const Vector3& worldPoint,
@@ -66,6 +81,7 @@ public:
     detail::PhysicsBody* body = nullptr;
     // Velocities kept while the body is not in the world.
     Vector3 storedVelocity{0, 0, 0}, storedAngularVelocity{0, 0, 0};
+    bool sleepRequested = false;
 
 private:
     float mass_ = 1;
@@ -74,6 +90,8 @@ private:
     bool useGravity_ = true;
     bool isKinematic_ = false;
     Vector3 centerOfMass_{0, 0, 0};
+    RigidbodyInterpolation interpolation_ = RigidbodyInterpolation::None;
+    CollisionDetectionMode detection_ = CollisionDetectionMode::Discrete;
     VehicleSubsteps substeps_;
 };
 

@@ -412,3 +412,67 @@ TEST_F(PhysicsTest, ShapeEditsApplyAtTheNextStep) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, SleepingBodiesWaitUntilWokenOrHit) {
+    Box("Ground", {0, -0.5f, 0}, {40, 1, 40});
+    GameObject* sleeper = Box("Sleeper", {0, 3, 0}, {1, 1, 1});
+    auto* rb = sleeper->AddComponent<Rigidbody>();
+    GameObject* target = Box("Target", {6, 0.5f, 0}, {1, 1, 1});
+    auto* hitRb = target->AddComponent<Rigidbody>();
+    Steps(1);
+    rb->Sleep();
+    hitRb->Sleep();
+    float y = sleeper->transform()->position().y;
+    Steps(30);
+    EXPECT_TRUE(rb->IsSleeping());
+    EXPECT_FLOAT_EQ(sleeper->transform()->position().y, y);
+    rb->WakeUp();
+    Steps(60);
+    EXPECT_FALSE(rb->IsSleeping());
+    EXPECT_LT(sleeper->transform()->position().y, 1);
+    // A ball rolling into the sleeping box wakes it and pushes it on.
+    GameObject* ball = Ball("Ball", {3, 0.5f, 0}, 5);
+    ball->GetComponent<Rigidbody>()->SetVelocity({8, 0, 0});
+    Steps(40);
+    EXPECT_FALSE(hitRb->IsSleeping());
+    EXPECT_GT(target->transform()->position().x, 6.2f);
+}
+
+TEST_F(PhysicsTest, ContinuousDetectionStopsFastBodiesAtThinWalls) {
+    for (auto mode : {CollisionDetectionMode::Discrete, CollisionDetectionMode::Continuous}) {
+        GameObject* wall = Box("Wall", {0, 0, 10}, {10, 10, 0.05f});
+        GameObject* ball = Ball("Bullet", {0, 0, 0});
+        auto* rb = ball->GetComponent<Rigidbody>();
+        rb->SetUseGravity(false);
+        rb->SetCollisionDetectionMode(mode);
+        Steps(1);
+        rb->SetVelocity({0, 0, 300});
+        Steps(10);
+        float z = ball->transform()->position().z;
+        if (mode == CollisionDetectionMode::Continuous)
+            EXPECT_LT(z, 10) << "continuous";
+        else
+            EXPECT_GT(z, 10) << "discrete";
+        DestroyImmediate(ball);
+        DestroyImmediate(wall);
+    }
+}
+
+TEST_F(PhysicsTest, KinematicBodiesAreNotPushed) {
+    GameObject* post = Box("Post", {0, 0, 3}, {1, 1, 1});
+    auto* kin = post->AddComponent<Rigidbody>();
+    kin->SetIsKinematic(true);
+    kin->SetMass(1);
+    GameObject* ball = Ball("Heavy", {0, 0, 0}, 1000);
+    auto* rb = ball->GetComponent<Rigidbody>();
+    rb->SetUseGravity(false);
+    Steps(1);
+    rb->SetVelocity({0, 0, 10});
+    Steps(30);
+    EXPECT_EQ(post->transform()->position(), Vector3(0, 0, 3));
+    EXPECT_LT(ball->transform()->position().z, 2.1f);
+}
+
+}  // namespace
