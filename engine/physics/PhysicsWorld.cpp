@@ -58,6 +58,7 @@ struct World {
     bool structureChanged = true;
     bool stepping = false;
     double wheelSeconds = 0;
+    std::vector<RaycastHit> rayHits;  // scratch of the ray queries
 };
 
 struct Settings {
@@ -807,8 +808,11 @@ bool AnalyticRay(const PhysicsBody& b, const PhysicsWorld::RayQuery& q, float& t
 struct RayCollector : btCollisionWorld::RayResultCallback {
     const PhysicsWorld::RayQuery& q;
     bool all;
-    mutable std::vector<RaycastHit> hits;
-    RayCollector(const PhysicsWorld::RayQuery& query, bool collectAll) : q(query), all(collectAll) {}
+    std::vector<RaycastHit>& hits;  // every hit (all), or the nearest one in front
+    RayCollector(const PhysicsWorld::RayQuery& query, bool collectAll, std::vector<RaycastHit>& out)
+        : q(query), all(collectAll), hits(out) {
+        hits.clear();
+    }
 
     // Keeps a hit that passed the filters; the fraction Bullet may prune beyond.
     btScalar Accept(const RaycastHit& h) const {
@@ -862,21 +866,23 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     }
 };
 
-std::vector<RaycastHit> CastRay(const PhysicsWorld::RayQuery& q, bool all) {
+// Casts into the world's reusable hit list (no allocation once it has grown); returns it sorted.
+const std::vector<RaycastHit>& CastRay(const PhysicsWorld::RayQuery& q, bool all) {
+    static const std::vector<RaycastHit> kNone;
     auto& s = S();
-    if (!s.world || !(q.maxDistance > 0) || !std::isfinite(glm::length(q.direction))) return {};
+    if (!s.world || !(q.maxDistance > 0) || !std::isfinite(glm::length(q.direction))) return kNone;
     World& w = *s.world;
     if (!w.stepping) Prepare(w, false);
     float len = std::min(q.maxDistance, 1e6f);
     PhysicsWorld::RayQuery bounded = q;
     bounded.maxDistance = len;
-    RayCollector cb(bounded, all);
+    RayCollector cb(bounded, all, w.rayHits);
     w.dynamics->rayTest(ToBt(q.origin), ToBt(q.origin + q.direction * len), cb);
-    std::sort(cb.hits.begin(), cb.hits.end(), [](const RaycastHit& x, const RaycastHit& y) {
+    std::sort(w.rayHits.begin(), w.rayHits.end(), [](const RaycastHit& x, const RaycastHit& y) {
         return x.distance != y.distance ? x.distance < y.distance
                                         : x.collider->GetInstanceID() < y.collider->GetInstanceID();
     });
-    return std::move(cb.hits);
+    return w.rayHits;
 }
 
 }  // namespace
@@ -1014,14 +1020,14 @@ int PhysicsWorld::bodyCount() {
 }
 
 bool PhysicsWorld::RayNearest(const RayQuery& q, RaycastHit& hit) {
-    auto hits = CastRay(q, false);
+    const auto& hits = CastRay(q, false);
     if (hits.empty()) return false;
     hit = hits.front();
     return true;
 }
 
 int PhysicsWorld::RayAll(const RayQuery& q, std::span<RaycastHit> out) {
-    auto hits = CastRay(q, true);
+    const auto& hits = CastRay(q, true);
     int n = static_cast<int>(std::min(hits.size(), out.size()));
     std::copy_n(hits.begin(), n, out.begin());
     return n;
