@@ -93,7 +93,11 @@ bool AssetBundle::RegisterScenes(std::string& error) {
     }
     for (size_t i = 0; i < docs.size(); ++i) {
         const std::string& path = archive_->scenes()[i].path;
-        SceneFile::AddSceneDocument(path, std::move(docs[i]));
+        // Asset references in a bundle's scenes name assets of the same bundle; its scene sources are
+        // removed when it unloads, so the resolver never outlives the bundle.
+        SceneFile::ReadOptions options;
+        options.resolveAsset = [this](std::string_view n, const FieldType&) { return Resolve(n); };
+        SceneFile::AddSceneDocument(path, std::move(docs[i]), options);
         scenePaths_.push_back(path);
     }
     return true;

@@ -45,8 +45,13 @@ TEST_P(WorldBundlesTest, GameplaySceneLoadsFromItsBundleAndEveryTrackHasAVisualS
         EXPECT_TRUE(refs->tracks[n]);
         EXPECT_TRUE(refs->tracksInverse[n]);
     }
-    EXPECT_NE(gameplay->LoadAsset("navmesh_" + world, "TextAsset"), nullptr) << "the navigation-mesh source";
-    for (auto& line : log.lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    engine::Object* navmesh = gameplay->LoadAsset("navmesh_" + world, "TextAsset");
+    EXPECT_NE(navmesh, nullptr) << "the navigation-mesh source";
+    EXPECT_EQ(refs->navMeshData.get(), navmesh) << "the scene's asset reference resolves inside its bundle";
+    for (auto& line : log.lines()) {
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+        EXPECT_EQ(line.text.find("not found"), std::string::npos) << line.text;
+    }
 
     engine::AssetBundle* visual = Load("visual_" + world);
     ASSERT_NE(visual, nullptr);
