@@ -27,6 +27,8 @@ struct UiMesh {
     // A quad from the lower-left corner `min` to `max` with texture coordinates from `uvMin` to `uvMax`.
     void AddQuad(Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, const Color& color);
     void AddTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c);
+    // The part of the triangle inside `clip`, as a fan of triangles (nothing when it lies outside).
+    void AddTriangleClipped(const UiVertex& a, const UiVertex& b, const UiVertex& c, const Rect& clip);
 };
 
 }  // namespace engine::ui

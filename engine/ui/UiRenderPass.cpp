@@ -12,6 +12,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DebugTextArea.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
@@ -89,32 +90,6 @@ bool ClipRect(const GameObject* object, Rect& clip, bool& clipped) {
     return !clipped || (clip.width > 0 && clip.height > 0);
 }
 
-UiVertex Lerp(const UiVertex& a, const UiVertex& b, float t) {
-    auto mix = [t](float x, float y) { return x + (y - x) * t; };
-    return {a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t,
-            {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b), mix(a.color.a, b.color.a)}};
-}
-
-// Clips a triangle to the rectangle (one edge at a time) and appends the pieces as a fan.
-void AddClipped(UiMesh& out, const UiVertex& a, const UiVertex& b, const UiVertex& c, const Rect& r) {
-    std::vector<UiVertex> poly{a, b, c}, next;
-    for (int edge = 0; edge < 4 && !poly.empty(); ++edge) {
-        int axis = edge / 2;
-        float bound = edge == 0 ? r.xMin() : edge == 1 ? r.xMax() : edge == 2 ? r.yMin() : r.yMax();
-        bool keepAbove = edge % 2 == 0;
-        auto inside = [&](const UiVertex& v) { return keepAbove ? v.position[axis] >= bound : v.position[axis] <= bound; };
-        next.clear();
-        for (size_t i = 0; i < poly.size(); ++i) {
-            const UiVertex& p = poly[i];
-            const UiVertex& q = poly[(i + 1) % poly.size()];
-            if (inside(p)) next.push_back(p);
-            if (inside(p) != inside(q)) next.push_back(Lerp(p, q, (bound - p.position[axis]) / (q.position[axis] - p.position[axis])));
-        }
-        poly.swap(next);
-    }
-    for (size_t i = 1; i + 1 < poly.size(); ++i) out.AddTriangle(poly[0], poly[i], poly[i + 1]);
-}
-
 // Collects the graphics a layer draws, in hierarchy order; nested canvases that sort on their own are
 // layers of their own and switched-off canvases hide their branch.
 void Collect(GameObject* object, bool isLayerRoot, std::vector<Graphic*>& out) {
@@ -170,11 +145,13 @@ std::vector<UiRenderPass::Batch> UiRenderPass::BuildBatches() {
                 const UiVertex& a = local.vertices[local.indices[i]];
                 const UiVertex& b = local.vertices[local.indices[i + 1]];
                 const UiVertex& c = local.vertices[local.indices[i + 2]];
-                if (clipped) AddClipped(mesh, a, b, c, clip);
+                if (clipped) mesh.AddTriangleClipped(a, b, c, clip);
                 else mesh.AddTriangle(a, b, c);
             }
         }
     }
+    // Debug areas go over everything else.
+    for (Batch& b : DebugTextArea::BuildAll()) batches.push_back(std::move(b));
     return batches;
 }
 

@@ -1,5 +1,6 @@
 // What the interface hands the renderer: batches by texture in sorting order, clipped by masks.
 #include "engine/render/Texture2D.h"
+#include "engine/ui/DebugTextArea.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderPass.h"
@@ -55,4 +56,22 @@ TEST_F(Batches, HigherSortingCanvasesDrawLaterAndMasksClip) {
     for (auto& v : m.vertices)
         if (v.color.b == 1) blue.vertices.push_back(v);
     EXPECT_EQ(Bounds(blue), (engine::ui::Rect{100, 100, 50, 50}));
+}
+
+TEST_F(Batches, DebugTextAreaDrawsItsWindowOverTheInterface) {
+    PlaceImage(canvasObject, "panel", {0, 0}, {800, 600});
+    auto* area = GameObject::Create("debug")->AddComponent<DebugTextArea>();
+    area->text = "frame 12\nfps 60";
+    area->position = {100, 50};
+    area->size = {200, 120};
+    auto batches = UiRenderPass::BuildBatches();
+    ASSERT_EQ(batches.size(), 2u);
+    engine::ui::Rect window = Bounds(batches.back().mesh);
+    // 50 pixels from the top of a 600-pixel screen, 120 high.
+    EXPECT_NEAR(window.xMin(), 100, 2);  // the border's smoothing reaches a pixel out
+    EXPECT_NEAR(window.yMax(), 550, 2);
+    EXPECT_NEAR(window.yMin(), 430, 2);
+    EXPECT_NE(batches.back().texture, nullptr);
+    area->SetEnabled(false);
+    EXPECT_EQ(UiRenderPass::BuildBatches().size(), 1u);
 }
