@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -24,13 +25,15 @@ GameObject* CommonRoot(GameObject* a, GameObject* b) {
 }
 }  // namespace
 
-EventSystem::EventSystem() : source_(std::make_unique<SdlPointerSource>()) {}
+EventSystem::EventSystem() : source_(std::make_unique<InputPointerSource>()) {}
 EventSystem::~EventSystem() = default;
 
 void EventSystem::Fields(FieldVisitor& v) { v("pixelDragThreshold", pixelDragThreshold); }
 
 void EventSystem::OnEnable() {
     systems().push_back(this);
+    // The input layer reads the devices first in each input step, so events see this frame's pointers.
+    Input::Install();
     Engine::inputStep().Add(this, &EventSystem::Process);
 }
 

@@ -25,7 +25,7 @@ public:
     // The live event system (the first enabled), or none.
     static EventSystem* current();
 
-    // Replaces the pointer source (the SDL mouse and touch by default).
+    // Replaces the pointer source (the input layer's fingers and mouse by default).
     void SetPointerSource(std::unique_ptr<PointerSource> source);
     PointerSource* pointerSource() const { return source_.get(); }
 

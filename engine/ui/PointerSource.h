@@ -43,8 +43,8 @@ private:
     std::map<int, PointerSample> pointers_;
 };
 
-// The SDL mouse and touch state of the window that has focus; nothing while SDL's video is not running.
-class SdlPointerSource : public PointerSource {
+// The game's input layer: the fingers on the screen, else the mouse (SDL in a window, a script headless).
+class InputPointerSource : public PointerSource {
 public:
     static constexpr int kMouseId = -1;
     void Poll(std::vector<PointerSample>& out) override;

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ExecuteEvents.h"
@@ -233,4 +235,26 @@ TEST_F(Pointer, ScrollViewDragMovesContentWithinItsBounds) {
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0, 1e-3);
     scroll->SetVerticalNormalizedPosition(1);
     EXPECT_NEAR(content->anchoredPosition.y, 0, 1e-3);
+}
+
+TEST_F(Pointer, DefaultSourceReadsFingersAndTheMouseFromTheInputLayer) {
+    auto* es = EventSystem::current();
+    es->SetPointerSource(std::make_unique<InputPointerSource>());
+    auto input = std::make_unique<ScriptedInputSource>();
+    ScriptedInputSource* hands = input.get();
+    Input::SetSource(std::move(input));
+    PlaceImage(canvasObject, "btn", {0, 0}, {100, 100})->gameObject()->AddComponent<Recorder>();
+    hands->SetFinger(4, {50, 50});
+    Engine::RunFrame();
+    hands->LiftFinger(4);
+    Engine::RunFrame();
+    Engine::RunFrame();
+    hands->SetMouse({20, 20});
+    hands->SetMouseButton(0, true);
+    Engine::RunFrame();
+    hands->SetMouseButton(0, false);
+    Engine::RunFrame();
+    EXPECT_EQ(events, (std::vector<std::string>{"btn.enter", "btn.down", "btn.up", "btn.click", "btn.exit", "btn.enter",
+                                                "btn.down", "btn.up", "btn.click"}));
+    Input::SetSource(nullptr);
 }
