@@ -115,6 +115,8 @@ World& Ensure() {
         w->dynamics = std::make_unique<btDiscreteDynamicsWorld>(w->dispatcher.get(), w->broadphase.get(),
                                                                 w->solver.get(), w->config.get());
         w->dynamics->setGravity(btVector3(0, 0, 0));
+        // Objects that never move by themselves keep their bounds until we move them (SyncStatic).
+        w->dynamics->setForceUpdateAllAabbs(false);
         w->dispatcher->setNearCallback(
             [](btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
                 auto* a = static_cast<PhysicsBody*>(
@@ -235,9 +237,10 @@ bool Moves(const PhysicsBody& b) {
 
 void Insert(World& w, PhysicsBody& b) {
     b.object->setUserPointer(&b);
-    b.object->setActivationState(DISABLE_DEACTIVATION);
     RefreshLayers(b);
     bool moves = Moves(b);
+    // Static colliders and triggers rest (Bullet then skips their bounds each step); moving ones never do.
+    b.object->forceActivationState(moves ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     short group = moves ? kMovingGroup : kStaticGroup;
     short mask = moves ? (kMovingGroup | kStaticGroup) : kMovingGroup;
     if (b.rigid)
