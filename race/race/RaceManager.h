@@ -1,0 +1,156 @@
+#pragma once
+// The race: turns a race set-up into a running race (scene, managers, bundles, assets, initialisation,
+// warm-up, benchmark, activation), steps its managers each frame in a fixed order, serves pause and the
+// player's requests, and tears the race down. One at a time, reached through `instance`.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Task.h"
+#include "race/general/RaceInitializeData.h"
+#include "race/race/RaceLoadContext.h"
+#include "race/race/RaceManager_Section.h"
+
+class RaceResultData;
+
+class RaceManager : public engine::Component {
+public:
+    static inline RaceManager* instance = nullptr;
+    static constexpr const char* RACE_STATE = "raceState";
+    static constexpr const char* RACE_LOADING = "raceLoading";
+    // The type name the race manager component is created by.
+    static constexpr const char* kTypeName = "Game.Race.RaceManager,Game.Race";
+    static constexpr const char* kGameModePrefix = "Game.Race.Gameplay.RaceGameplay_Manager_";
+
+    std::unique_ptr<RaceManager_Section> raceInputsManager;
+    std::unique_ptr<RaceManager_Section> raceGameplayManager;
+    std::unique_ptr<RaceManager_Section> raceCameraManager;
+    std::unique_ptr<RaceManager_Section> raceCameraEffectsManager;
+    std::unique_ptr<RaceManager_Section> raceHudManager;
+    std::unique_ptr<RaceManager_Section> raceVisualsWorldManager;
+    std::unique_ptr<RaceManager_Section> raceVisualsCarModelManager;
+    std::unique_ptr<RaceManager_Section> raceVisualsCarEffectsManager;
+    std::unique_ptr<RaceManager_Section> raceAudioWorldManager;
+    std::unique_ptr<RaceManager_Section> raceAudioCarManager;
+    std::unique_ptr<RaceManager_Section> raceAudioHUDManager;
+    bool initialized = false;
+    bool activated = false;
+    bool isMirror = false;
+    std::string gameMode;
+    bool isTutorial = false;
+    bool isFtue = false;
+    int targetStars = 0;
+    int currentTrack = 0;
+    std::string world;
+    std::vector<int> track;
+    bool loading = false;
+    float progress1 = 0, progress2 = 0, progress3 = 0, progress4 = 0, progress5 = 0, progress6 = 0,
+          progress7 = 0;
+    int userCar = 0;
+    bool summonPause = false;
+    bool summonResume = false;
+    bool isPaused = false;
+    bool sceneQuit = false;
+    bool minimapSwaped = false;
+    engine::Event<bool> onPauseAction;
+    engine::Event<bool> onMirrorActiveAction;
+    engine::Event<bool> onChangePlayerAiAction;
+    int lastIndex = -1;
+
+    static inline engine::Event<> onRaceAbandonQuitAction;
+    static inline engine::Event<RaceResultData*> onRaceCompleteQuitAction;
+    static inline engine::Event<> onRaceRestartAction;
+    static inline engine::Event<> onRaceSettingsAction;
+    static inline engine::Event<> onRaceDeactivateAction;
+    static inline engine::Event<int> onBenchmarkStart;
+    static inline engine::Event<int> onBenchmarkFinish;
+    static inline engine::Event<> onRaceInitialized;
+    static inline engine::Event<bool> onRaceStartAction;
+    static inline engine::Event<int, bool> onInputModeAction;
+    static inline engine::Event<int> onRaceProgressAction;
+    static inline engine::Event<> onRaceTutorialCrashElementAction;
+    static inline engine::Event<> onCompleteCinematicEndAnim;
+    static inline engine::Event<int, int, float, int> onOpenRaceEndAction;
+    static inline engine::Event<> onActivateRaceAction;
+    static inline engine::Event<bool> onSummonChangeAutomaticModeAction;
+    static inline engine::Event<> onPlayerTeleport;
+    static inline engine::Event<> onCheckTutorialFPS;
+
+    RaceManager();
+    ~RaceManager() override;
+
+    // Loads and starts a race. True when the race is active; false when a step failed (logged, reported to
+    // the crash log, and the engine time scale is never left at 0).
+    static engine::Task<bool> PlayRaceAsync(RaceInitializeData data, bool lowMemory, bool applyBenchmark);
+    static void CrashlyticsState(const std::string& key, const std::string& value);
+    static void ResetCrashlyticsKeys();
+    // The loading bar's percentage from the seven weighted stage values.
+    static int Return_LoadingPercent(const float (&progress)[7]);
+    static void CreateRaceScene();
+    static void CreateNewRaceManager();
+
+    engine::Task<void> CreateManagers(std::string mode);
+    engine::Task<void> UnloadAssetBundlesAsync(bool lowMemory);
+    engine::Task<void> LoadAssetBundlesAsync();
+    engine::Task<void> LoadAssetsAsync();
+    engine::Task<void> LoadingProgressAsync();
+    engine::Task<void> CameraScanAsync();
+    engine::Task<void> BenchmarkAsync(bool applyBenchmark);
+    engine::Task<float> Get_FPSBenchmark();
+    void Set_Progress4(float value) { progress4 = value; }
+
+    void Initialize();
+    void Activate();
+    void Step();
+    void Pause_Step();
+    void PauseGame();
+    void ResumeGame();
+    void UpdateTimeScale();
+    void Set_TimeScale(float value);
+    float Return_TimeScale();
+    void Set_UserCar(int car, bool fix);
+    int Return_UserCar() const { return userCar; }
+    int Return_CarCount() const;
+    void Deactivate(bool deactivateAction);
+    engine::Camera* Return_SceneCamera() const;
+
+    // Requests from the interface and the game mode.
+    void Invoke_SummonPauseGame();
+    void Invoke_SummonResumeGame();
+    void Invoke_RestartGame();
+    void Invoke_SettingsGame();
+    void Invoke_QuitGame();
+    void Invoke_EndRaceTap();
+    static void OnStartEnd();
+    void OnChangeAI();
+    void OnInputMode(int mode, bool automatic);
+    void OnElementCrashConfirm();
+    void OnCompleteCinematicEndAnim();
+    void OnCheckTutorialFPS();
+    void OnRaceStart();
+    void OnPlayerReachEnd();
+    void OnRaceProgress(int progress);
+    void UpdatePlayerAI();
+
+    const RaceLoadContext& Return_Context() const { return context_; }
+
+    void Update() override;
+    void OnApplicationFocus(bool focused) override;
+    void OnDestroy() override;
+
+private:
+    engine::Task<void> RunPipelineAsync(bool lowMemory, bool applyBenchmark);
+    std::unique_ptr<RaceManager_Section> CreateSection(const std::string& name, bool required);
+    engine::Task<void> CreateOrTearDown(std::unique_ptr<RaceManager_Section>& slot, const char* name,
+                                        bool on);
+    // Every present manager in the bundle-loading order.
+    std::vector<RaceManager_Section*> Return_Sections() const;
+    void Section(const char* key, RaceManager_Section* section,
+                 void (*call)(RaceManager&, RaceManager_Section&));
+
+    RaceInitializeData data_;
+    RaceLoadContext context_;
+    bool teardownDone_ = false;
+};
