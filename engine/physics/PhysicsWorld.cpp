@@ -1,5 +1,8 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -77,6 +80,16 @@ State& S() {
     return s;
 }
 
+// Bodies are filtered by the union of their colliders' layers; inside a compound body each collider is
+// filtered by its own layer here (shapes carry their collider).
+bool ShapesMeet(const btCollisionShape* a, const btCollisionShape* b) {
+    auto* ca = static_cast<const Collider*>(a->getUserPointer());
+    auto* cb = static_cast<const Collider*>(b->getUserPointer());
+    if (!ca || !cb) return true;
+    int la = std::clamp(ca->gameObject()->layer(), 0, 31), lb = std::clamp(cb->gameObject()->layer(), 0, 31);
+    return (S().settings.matrix[la] & (1u << lb)) != 0;
+}
+
 void StepHandler() {
     PhysicsWorld::Step();
 }
@@ -104,7 +117,9 @@ void ShutdownHandler() {
 
 World& Ensure() {
     auto& s = S();
-    static const bool hooked = (Engine::shutdownStep().Add(&ShutdownHandler), true);
+    static const bool hooked =
+        (Engine::shutdownStep().Add(&ShutdownHandler), gCompoundChildShapePairCallback = &ShapesMeet,
+         gCompoundCompoundChildShapePairCallback = &ShapesMeet, true);
     (void)hooked;
     if (!s.world) {
         auto w = std::make_unique<World>();
@@ -261,6 +276,7 @@ void BuildSingle(World& w, PhysicsBody& b) {
     auto shape = MakeShape(b, *c);
     if (!shape) return;
     b.object = std::make_unique<btCollisionObject>();
+    shape->setUserPointer(c);
     b.object->setCollisionShape(shape.get());
     b.shapes.push_back(std::move(shape));
     int flags = btCollisionObject::CF_STATIC_OBJECT;
@@ -293,6 +309,7 @@ void BuildDynamic(World& w, PhysicsBody& b) {
         if (!shape) continue;
         Transform* ct = c->transform();
         Vector3 local = inv * (ct->TransformPoint(c->center) - pos) - b.com;
+        shape->setUserPointer(c);
         compound->addChildShape(btTransform(ToBt(inv * ct->rotation()), ToBt(local)), shape.get());
         b.shapes.push_back(std::move(shape));
         kept.push_back(c);

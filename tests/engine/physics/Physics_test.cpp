@@ -476,3 +476,27 @@ TEST_F(PhysicsTest, KinematicBodiesAreNotPushed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, EachColliderOfABodyCollidesByItsOwnLayer) {
+    Box("Ground", {0, -0.5f, 0}, {20, 1, 20}, 6);
+    Physics::IgnoreLayerCollision(10, 6);
+    GameObject* body = GameObject::Create("Body", scene);
+    body->transform()->SetPosition({0, 2, 0});
+    body->SetLayer(7);
+    body->AddComponent<BoxCollider>()->size = {1, 1, 1};
+    body->AddComponent<Rigidbody>();
+    GameObject* detector = GameObject::Create("Detector", body->transform());
+    detector->SetLayer(10);
+    detector->transform()->SetLocalPosition({0, -1, 0});  // hangs half a metre below the body's box
+    detector->AddComponent<BoxCollider>()->size = {0.5f, 1, 0.5f};
+    auto* rec = body->AddComponent<Recorder>();
+    Steps(120);
+    // The body rests on its own box; the detector sinks into the ground it does not collide with.
+    EXPECT_NEAR(body->transform()->position().y, 0.5f, 0.03f);
+    ASSERT_GE(rec->Count("enter Ground"), 1);
+    EXPECT_EQ(rec->lastEnter.GetContact(0).thisCollider, body->GetComponent<BoxCollider>());
+}
+
+}  // namespace
