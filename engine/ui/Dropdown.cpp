@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/DropdownItem.h"
 #include "engine/ui/Text.h"
 
 namespace engine::ui {
@@ -12,6 +13,7 @@ void Dropdown::Fields(FieldVisitor& v) {
     v("options", options);
     v("value", value_);
     v("captionText", captionText_);
+    v("template", template_);
 }
 
 int Dropdown::Clamp(int value) const {
@@ -49,14 +51,47 @@ void Dropdown::RefreshShownValue() {
 }
 
 void Dropdown::Show() {
-    if (IsInteractable()) expanded_ = true;
+    if (!IsInteractable() || expanded_) return;
+    expanded_ = true;
+    BuildList();
 }
-void Dropdown::Hide() { expanded_ = false; }
+
+void Dropdown::Hide() {
+    expanded_ = false;
+    if (list_) Destroy(list_.get());
+    list_.reset();
+}
+
+void Dropdown::BuildList() {
+    GameObject* t = listTemplate();
+    if (!t) return;  // without a template the list is a state only (tools choose through Choose)
+    GameObject* list = Instantiate(*t, t->transform()->parent());
+    list->SetName("Dropdown List");
+    list_ = Handle<GameObject>(list);
+    DropdownItem* item = list->GetComponentInChildren<DropdownItem>(true);
+    if (!item) return;
+    Transform* holder = item->transform()->parent();
+    for (size_t i = 0; i < options.size(); ++i) {
+        // The template's own item becomes the first entry; the others are copies of it.
+        DropdownItem* entry = i == 0 ? item : Instantiate(*item->gameObject(), holder)->GetComponent<DropdownItem>();
+        entry->index = static_cast<int>(i);
+        entry->SetDropdown(this);
+        entry->gameObject()->SetName("Item " + std::to_string(i) + ": " + options[i].text);
+        if (Text* label = entry->label()) label->SetText(options[i].text);
+    }
+    if (options.empty()) item->gameObject()->SetActive(false);
+    list->SetActive(true);
+}
 
 void Dropdown::Choose(int index) {
     if (!expanded_) return;
     Hide();
     SetValue(index);
+}
+
+void Dropdown::OnDisable() {
+    Selectable::OnDisable();
+    Hide();
 }
 
 void Dropdown::OnPointerClick(PointerEventData&) {

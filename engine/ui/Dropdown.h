@@ -1,11 +1,12 @@
 #pragma once
-// A choice among text options: the caption shows the chosen one; a click opens the list, and choosing an
-// entry sets the value and raises `onValueChanged`.
+// A choice among text options: the caption shows the chosen one; a click opens the list (a copy of the
+// template with one item per option), and choosing an entry sets the value and raises `onValueChanged`.
 
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine::ui {
@@ -29,6 +30,11 @@ public:
     void SetValue(int value);
     void SetValueWithoutNotify(int value);
     Text* captionText() const { return captionText_.get(); }
+    // The list shown while open: an inactive object holding one item (a `DropdownItem` with its label).
+    GameObject* listTemplate() const { return template_.get(); }
+    void SetTemplate(GameObject* t) { template_ = Handle<GameObject>(t); }
+    // The open list, or none.
+    GameObject* list() const { return list_.get(); }
     void SetCaptionText(Text* text) { captionText_ = Handle<Text>(text); }
 
     void AddOptions(const std::vector<std::string>& texts);
@@ -43,11 +49,15 @@ public:
     void Choose(int index);
 
     void OnPointerClick(PointerEventData& data) override;
+    void OnDisable() override;
 
 private:
     int Clamp(int value) const;
+    void BuildList();
     int value_ = 0;
     Handle<Text> captionText_;
+    Handle<GameObject> template_;
+    Handle<GameObject> list_;
     bool expanded_ = false;
 };
 

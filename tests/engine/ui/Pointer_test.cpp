@@ -5,6 +5,11 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/DropdownItem.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/RectMask2D.h"
@@ -257,4 +262,38 @@ TEST_F(Pointer, DefaultSourceReadsFingersAndTheMouseFromTheInputLayer) {
     EXPECT_EQ(events, (std::vector<std::string>{"btn.enter", "btn.down", "btn.up", "btn.click", "btn.exit", "btn.enter",
                                                 "btn.down", "btn.up", "btn.click"}));
     Input::SetSource(nullptr);
+}
+
+TEST_F(Pointer, DropdownOpensItsListAndATapOnAnItemChooses) {
+    auto* box = PlaceImage(canvasObject, "dropdown", {0, 500}, {200, 40});
+    auto* dd = box->gameObject()->AddComponent<Dropdown>();
+    dd->AddOptions({"Low", "Medium", "High"});
+    // The list template: a column of 30-pixel items under the box, inactive until opened.
+    auto* list = Place(canvasObject, "Template", {0, 400}, {200, 90});
+    auto* column = list->gameObject()->AddComponent<VerticalLayoutGroup>();
+    column->childForceExpandHeight = false;
+    auto* item = Place(list->gameObject(), "Item", {0, 0}, {200, 30});
+    item->gameObject()->AddComponent<Image>();
+    item->gameObject()->AddComponent<LayoutElement>()->preferredHeightValue = 30;
+    auto* label = Place(item->gameObject(), "Label", {0, 0}, {200, 30})->gameObject()->AddComponent<Text>();
+    label->raycastTarget = false;
+    auto* entry = item->gameObject()->AddComponent<DropdownItem>();
+    entry->SetLabel(label);
+    list->gameObject()->SetActive(false);
+    dd->SetTemplate(list->gameObject());
+    std::vector<int> chosen;
+    dd->onValueChanged.Add([&](int v) { chosen.push_back(v); });
+
+    Tap({100, 520});
+    ASSERT_TRUE(dd->isExpanded());
+    ASSERT_NE(dd->list(), nullptr);
+    auto items = dd->list()->GetComponentsInChildren<DropdownItem>();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[2]->label()->text(), "High");
+    Tap({100, 420});  // the third item: 60 to 90 pixels below the list's top at 490
+    EXPECT_EQ(chosen, std::vector<int>{2});
+    EXPECT_FALSE(dd->isExpanded());
+    Engine::RunFrame();
+    EXPECT_EQ(dd->list(), nullptr);
+    EXPECT_FALSE(list->gameObject()->activeSelf());  // the template itself stays hidden
 }
