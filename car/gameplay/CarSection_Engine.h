@@ -2,7 +2,7 @@
 // The car's engine: engine speed from throttle, clutch and the turning of the driven wheels, the torque
 // curve and the brake torque, and whether the engine runs.
 
-#include "car/gameplay/TorqueCurve.h"
+#include "engine/anim/AnimationCurve.h"
 #include "engine/core/Event.h"
 
 class CarGameplay_Controller;
@@ -10,7 +10,7 @@ class CarGameplay_Controller;
 class CarSection_Engine {
 public:
     CarGameplay_Controller* carControllerV3 = nullptr;
-    TorqueCurve engineTorqueCurve;
+    engine::AnimationCurve engineTorqueCurve;  // N m against RPM
     float minEngineRPM = 1000;
     float maxEngineRPM = 8000;
     float gearIncreaseRpmDropMultiplier = 0.45f;

@@ -66,6 +66,19 @@ std::optional<engine::Json> ReadJsonFile(const std::string& path) {
     return engine::ParseJson(text, path);
 }
 
+// Straight lines between (RPM, N m) points: each key's tangents are the slopes of its two segments.
+engine::AnimationCurve TorqueCurve() {
+    const engine::Vector2 points[] = {{1000, 25}, {4000, 32}, {6500, 35}, {8500, 28}};
+    std::vector<engine::Keyframe> keys;
+    for (const auto& p : points) keys.push_back({p.x, p.y, 0, 0});
+    for (size_t i = 0; i + 1 < keys.size(); ++i) {
+        float slope = (keys[i + 1].value - keys[i].value) / (keys[i + 1].time - keys[i].time);
+        keys[i].outTangent = slope;
+        keys[i + 1].inTangent = slope;
+    }
+    return engine::AnimationCurve(std::move(keys));
+}
+
 GameObject* AddChild(GameObject& parent, const char* name, Vector3 localPosition) {
     auto owned = GameObject::CreateDetached(name);
     GameObject* g = owned.get();
@@ -103,7 +116,7 @@ std::unique_ptr<GameObject> TestCar::BuildTemplate(const std::string& name) {
     c->RearLeftWheelCollider = c->allWheelColliders[1];
     c->FrontRightWheelCollider = c->allWheelColliders[2];
     c->FrontLeftWheelCollider = c->allWheelColliders[3];
-    c->carSectionEngine.engineTorqueCurve.keys = {{1000, 25}, {4000, 32}, {6500, 35}, {8500, 28}};
+    c->carSectionEngine.engineTorqueCurve = TorqueCurve();
     c->carSectionSteeringWheel.antiRollFrontHorizontal = 4000;
     c->carSectionSteeringWheel.antiRollRearHorizontal = 3000;
     return car;
