@@ -1,0 +1,5 @@
+#include "car/visuals_effects/CarParticles_Rain.h"
+
+#include "engine/core/TypeRegistry.h"
+
+ENGINE_REGISTER(engine::Component, CarParticles_Rain)
