@@ -13,7 +13,6 @@ namespace engine {
 namespace {
 struct EngineState {
     bool initialized = false;
-    float frameTime = 1.0f / 60;
     std::vector<Component*> tracked;  // creation order; holes are compacted after each frame
     size_t holes = 0;
     std::vector<Handle<Object>> destroyQueue;
@@ -37,7 +36,7 @@ void ForLive(F&& f) {
 
 float NextFrameTime() {
     auto& s = S();
-    if (Application::headless()) return s.frameTime;
+    if (Application::headless()) return Time::virtualFrameTime();
     auto now = std::chrono::steady_clock::now();
     float dt = std::chrono::duration<float>(now - s.last).count();
     s.last = now;
@@ -65,7 +64,6 @@ void Engine::Init(const EngineOptions& o) {
     Application::ClearQuit();
     Time::Reset();
     Time::SetVirtualFrameTime(o.frameTime);
-    s.frameTime = o.frameTime;
     s.last = std::chrono::steady_clock::now();
     s.initialized = true;
 }

@@ -70,6 +70,12 @@ TEST_F(TaskTest, DelaysFollowTheUnscaledVirtualClock) {
     int at = -1;
     Task<void> now = Sleeper(0, &at);
     EXPECT_TRUE(now.IsCompleted()) << "a zero delay does not wait";
+    Time::SetVirtualFrameTime(0.1f);  // the virtual frame can change while the engine runs
+    int slow = -1;
+    int start = Time::frameCount();
+    Task<void> t = Sleeper(250, &slow);
+    Engine::RunUntilComplete(t, 10);
+    EXPECT_EQ(slow - start, 3);
 }
 
 TEST_F(TaskTest, FailuresReachTheAwaitingTask) {
