@@ -1,0 +1,24 @@
+#pragma once
+// Runs races headless as the game shell would: loads each set-up, lets the computer drive the player's car,
+// ends the race at the race-end tap, saves the result and tears the race down; reports what happened.
+#include <string>
+#include <vector>
+
+#include "race/general/RaceInitializeData.h"
+
+struct RaceRunOutcome {
+    bool loaded = false;
+    bool finished = false;
+    std::vector<std::string> order;  // "1. car_3  01:02.345  8 pts", finishing order
+    std::string resultFile;          // empty when nothing was saved
+    double raceSeconds = 0;
+    double wallSeconds = 0;
+};
+
+class RaceRunner {
+public:
+    // Longest race the runner waits for, in race seconds, before it gives the race up.
+    static constexpr double kMaxRaceSeconds = 900;
+
+    static RaceRunOutcome Run(const RaceInitializeData& setup);
+};

@@ -1,0 +1,96 @@
+#include "apps/race_runner/RaceRunnerOptions.h"
+
+#include <charconv>
+
+namespace {
+bool ToInt(const std::string& text, long long lo, long long hi, long long& out) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && p == end && out >= lo && out <= hi;
+}
+
+// "0.2.1" or "0,2,1"
+template <class T, class F>
+bool List(const std::string& text, std::vector<T>& out, F&& item) {
+    out.clear();
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find_first_of(".,", start);
+        if (end == std::string::npos) end = text.size();
+        T value;
+        if (!item(text.substr(start, end - start), value) || out.size() >= 16) return false;
+        out.push_back(value);
+        start = end + 1;
+    }
+    return !out.empty();
+}
+}  // namespace
+
+std::optional<RaceRunnerOptions> RaceRunnerOptions::Parse(const std::vector<std::string>& args,
+                                                          std::string& error) {
+    RaceRunnerOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "-h" || a == "--help") {
+            o.help = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            error = "missing value after " + a;
+            return std::nullopt;
+        }
+        const std::string& v = args[++i];
+        long long n = 0;
+        bool ok = true;
+        if (a == "--seed")
+            ok = ToInt(v, 0, 4294967295LL, n), o.seed = static_cast<uint32_t>(n);
+        else if (a == "--races")
+            ok = ToInt(v, 1, 1000, n), o.races = static_cast<int>(n);
+        else if (a == "--world")
+            o.world = v;
+        else if (a == "--climate")
+            o.climate = v;
+        else if (a == "--mode")
+            o.mode = v;
+        else if (a == "--worlds")
+            o.worldSources = v;
+        else if (a == "--bundles")
+            o.bundles = v;
+        else if (a == "--data")
+            o.dataFolder = v;
+        else if (a == "--tracks")
+            ok = List(v, o.tracks, [](const std::string& s, int& t) {
+                long long x;
+                return ToInt(s, 0, 99, x) ? (t = static_cast<int>(x), true) : false;
+            });
+        else if (a == "--inverse")
+            ok = List(v, o.inverse, [](const std::string& s, bool& b) {
+                if (s != "0" && s != "1") return false;
+                b = s == "1";
+                return true;
+            });
+        else {
+            error = "unknown option " + a;
+            return std::nullopt;
+        }
+        if (!ok || v.empty()) {
+            error = "bad value for " + a + ": " + v;
+            return std::nullopt;
+        }
+    }
+    if (!o.inverse.empty() && !o.tracks.empty() && o.inverse.size() != o.tracks.size()) {
+        error = "--inverse needs one flag per track of --tracks";
+        return std::nullopt;
+    }
+    return o;
+}
+
+std::string RaceRunnerOptions::Usage() {
+    return "race_runner [--seed N] [--world city|coast|desert|snowy|tropical] [--tracks 0.1] [--inverse "
+           "0.1]\n"
+           "            [--climate NAME] [--mode Race] [--races N] [--worlds DIR] [--bundles DIR] [--data "
+           "DIR]\n"
+           "Runs eight-car races headless with the player's car on automatic driving and prints the "
+           "finishing\n"
+           "order, the result file and the simulation speed. Unset choices are drawn from the seed.\n";
+}

@@ -1,0 +1,25 @@
+#pragma once
+// What the race runner is asked to run: seed, world, track chain, directions, climate, mode, the content
+// folders and the number of races; read from the command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct RaceRunnerOptions {
+    uint32_t seed = 1;
+    std::string world;          // empty: chosen by the seed
+    std::vector<int> tracks;    // empty: chosen by the seed
+    std::vector<bool> inverse;  // empty: chosen by the seed
+    std::string climate;        // empty: chosen by the seed
+    std::string mode = "Race";
+    std::string worldSources;  // folder of the world sources (<world>.json)
+    std::string bundles;       // the local bundle folder
+    std::string dataFolder;    // persistent data folder (result files)
+    int races = 1;
+    bool help = false;
+
+    // The options, or a message naming the bad argument.
+    static std::optional<RaceRunnerOptions> Parse(const std::vector<std::string>& args, std::string& error);
+    static std::string Usage();
+};

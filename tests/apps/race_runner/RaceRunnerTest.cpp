@@ -1,0 +1,104 @@
+// The race runner's command line and the seeded race set-ups it builds on the default worlds.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "apps/race_runner/RaceRunnerOptions.h"
+#include "apps/race_runner/RaceSetupBuilder.h"
+
+namespace {
+WorldSource World(const std::string& name) {
+    auto source = WorldGenerator::LoadSource(std::string(GAME_CONTENT_DIR) + "/worlds/" + name + ".json");
+    EXPECT_TRUE(std::holds_alternative<WorldSource>(source)) << name;
+    return std::get<WorldSource>(source);
+}
+
+// Everything the builder chooses, as one line.
+std::string Summary(const RaceInitializeData& d) {
+    std::string s = d.world + "|" + d.climate + "|" + std::to_string(d.targetStars);
+    for (size_t i = 0; i < d.tracks.size(); ++i)
+        s += "|" + std::to_string(d.tracks[i]) + ":" + std::to_string(d.inverse[i]);
+    for (auto& c : d.carData)
+        s += "|" + c.carName + c.element + std::to_string(c.power) + std::to_string(c.statMaxSpeed) +
+             std::to_string(c.statAcceleration) + std::to_string(c.targetPos) +
+             std::to_string(c.activeSkillA.skillLevel);
+    return s;
+}
+
+RaceInitializeData Build(const RaceRunnerOptions& o) {
+    auto built = RaceSetupBuilder::Build(o, World(RaceSetupBuilder::Return_World(o)));
+    EXPECT_TRUE(std::holds_alternative<RaceInitializeData>(built));
+    return std::get<RaceInitializeData>(built);
+}
+}  // namespace
+
+TEST(RaceRunnerOptions, ReadsEveryOptionAndRefusesBadOnes) {
+    std::string error;
+    auto o = RaceRunnerOptions::Parse({"--seed", "42", "--world", "desert", "--tracks", "2.0", "--inverse",
+                                       "1,0", "--climate", "Night", "--mode", "TimeAttack", "--races", "3"},
+                                      error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->seed, 42u);
+    EXPECT_EQ(o->world, "desert");
+    EXPECT_EQ(o->tracks, (std::vector<int>{2, 0}));
+    EXPECT_EQ(o->inverse, (std::vector<bool>{true, false}));
+    EXPECT_EQ(o->climate, "Night");
+    EXPECT_EQ(o->mode, "TimeAttack");
+    EXPECT_EQ(o->races, 3);
+
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case bad[] = {{{"--seed"}, "missing value"},
+                        {{"--seed", "x"}, "bad value for --seed"},
+                        {{"--seed", "-1"}, "bad value for --seed"},
+                        {{"--races", "0"}, "bad value for --races"},
+                        {{"--tracks", "1..2"}, "bad value for --tracks"},
+                        {{"--inverse", "2"}, "bad value for --inverse"},
+                        {{"--tracks", "0.1", "--inverse", "1"}, "one flag per track"},
+                        {{"--fast", "1"}, "unknown option"}};
+    for (const Case& c : bad) {
+        error.clear();
+        EXPECT_FALSE(RaceRunnerOptions::Parse(c.args, error));
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+
+TEST(RaceSetupBuilder, SameSeedSameRaceAndSeedsSpreadOverWorlds) {
+    RaceRunnerOptions o;
+    std::set<std::string> worlds;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        o.seed = seed;
+        RaceInitializeData a = Build(o), b = Build(o);
+        EXPECT_EQ(Summary(a), Summary(b)) << seed;
+        worlds.insert(a.world);
+        ASSERT_EQ(a.carData.size(), 8u);
+        EXPECT_TRUE(a.carData[0].player);
+        EXPECT_EQ(a.inverse.size(), a.tracks.size());
+        EXPECT_GE(a.tracks.size(), 1u);
+        EXPECT_LE(a.tracks.size(), 2u);
+        EXPECT_EQ(a.carData[3].activeSkillA.skillKey, "Nitro");
+    }
+    EXPECT_EQ(worlds.size(), 5u);
+}
+
+TEST(RaceSetupBuilder, NamedChoicesWinAndUnknownOnesAreRefused) {
+    RaceRunnerOptions o;
+    o.world = "coast";
+    o.tracks = {2, 1};
+    o.inverse = {true, true};
+    o.climate = "Sunset";
+    RaceInitializeData d = Build(o);
+    EXPECT_EQ(d.world, "coast");
+    EXPECT_EQ(d.tracks, (std::vector<int32_t>{2, 1}));
+    EXPECT_EQ(d.inverse, (std::vector<uint8_t>{1, 1}));
+    EXPECT_EQ(d.climate, "Sunset");
+
+    o.tracks = {9};
+    o.inverse.clear();
+    EXPECT_TRUE(std::holds_alternative<std::string>(RaceSetupBuilder::Build(o, World("coast"))));
+    o.tracks.clear();
+    o.climate = "Hail";
+    EXPECT_TRUE(std::holds_alternative<std::string>(RaceSetupBuilder::Build(o, World("coast"))));
+}
