@@ -1,5 +1,6 @@
 #include "race/race/RaceManager.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -18,6 +19,7 @@
 #include "race/race/Cheats.h"
 #include "race/race/MirrorController.h"
 #include "race/race/RaceCrashReport_System.h"
+#include "race/race/SpawnCars.h"
 #include "toolkit/assetbundles/AssetBundles_System.h"
 #include "toolkit/sceneloader/SceneLoader_System.h"
 #include "toolkit/ui_widgets/ProgressBar_Controller.h"
@@ -410,6 +412,10 @@ void RaceManager::Initialize() {
     Section("section.audioCar", raceAudioCarManager.get(), init);
     Section("section.audioHud", raceAudioHUDManager.get(), init);
     CrashlyticsState(RACE_LOADING, "spawnCars");
+    std::string lowerWorld = d.world;
+    for (char& ch : lowerWorld) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    SpawnCars::Initialize(*this, d.gameMode, d.ftueActive, d.carData, static_cast<int>(d.tracks.size()),
+                          track, lowerWorld, d.Return_TeamRace());
     Section("section.inputs", raceInputsManager.get(), init);
     Section("section.camera", raceCameraManager.get(), init);
     Section("section.cameraEffects", raceCameraEffectsManager.get(), init);
@@ -532,6 +538,7 @@ void RaceManager::Deactivate(bool deactivateAction) {
     if (teardownDone_) return;
     teardownDone_ = true;
     CrashlyticsState(RACE_STATE, "deactivating");
+    SpawnCars::DestroyCars(*this);
     for (auto* s : {raceInputsManager.get(), raceGameplayManager.get(), raceVisualsWorldManager.get(),
                     raceAudioHUDManager.get(), raceAudioWorldManager.get(), raceAudioCarManager.get(),
                     raceHudManager.get(), raceCameraManager.get(), raceCameraEffectsManager.get()})

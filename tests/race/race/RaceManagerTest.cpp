@@ -1,17 +1,27 @@
 // The race manager's loading pipeline, frame loop, requests and teardown, with stub managers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "content/worlds/WorldSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneFile.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "race/gameplay/RaceGameplay_Config.h"
+#include "race/gameplay/RaceGameplay_RuntimeData.h"
+#include "race/gameplay/RaceGameplay_SceneReferences.h"
 #include "race/general/RaceInputFeedbackData.h"
 #include "race/race/RaceCrashReport_System.h"
 #include "race/race/RaceManager.h"
+#include "race/race/Race_Config.h"
+#include "race/race/SpawnCars.h"
+#include "tests/race/gameplay/RaceCarFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -20,12 +30,43 @@ std::vector<std::string>& Calls() {
     return calls;
 }
 
+const engine::Json& CityScene() {
+    static const engine::Json scene = [] {
+        auto source = WorldGenerator::LoadSource(std::string(std::getenv("GAME_SOURCE_DIR")) +
+                                                 "/content/worlds/city.json");
+        return std::get<WorldScenes>(WorldGenerator::Generate(std::get<WorldSource>(source)))
+            .scenes.at("gameplay_city");
+    }();
+    return scene;
+}
+
+// A game mode that only brings the gameplay scene and its shared state, as the real modes do.
 class StubMode : public RaceManager_Section {
 public:
     static inline bool failInitialize = false;
     static inline bool holdStep = false;
-    void Initialize(RaceManager&, const RaceLoadContext&) override {
+    RaceGameplay_Config config;
+    RaceGameplay_RuntimeData runtime;
+
+    StubMode() {
+        RaceGameplay_Config::instance = &config;
+        RaceGameplay_RuntimeData::instance = &runtime;
+    }
+    ~StubMode() override {
+        if (RaceGameplay_RuntimeData::instance == &runtime) RaceGameplay_RuntimeData::instance = nullptr;
+        RaceGameplay_Config::instance.reset();
+    }
+    engine::Task<void> LoadAssetsAsync(const RaceLoadContext&) override {
+        engine::Scene* scene = engine::SceneManager::GetSceneByName("gameplay_city");
+        if (!scene) {
+            scene = engine::SceneManager::CreateScene("gameplay_city");
+            engine::SceneFile::Populate(*scene, CityScene());
+        }
+        co_return;
+    }
+    void Initialize(RaceManager&, const RaceLoadContext& context) override {
         if (failInitialize) throw std::runtime_error("mode exploded");
+        RaceGameplay_SceneReferences::instance->EnableTrack(context.data->tracks, context.data->inverse);
         Calls().push_back("mode.init");
     }
     void StartCarEngines() override { Calls().push_back("mode.engines"); }
@@ -57,6 +98,9 @@ protected:
         RaceInputFeedbackData::gameRaceHud = false;
         RaceInputFeedbackData::timeScale = 1;
         engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Boot"));
+        carTemplate = RaceCarFixture::BuildRaceCarTemplate();
+        raceConfig.carPrefab = carTemplate.get();
+        Race_Config::instance = &raceConfig;
     }
     void TearDown() override {
         if (RaceManager::instance) RaceManager::instance->Deactivate(false);
@@ -64,18 +108,24 @@ protected:
         RaceCrashReport_System::Reset();
         RaceInputFeedbackData::gameRaceHud = false;
         EngineTest::TearDown();
+        Race_Config::instance.reset();
     }
+
+    std::unique_ptr<engine::GameObject> carTemplate;
+    Race_Config raceConfig;
 
     static RaceInitializeData Setup(std::string mode = "Stub") {
         RaceInitializeData d;
         d.gameMode = std::move(mode);
         d.world = "city";
-        d.tracks = {3, 4};
+        d.tracks = {1, 0};
         d.inverse = {0, 1};
         d.climate = "sunny";
         d.targetStars = 2;
-        d.carData.resize(8);
-        d.carData[2].player = true;
+        for (int i = 0; i < 8; ++i) {
+            d.carData.push_back(RaceCarFixture::CarData(i == 2, i == 2));
+            d.carData.back().carName = "car" + std::to_string(i);
+        }
         return d;
     }
 
@@ -93,11 +143,11 @@ TEST_F(RaceManagerTest, RaceLoadsInitialisesAndActivatesInOrder) {
     EXPECT_TRUE(race->initialized && race->activated);
     EXPECT_FALSE(race->loading);
     EXPECT_EQ(race->Return_UserCar(), 2);
-    EXPECT_EQ(race->currentTrack, 3);
+    EXPECT_EQ(race->currentTrack, 1);
     EXPECT_EQ(engine::Time::timeScale(), 1);
     EXPECT_EQ((std::vector<std::string>{"mode.init", "mode.engines", "mode.activate"}), Calls());
     EXPECT_EQ(RaceCrashReport_System::Return_Key("raceTrack"),
-              "Mode:Stub - World:city - Tracks:3.4 - Inverse:False.True - Mirror:False - Climate:sunny");
+              "Mode:Stub - World:city - Tracks:1.0 - Inverse:False.True - Mirror:False - Climate:sunny");
     EXPECT_EQ(RaceCrashReport_System::Return_Key("raceCars"), "8");
     EXPECT_EQ((std::vector<std::string>{"loading", "initialCameraAnimation"}),
               RaceCrashReport_System::Return_History("raceState"));
@@ -119,6 +169,24 @@ TEST_F(RaceManagerTest, RaceLoadsInitialisesAndActivatesInOrder) {
                                                "section.audioCar",
                                                "section.audioHud",
                                                "spawnCars",
+                                               "spawnCars.instantiate.car0",
+                                               "spawnCars.instantiate.car1",
+                                               "spawnCars.instantiate.car2",
+                                               "spawnCars.instantiate.car3",
+                                               "spawnCars.instantiate.car4",
+                                               "spawnCars.instantiate.car5",
+                                               "spawnCars.instantiate.car6",
+                                               "spawnCars.instantiate.car7",
+                                               "spawnCars.bonus",
+                                               "spawnCars.initialize.car0",
+                                               "spawnCars.initialize.car1",
+                                               "spawnCars.initialize.car2",
+                                               "spawnCars.initialize.car3",
+                                               "spawnCars.initialize.car4",
+                                               "spawnCars.initialize.car5",
+                                               "spawnCars.initialize.car6",
+                                               "spawnCars.initialize.car7",
+                                               "spawnCars.post",
                                                "section.inputs",
                                                "section.camera",
                                                "section.cameraEffects",
@@ -296,4 +364,43 @@ TEST_F(RaceManagerTest, ARestartBuildsANewRaceManager) {
     EXPECT_NE(RaceManager::instance, nullptr);
     EXPECT_TRUE(RaceManager::instance->activated);
     EXPECT_EQ(engine::SceneManager::GetSceneByName("Race")->rootCount(), 1);
+}
+
+TEST_F(RaceManagerTest, CarsTakeTheirGridSlotsAndLeaveWithTheRace) {
+    ASSERT_TRUE(Play(Setup()));
+    RaceGameplay_SceneReferences* refs = RaceGameplay_SceneReferences::instance;
+    ASSERT_EQ(refs->allGameplayCars.size(), 8u);
+    ASSERT_EQ(SpawnCars::allCars.size(), 8u);
+    EXPECT_EQ(refs->playerGameplayCar, refs->allGameplayCars[2]);
+    engine::Transform* grid = refs->Return_TrackInfo(0)->spawnPointContainer->transform();
+    const int slots = grid->childCount();
+    const std::vector<int> row = SpawnCars::Return_SpawnRow(8);
+    EXPECT_EQ(row, (std::vector<int>{0, 1, 2, 3, 4, 6, 7, 8}));
+    for (int i = 0; i < 8; ++i) {
+        RaceGameplayCar_Controller* car = refs->allGameplayCars[i];
+        EXPECT_EQ(car->gameObject()->name(), "car" + std::to_string(i) + (i == 2 ? " (Player)" : " (Enemy)"));
+        EXPECT_EQ(car->transform()->parent(), RaceManager::instance->transform());
+        // A grid shorter than the row puts the car on the slot the row leaves free.
+        const int slot = row[i] < slots ? row[i] : SpawnCars::Return_FreeSlot(row, slots);
+        ASSERT_GE(slot, 0);
+        EXPECT_LT(glm::distance(car->transform()->position(), grid->GetChild(slot)->position()), 3.0f) << i;
+    }
+    EXPECT_EQ(RaceGameplay_RuntimeData::instance->racingCars, refs->allGameplayCars);
+
+    RaceManager::instance->Deactivate(true);
+    engine::Engine::RunFrame();
+    EXPECT_TRUE(SpawnCars::allCars.empty());
+    EXPECT_TRUE(refs->allGameplayCars.empty());
+    EXPECT_EQ(refs->playerGameplayCar, nullptr);
+}
+
+TEST(SpawnCars, RowsExistForOneToNineCars) {
+    EXPECT_TRUE(SpawnCars::Return_SpawnRow(0).empty());
+    EXPECT_TRUE(SpawnCars::Return_SpawnRow(10).empty());
+    for (int n = 1; n <= 9; ++n) {
+        const auto row = SpawnCars::Return_SpawnRow(n);
+        ASSERT_EQ(static_cast<int>(row.size()), n);
+        EXPECT_EQ(row.front(), 0);
+        EXPECT_TRUE(std::is_sorted(row.begin(), row.end()));
+    }
 }

@@ -1,0 +1,16 @@
+#pragma once
+// Wires one race car: the events of its physics car, engine, gearbox and race sections to their handlers in
+// the car itself, the game mode and the race's other managers; and takes the same connections off again.
+class Car_Controller;
+class RaceGameplayCar_Controller;
+
+class CarConnections {
+public:
+    static void CarConnections_Subscribe_All(Car_Controller* car);
+    static void CarConnections_Unsubscribe_All(Car_Controller* car);
+    // Extra connections of computer cars.
+    static void CarConnections_AI(Car_Controller* car);
+
+private:
+    static void All(RaceGameplayCar_Controller& c, bool connect);
+};

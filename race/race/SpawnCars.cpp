@@ -1,0 +1,135 @@
+#include "race/race/SpawnCars.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "race/gameplay/RaceGameplayCar_Controller.h"
+#include "race/gameplay/RaceGameplay_RuntimeData.h"
+#include "race/gameplay/RaceGameplay_SceneReferences.h"
+#include "race/gameplay_track/GameplayTrack_Controller.h"
+#include "race/gameplay_track/RCC_SpawnPointContainer.h"
+#include "race/race/CarConnections.h"
+#include "race/race/Car_Controller.h"
+#include "race/race/RaceManager.h"
+#include "race/race/Race_Config.h"
+#include "toolkit/ui_widgets/ProgressBar_Controller.h"
+
+std::vector<int> SpawnCars::Return_SpawnRow(int cars) {
+    static const std::vector<int> rows[] = {{0},
+                                            {0, 8},
+                                            {0, 4, 8},
+                                            {0, 3, 6, 8},
+                                            {0, 2, 4, 6, 8},
+                                            {0, 2, 4, 6, 7, 8},
+                                            {0, 2, 3, 4, 6, 7, 8},
+                                            {0, 1, 2, 3, 4, 6, 7, 8},
+                                            {0, 1, 2, 3, 4, 5, 6, 7, 8}};
+    if (cars < 1 || cars > 9) return {};
+    return rows[cars - 1];
+}
+
+int SpawnCars::Return_FreeSlot(const std::vector<int>& row, int slots) {
+    for (int s = 0; s < slots; ++s)
+        if (std::find(row.begin(), row.end(), s) == row.end()) return s;
+    return -1;
+}
+
+void SpawnCars::Initialize(RaceManager& manager, const std::string& gameMode, bool ftue,
+                           const std::vector<RaceInitializeData_Car>& dataCar, int loopLaps,
+                           const std::vector<int>& tracks, const std::string& world, bool teamRace) {
+    const int n = static_cast<int>(dataCar.size());
+    const std::vector<int> row = Return_SpawnRow(n);
+    if (row.empty()) throw std::runtime_error("a race needs 1 to 9 cars, not " + std::to_string(n));
+    RaceGameplay_SceneReferences* refs = RaceGameplay_SceneReferences::instance;
+    if (!refs) throw std::runtime_error("no gameplay scene to spawn the cars in");
+    if (!Race_Config::instance || !Race_Config::instance->carPrefab)
+        throw std::runtime_error("no car template in the race configuration");
+    GameplayTrack_Controller* first = refs->Return_TrackInfo(0);
+    engine::Transform* grid =
+        first && first->spawnPointContainer ? first->spawnPointContainer->transform() : nullptr;
+    const int slots = grid ? grid->childCount() : 0;
+
+    int player = 0;
+    std::vector<Car_Controller*> hubs;
+    for (int i = 0; i < n; ++i) {
+        RaceManager::CrashlyticsState(RaceManager::RACE_LOADING,
+                                      "spawnCars.instantiate.car" + std::to_string(i));
+        const RaceInitializeData_Car& data = dataCar[i];
+        if (i >= slots) {
+            engine::Log::Error("Estas intentando spawnear el coche " + std::to_string(i + 1) +
+                               " cuando solo hay " + std::to_string(slots) + " spawn points.");
+            // Every later step wants a car per set-up entry; a race short of grid slots cannot run.
+            throw std::runtime_error("more cars than spawn points");
+        }
+        engine::GameObject* g = engine::Instantiate(*Race_Config::instance->carPrefab, manager.transform());
+        g->SetName(data.carName + " (" + (data.playerTeam ? "Player" : "Enemy") + ")");
+        auto* hub = g->GetComponent<Car_Controller>();
+        if (!hub) hub = g->AddComponent<Car_Controller>();
+        if (!hub->gameplayCar) hub->gameplayCar = g->GetComponent<RaceGameplayCar_Controller>();
+        RaceGameplayCar_Controller* car = hub->gameplayCar.get();
+        if (!car) throw std::runtime_error("the car template has no race car");
+        allCars.emplace_back(hub);
+        hubs.push_back(hub);
+
+        int s = row[i];
+        engine::Transform* point = s < slots ? grid->GetChild(s) : nullptr;
+        if (!point) {
+            engine::Log::Error("No existe un spawn point para el coche: " + std::to_string(i));
+            // A grid shorter than the row still has room: the car takes the first slot the row leaves free,
+            // rather than starting wherever the template stood.
+            s = Return_FreeSlot(row, slots);
+            point = s >= 0 ? grid->GetChild(s) : nullptr;
+            if (!point) throw std::runtime_error("no free grid slot for car " + std::to_string(i));
+        }
+        car->Set_OrderScore(slots - s);
+        if (point) g->transform()->SetPositionAndRotation(point->position(), point->rotation());
+
+        refs->allGameplayCars.push_back(car);
+        if (data.player) {
+            refs->playerGameplayCar = car;
+            player = i;
+        }
+        car->CreateSections(&data.passiveSkill, &data.activeSkillA, &data.activeSkillB);
+    }
+    RaceManager::CrashlyticsState(RaceManager::RACE_LOADING, "spawnCars.bonus");
+    manager.Set_UserCar(player, false);
+    for (int i = 0; i < n; ++i) {
+        RaceManager::CrashlyticsState(RaceManager::RACE_LOADING,
+                                      "spawnCars.initialize.car" + std::to_string(i));
+        RaceGameplayCar_Controller* car = hubs[i]->gameplayCar.get();
+        CarConnections::CarConnections_Subscribe_All(hubs[i]);
+        if (!dataCar[i].player) CarConnections::CarConnections_AI(hubs[i]);
+        car->Initialize(gameMode == "Tutorial", dataCar[i], i, n - i, loopLaps, 0);
+    }
+    manager.UpdatePlayerAI();
+    (void)ftue;
+    (void)tracks;
+    RaceManager::CrashlyticsState(RaceManager::RACE_LOADING, "spawnCars.post");
+    if (RaceGameplay_RuntimeData::instance)
+        RaceGameplay_RuntimeData::instance->racingCars = refs->allGameplayCars;
+    (void)world;
+    (void)teamRace;
+}
+
+void SpawnCars::DestroyCars(RaceManager&) {
+    ProgressBar_Controller::Do_Define_LoadingProgress(true);
+    for (auto& hub : allCars) {
+        if (!hub) continue;
+        CarConnections::CarConnections_Unsubscribe_All(hub.get());
+        hub->Deactivate();
+    }
+    allCars.clear();
+    if (RaceGameplay_SceneReferences::instance) {
+        RaceGameplay_SceneReferences::instance->allGameplayCars.clear();
+        RaceGameplay_SceneReferences::instance->playerGameplayCar = nullptr;
+    }
+    if (RaceGameplay_RuntimeData::instance) {
+        RaceGameplay_RuntimeData::instance->racingCars.clear();
+        RaceGameplay_RuntimeData::instance->endCars.clear();
+    }
+    ProgressBar_Controller::Do_Define_LoadingProgress(false);
+}
