@@ -288,15 +288,17 @@ std::unique_ptr<CarVisualsEffects_Config> CarEffectsBuilder::MakeConfig() {
     return c;
 }
 
-std::optional<engine::BundleWriter> CarEffectsBuilder::EffectsBundle(std::string& error) {
+std::vector<BundleAssetBytes> CarEffectsBuilder::EffectsBundleAssets() {
     CarEffectsAssets assets = Build();
-    if (assets.materials.size() != std::size(kMaterials)) {
-        error = "car effects: a material could not be made";
-        return std::nullopt;
-    }
-    engine::BundleWriter w;
-    for (auto& m : kMaterials) w.AddAsset(m.name, "Material", MaterialJson(m).dump());
+    std::vector<BundleAssetBytes> out;
+    for (const MaterialSource& m : kMaterials) out.push_back({m.name, "Material", MaterialJson(m).dump()});
     for (auto& t : assets.templates)
-        w.AddAsset(t->name(), "GameObject", engine::SceneFile::WriteObject(*t).dump());
+        out.push_back({t->name(), "GameObject", engine::SceneFile::WriteObject(*t).dump()});
+    return out;
+}
+
+engine::BundleWriter CarEffectsBuilder::EffectsBundle() {
+    engine::BundleWriter w;
+    for (BundleAssetBytes& a : EffectsBundleAssets()) w.AddAsset(a.name, a.className, std::move(a.bytes));
     return w;
 }

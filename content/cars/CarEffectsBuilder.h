@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "content/cars/CarModelBuilder.h"
 #include "engine/bundles/BundleWriter.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonFields.h"
 #include "engine/render/Material.h"
 
 class CarVisualsEffects_Config;
@@ -33,5 +35,7 @@ public:
     static CarEffectsAssets Build();
     // The configuration these templates go with (its effects template is left to whoever loads them).
     static std::unique_ptr<CarVisualsEffects_Config> MakeConfig();
-    static std::optional<engine::BundleWriter> EffectsBundle(std::string& error);
+    // The assets of the bundle "car - $effects": its materials and templates.
+    static std::vector<BundleAssetBytes> EffectsBundleAssets();
+    static engine::BundleWriter EffectsBundle();
 };

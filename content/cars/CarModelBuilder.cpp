@@ -335,19 +335,21 @@ std::vector<std::unique_ptr<engine::Material>> CarModelBuilder::MakeSlotMaterial
     return out;
 }
 
-std::optional<engine::BundleWriter> CarModelBuilder::CarBundle(const CarListEntry& car, std::string& error) {
+std::vector<BundleAssetBytes> CarModelBuilder::CarBundleAssets(const CarListEntry& car) {
     CarModelAssets model = Build(car.name, car.shape);
-    if (!model.root) {
-        error = "car " + car.name + ": no model";
-        return std::nullopt;
-    }
-    engine::BundleWriter w;
-    w.AddAsset(TemplateName(car.name), "GameObject", engine::SceneFile::WriteObject(*model.root).dump());
+    std::vector<BundleAssetBytes> out;
+    out.push_back({TemplateName(car.name), "GameObject", engine::SceneFile::WriteObject(*model.root).dump()});
     for (auto& m : model.meshes)
-        w.AddAsset(m->name(), std::string(MeshAsset::kClassName), MeshAsset::Write(*m));
-    for (auto& [name, json] : SlotMaterialSources()) w.AddAsset(name, "Material", json.dump());
+        out.push_back({m->name(), std::string(MeshAsset::kClassName), MeshAsset::Write(*m)});
+    for (auto& [name, json] : SlotMaterialSources()) out.push_back({name, "Material", json.dump()});
     const std::vector<uint8_t> white(4 * 4 * 4, 255);
     for (const char* suffix : {" - AO", " - EmissiveMap - 1", " - AO - Wheel"})
-        w.AddAsset(car.name + suffix, "Texture2D", engine::RenderAssets::EncodePng(4, 4, white));
+        out.push_back({car.name + suffix, "Texture2D", engine::RenderAssets::EncodePng(4, 4, white)});
+    return out;
+}
+
+engine::BundleWriter CarModelBuilder::CarBundle(const CarListEntry& car) {
+    engine::BundleWriter w;
+    for (BundleAssetBytes& a : CarBundleAssets(car)) w.AddAsset(a.name, a.className, std::move(a.bytes));
     return w;
 }

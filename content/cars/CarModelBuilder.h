@@ -15,6 +15,11 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
+// One asset of a bundle: its name, class and bytes.
+struct BundleAssetBytes {
+    std::string name, className, bytes;
+};
+
 struct CarModelAssets {
     std::unique_ptr<engine::GameObject> root;
     std::vector<std::unique_ptr<engine::Mesh>> meshes;
@@ -35,8 +40,9 @@ public:
     static std::vector<std::pair<std::string, engine::Json>> SlotMaterialSources();
     // The same, made into materials (tests and scenes that do without bundles).
     static std::vector<std::unique_ptr<engine::Material>> MakeSlotMaterials();
-    // The car's bundle: the template, its meshes, the slot materials and the car's maps.
-    static std::optional<engine::BundleWriter> CarBundle(const CarListEntry& car, std::string& error);
+    // The assets of the car's bundle: the template, its meshes, the slot materials and the car's maps.
+    static std::vector<BundleAssetBytes> CarBundleAssets(const CarListEntry& car);
+    static engine::BundleWriter CarBundle(const CarListEntry& car);
     static std::string BundleName(const std::string& carName) { return "car - " + carName; }
     static std::string TemplateName(const std::string& carName) { return "Car - " + carName; }
 };
