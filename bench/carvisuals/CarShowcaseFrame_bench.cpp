@@ -1,0 +1,65 @@
+// Frame time at 1280x720 of eight of the game's own car models with their effects on a default city track,
+// every car stepped (model, wheels, skid marks, particles) and drawn each frame. The null back end (culling
+// and sorting only) is the baseline for the OpenGL back end on the machine's driver (Mesa's software
+// renderer on CI).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "content/car_showcase/CarShowcase.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/RenderSystem.h"
+
+using namespace engine;
+
+namespace {
+
+void Frames(benchmark::State& state, RenderOptions::Backend backend) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    EngineOptions eo;
+    Engine::Init(eo);
+    RenderOptions o;
+    o.backend = backend;
+    o.width = 1280;
+    o.height = 720;
+    if (!RenderSystem::Init(o)) {
+        state.SkipWithError("renderer could not start");
+        Engine::Shutdown();
+        return;
+    }
+    {
+        SceneManager::CreateScene("Race");
+        std::string error;
+        const char* source = std::getenv("GAME_SOURCE_DIR");
+        auto show =
+            CarShowcase::Build(source ? source : GAME_SOURCE_DIR_DEFAULT, "city", "feributef8", 8, error);
+        if (!show) {
+            state.SkipWithError(error.c_str());
+        } else {
+            Engine::RunFrame();
+            for (auto _ : state) {
+                show->Step(0.4f);
+                RenderSystem::RenderFrame();
+                std::vector<uint8_t> px = RenderSystem::ReadTarget(nullptr, 640, 360, 1, 1);
+                benchmark::DoNotOptimize(px);
+            }
+            state.counters["draws"] = static_cast<double>(RenderSystem::frameDraws().size());
+        }
+        show.reset();
+        Engine::Shutdown();
+    }
+    RenderSystem::Shutdown();
+}
+
+void BM_CarsFrameNull(benchmark::State& s) {
+    Frames(s, RenderOptions::Backend::Null);
+}
+void BM_CarsFrameOpenGL(benchmark::State& s) {
+    Frames(s, RenderOptions::Backend::OpenGL);
+}
+BENCHMARK(BM_CarsFrameNull)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CarsFrameOpenGL)->Unit(benchmark::kMillisecond);
+
+}  // namespace
