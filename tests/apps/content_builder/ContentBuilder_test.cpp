@@ -143,7 +143,8 @@ TEST_F(BuiltContentTest, ServedContentDownloadsOnceAndThenComesFromTheCache) {
     ASSERT_TRUE(RunTask(task));
     EXPECT_FALSE(task.IsFaulted());
     EXPECT_TRUE(AssetBundles_System::IsManifestBundleReady());
-    EXPECT_EQ(AssetBundles_System::serverAssetBundles.size(), 20u);  // ten with the worlds' gameplay and visual bundles
+    // Ten with the worlds' gameplay and visual bundles, fifteen with the cars' and the car effects.
+    EXPECT_EQ(AssetBundles_System::serverAssetBundles.size(), 35u);
     for (const std::string& language : kLanguages) {
         std::string bundle = "text-" + engine::BundleName::Lower(language);
         EXPECT_TRUE(AssetBundles_System::Return_AssetBundleCached(bundle)) << bundle;
