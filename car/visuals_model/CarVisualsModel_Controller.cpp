@@ -49,14 +49,17 @@ void Cast(engine::Renderer* r, engine::ShadowCastingMode mode) {
     if (r) r->shadowCastingMode = mode;
 }
 
-const CarVisualsModel_Config& Config() {
+}  // namespace
+
+CarVisualsModel_Controller::CarVisualsModel_Controller() = default;
+CarVisualsModel_Controller::~CarVisualsModel_Controller() = default;
+
+const CarVisualsModel_Config& CarVisualsModel_Controller::Config() {
     if (CarVisualsModel_Config* c = CarVisualsModel_Config::instance.get()) return *c;
     // Until the configuration is published a model still behaves, with the game's own defaults.
-    static const std::unique_ptr<CarVisualsModel_Config> fallback = CarVisualsModel_Config::CreateDefault();
-    return *fallback;
+    if (!fallbackConfig_) fallbackConfig_ = CarVisualsModel_Config::CreateDefault();
+    return *fallbackConfig_;
 }
-
-}  // namespace
 
 void CarVisualsModel_Controller::SubscribeSections(bool on) {
     for (auto& h : section_Materials) {

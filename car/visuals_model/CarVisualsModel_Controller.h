@@ -21,12 +21,16 @@ class Renderer;
 class Texture2D;
 class Transform;
 }  // namespace engine
+class CarVisualsModel_Config;
 class LODInfoListener;
 class Section_Materials;
 class VisualCarModel_Wheel;
 
 class CarVisualsModel_Controller : public GameObjectPool_Entity {
 public:
+    CarVisualsModel_Controller();
+    ~CarVisualsModel_Controller() override;
+
     static constexpr int VISUAL_CAR_BODY_LAYER_MASK_INDEX = 31;
     static constexpr int VISUAL_CAR_WHEELS_LAYER_MASK_INDEX = 30;
     static constexpr int VISUAL_CAR_BODY_PLAYER_LAYER_MASK_INDEX = 18;
@@ -183,6 +187,9 @@ private:
     void BodyRotate_X(float x);
     void SubscribeSections(bool on);
 
+    const CarVisualsModel_Config& Config();
+
+    std::unique_ptr<CarVisualsModel_Config> fallbackConfig_;
     bool aoSubscribed_ = false;
     bool sectionsSubscribed_ = false;
 };
