@@ -84,6 +84,9 @@ TEST_F(BuiltContentTest, BootBundlesLoadFromTheApplicationFolder) {
     EXPECT_TRUE(
         AssetBundles_System::Return_Reference("car - $general")->Return_Texture2D("Car - Evo (blue)"));
     EXPECT_TRUE(AssetBundles_System::Return_Reference("car - $general")->Return_Material("Car Body"));
+    // The shared looks of locked, burnt and flashing cars come from the general car bundle.
+    for (const char* look : {"Car - Blocked", "Car - Burnt", "Car - Damage", "Car - Lights - Cosmetic"})
+        EXPECT_TRUE(AssetBundles_System::Return_Reference("car - $general")->Return_Material(look)) << look;
     EXPECT_TRUE(AssetBundles_System::Return_Reference("audio - metagame")->Return_AudioClip("Click"));
     EXPECT_EQ(AssetBundles_System::Return_Reference("garage")->Return_ScenePath("Garage"),
               "Assets/Displays/Garage/Garage.scene");
