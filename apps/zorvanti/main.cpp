@@ -6,6 +6,8 @@
 
 #include "apps/zorvanti/BootHeartbeat.h"
 #include "apps/zorvanti/GameOptions.h"
+#include "apps/zorvanti/ShowcaseControls.h"
+#include "content/car_showcase/CarShowcase.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -53,6 +55,16 @@ int main(int argc, char** argv) {
     engine::Scene* scene = engine::SceneManager::GetSceneByName("Boot");
     engine::GameObject* manager = scene ? scene->FindRoot("Game Manager") : nullptr;
     auto* heartbeat = manager ? manager->GetComponent<BootHeartbeat>() : nullptr;
+    // In a window the boot scene shows a car of the default list on a default track.
+    std::unique_ptr<CarShowcase> showcase;
+    if (windowed) {
+        std::string error;
+        showcase = CarShowcase::Build(GAME_SOURCE_DIR, "city", "feributef8", 8, error, scene);
+        if (showcase && manager)
+            manager->AddComponent<ShowcaseControls>()->showcase = showcase.get();
+        else
+            engine::Log::Warning("the car showcase could not be built: " + error);
+    }
     // In a window the game runs until the window closes; headless for the frames asked.
     int frames = windowed && !options->framesGiven ? 1 << 30 : options->frames;
     engine::Engine::RunUntil([] { return engine::Application::quitRequested(); }, frames);
@@ -62,6 +74,7 @@ int main(int argc, char** argv) {
                 engine::Application::version().c_str(), scene ? scene->name().c_str() : "?",
                 scene ? scene->rootCount() : 0, heartbeat ? heartbeat->frames : 0, engine::Time::time(), wall);
     engine::Engine::Shutdown();
+    showcase.reset();
     engine::RenderSystem::Shutdown();
     return heartbeat && heartbeat->frames > 0 ? 0 : 1;
 }
