@@ -1,0 +1,14 @@
+#include "race/gameplay/RaceGameplay_Manager_Loop.h"
+
+#include "engine/core/TypeRegistry.h"
+
+ENGINE_REGISTER_AS(RaceGameplay_Manager, RaceGameplay_Manager_Loop,
+                   "Game.Race.Gameplay.RaceGameplay_Manager_Loop")
+
+void RaceGameplay_Manager_Loop::Initialize(const std::string& gameMode, int, const std::string& world,
+                                           const std::vector<int32_t>& tracks, bool mirror,
+                                           const std::vector<int32_t>& _pointsToGetStars,
+                                           const std::vector<uint8_t>& inverse) {
+    InitializeRace(gameMode, world, tracks, mirror, _pointsToGetStars, inverse);
+    onInitializeGameModeAction.Invoke(gameMode);
+}

@@ -1,0 +1,264 @@
+#include "race/inputs/InputController_AI.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "race/gameplay/RaceGameplayCar_Controller.h"
+#include "race/gameplay/RaceGameplayCar_Lookup.h"
+#include "race/gameplay/RaceGameplay_Config.h"
+#include "race/gameplay/RaceGameplay_SceneReferences.h"
+#include "race/inputs/RaceInputs_Config.h"
+
+using engine::Vector3;
+
+namespace {
+
+const RaceGameplay_Config& GameplayConfig() {
+    static const RaceGameplay_Config defaults;
+    return RaceGameplay_Config::instance ? *RaceGameplay_Config::instance : defaults;
+}
+
+std::mt19937& NoiseRandom() {
+    static std::mt19937 generator(7041u);
+    return generator;
+}
+
+bool Finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+}  // namespace
+
+InputController_AI::~InputController_AI() {
+    if (!CarAlive()) return;
+    Unsuscribe();
+    thisGameplayCar->onFixedUpdateAction.Remove(this, &InputController_AI::FixedStep);
+}
+
+void InputController_AI::Initialize(RaceGameplayCar_Controller* car, const std::string& gameMode, bool _ftue,
+                                    const std::vector<int32_t>& tracks) {
+    InputController::Initialize(car, gameMode, _ftue, tracks);
+    if (!car) return;
+    thisGameplayCarTransform = car->transform();
+    if (!waypointsContainer)
+        waypointsContainer = race_lookup::Return_Waypoints(car->Return_CurrentTrackIndex());
+    inputsConfig = &RaceInputs_Config::Current();
+    raceVariablesConfig = &GameplayConfig();
+    if (GameplayCar_Wheel* wheel = car->FrontLeftWheelCollider.get())
+        frontOffset_ = thisGameplayCarTransform->InverseTransformPoint(wheel->transform()->position()).z;
+    PickNoiseCurve();
+    MakeNavigator();
+    carSkillActiveA = MakeSkill(car->skillActiveA.get(), gameMode);
+    carSkillActiveB = MakeSkill(car->skillActiveB.get(), gameMode);
+    Suscribe();
+    car->onFixedUpdateAction.Clear();
+    car->onFixedUpdateAction.Add(this, &InputController_AI::FixedStep);
+}
+
+void InputController_AI::PickNoiseCurve() {
+    const auto& curves = inputsConfig->lerpProgressNoise;
+    if (curves.empty()) return;
+    // The player's car and the last car of the grid drive the plain line; the others a random one of the
+    // rest.
+    const engine::Transform* holder = thisGameplayCarTransform->parent();
+    const engine::Transform* container = holder ? holder->parent() : nullptr;
+    const bool lastOfGrid = container && container->childCount() > 0 &&
+                            container->GetChild(container->childCount() - 1) == holder;
+    if (thisGameplayCar->Return_IsPlayer() || lastOfGrid || curves.size() < 2) {
+        lerpNoiseCurve = curves[0];
+        return;
+    }
+    std::uniform_int_distribution<size_t> pick(1, curves.size() - 1);
+    lerpNoiseCurve = curves[pick(NoiseRandom())];
+}
+
+void InputController_AI::MakeNavigator() {
+    if (engine::Transform* child = thisGameplayCarTransform->Find("Navigator"))
+        navigator = child->gameObject()->GetComponent<engine::NavMeshAgent>();
+    if (navigator) return;
+    engine::GameObject* g = engine::GameObject::Create("Navigator", thisGameplayCarTransform);
+    g->transform()->SetLocalPosition({0, 0, 0});
+    auto* agent = g->AddComponent<engine::NavMeshAgent>();
+    agent->radius = 1;
+    agent->speed = 1;
+    agent->angularSpeed = 100000;
+    agent->acceleration = 100000;
+    agent->height = 1;
+    agent->avoidancePriority = 0;
+    navigator = agent;
+}
+
+std::unique_ptr<AI_CarSkill_Active> InputController_AI::MakeSkill(CarSkill* skill,
+                                                                  const std::string& gameMode) {
+    if (!skill || skill->skillName.empty()) return nullptr;
+    std::unique_ptr<AI_CarSkill> made =
+        engine::TypeRegistry::Create<AI_CarSkill>("Game.Race.Inputs.AI_CarSkill_Active_" + skill->skillName);
+    auto* active = dynamic_cast<AI_CarSkill_Active*>(made.get());
+    if (!active) return nullptr;
+    made.release();
+    std::unique_ptr<AI_CarSkill_Active> out(active);
+    out->Return_ThisGameplayCar.Set([this] { return Return_ThisGameplayCar(); });
+    out->Return_PlayerGameplayCar.Set([this] { return playerGameplayCar; });
+    out->Return_Waypoints.Set([this] { return waypointsContainer; });
+    out->Return_WaypointIndex.Set([this] { return Return_TargetWaypoint(); });
+    out->Initialize(skill, gameMode == "Tutorial");
+    return out;
+}
+
+void InputController_AI::Suscribe() {
+    if (!CarAlive() || subscribed_) return;
+    subscribed_ = true;
+    thisGameplayCar->onTeleport.Add(this, &InputController_AI::OnTeleport);
+}
+
+void InputController_AI::Unsuscribe() {
+    if (!CarAlive() || !subscribed_) return;
+    subscribed_ = false;
+    thisGameplayCar->onTeleport.Remove(this, &InputController_AI::OnTeleport);
+}
+
+bool InputController_AI::DrivesPlayersCar() const {
+    return thisGameplayCar->Return_IsPlayer();
+}
+
+void InputController_AI::CalculateInputValues_Step() {
+    if (DrivesPlayersCar()) BaseParameters_Step();
+    Skills_Step();
+}
+
+void InputController_AI::FixedStep() {
+    if (!CarAlive() || DrivesPlayersCar()) return;
+    BaseParameters_Step();
+    // The physics step's pedals and steering land in the record the car is driving with.
+    GameplayCar_Inputs& live = thisGameplayCar->currentFramesInputs;
+    live.throttleInput = inputs.throttleInput;
+    live.brakeInput = inputs.brakeInput;
+    live.handbrakeInput = inputs.handbrakeInput;
+    live.steerInput = inputs.steerInput;
+}
+
+void InputController_AI::OnTeleport(Vector3 position) {
+    waypointsContainer = race_lookup::Return_Waypoints(thisGameplayCar->Return_CurrentTrackIndex());
+    if (engine::NavMeshAgent* agent = navigator.get()) {
+        agent->Warp(position);
+        agent->ResetPath();
+    }
+}
+
+void InputController_AI::SkillRobo() {
+    if (carSkillActiveA) carSkillActiveA->SkillRobo();
+    if (carSkillActiveB) carSkillActiveB->SkillRobo();
+}
+
+int InputController_AI::Return_TargetWaypoint() const {
+    if (!CarAlive()) return 0;
+    const int last = waypointsContainer ? static_cast<int>(waypointsContainer->waypoints.size()) - 1 : 0;
+    return std::min(thisGameplayCar->Return_TargetWaypoint(), std::max(last, 0));
+}
+
+void InputController_AI::BaseParameters_Step() {
+    inputs.throttleInput = thisGameplayCar->Return_InputValue_Throttle();
+    Navigation_Step();
+    Raycasts_FixedStep();
+    inputs.brakeInput = thisGameplayCar->Return_InputValue_Brake();
+    inputs.handbrakeInput = 0;
+}
+
+void InputController_AI::Navigation_Step() {
+    engine::NavMeshAgent* agent = navigator.get();
+    if (!agent) return;
+    agent->transform()->SetLocalPosition({0, 0, frontOffset_});
+    if (!waypointsContainer) {
+        engine::Log::Error("Waypoints Container Couldn't Found!");
+        return;
+    }
+    const auto& wps = waypointsContainer->waypoints;
+    if (wps.empty()) {
+        engine::Log::Error("Waypoints Container Doesn't Have Any Waypoints!");
+        return;
+    }
+    const int last = static_cast<int>(wps.size()) - 1;
+    const int target = std::clamp(thisGameplayCar->Return_TargetWaypoint(), 0, last);
+    const float s = thisGameplayCar->Return_CurrentTrackScore();
+    const float noise = DrivesPlayersCar() || !playerGameplayCar
+                            ? 0.0f
+                            : lerpNoiseCurve.Evaluate(playerGameplayCar->Return_TrackProgress() / 100);
+    const float ahead = s + LOOK_AHEAD;
+    Vector3 point(0);
+    for (int k = std::max(target - 1, 0); k <= last; ++k) {
+        if (!wps[k] || wps[k]->distanceToThisWaypoint <= ahead) continue;
+        const RCC_Waypoint& wk = *wps[k];
+        const RCC_Waypoint& wp = k > 0 && wps[k - 1] ? *wps[k - 1] : wk;
+        const float span = wk.distanceToThisWaypoint - wp.distanceToThisWaypoint;
+        const float b = span > 0 ? engine::math::Clamp01((ahead - wp.distanceToThisWaypoint) / span) : 0.0f;
+        const Vector3 L = glm::mix(wp.leftPoint->position(), wk.leftPoint->position(), b);
+        const Vector3 R = glm::mix(wp.rightPoint->position(), wk.rightPoint->position(), b);
+        const float c = engine::math::Clamp01(noise + (wps[target] ? wps[target]->aiLerpPoint : 0.5f));
+        point = glm::mix(L, R, c);
+        if (!Finite(point)) point = agent->destination();
+        break;
+    }
+    targetPoint_ = point;
+    if (!agent->hasPath()) agent->SetDestination(point);
+    if (!agent->isOnNavMesh()) return;
+    if (agent->CalculatePath(point, plan_))
+        agent->SetPath(plan_);
+    else if (wps[target])
+        agent->SetDestination(wps[target]->transform()->position());
+}
+
+void InputController_AI::Raycasts_FixedStep() {
+    engine::NavMeshAgent* agent = navigator.get();
+    engine::Transform* t = thisGameplayCarTransform;
+    const float d = agent ? t->InverseTransformDirection(agent->desiredVelocity()).x : 0.0f;
+    transformUp = t->up();
+    transformForward = t->forward();
+    const Vector3 origin = t->position() + pivotOffset + transformForward * frontOffset_;
+    const RaceInputs_Config& cfg = *inputsConfig;
+    const size_t rays =
+        std::min({cfg.anglesOfRaycasts.size(), cfg.lengthOfRaycasts.size(), cfg.strengthOfRaycasts.size()});
+    const bool drafting = thisGameplayCar->carSectionDraft.Return_IsDrafting();
+    const engine::Transform* ownRoot = t->root();
+    float r = 0;
+    for (size_t i = 0; i < rays; ++i) {
+        const Vector3 dir =
+            glm::normalize(engine::math::AngleAxis(cfg.anglesOfRaycasts[i], transformUp) * transformForward);
+        const float length = cfg.lengthOfRaycasts[i];
+        const int n =
+            engine::Physics::RaycastNonAlloc(origin, dir, hits, length, raceVariablesConfig->obstacleLayers);
+        if (n <= 0 || !hits[0].collider) continue;
+        const engine::Collider& hit = *hits[0].collider;
+        if (hit.isTrigger || hit.transform()->root() == ownRoot) continue;
+        RaceGameplayCar_Controller* other = race_lookup::Return_GameplayCar_ByBodyCollider(&hit);
+        bool apply;
+        if (!other)
+            apply = i != 0;  // the straight-ahead ray only looks for cars
+        else if (DrivesPlayersCar())
+            apply = !drafting;
+        else
+            apply = !(other->Return_IsPlayer() && drafting);
+        if (apply)
+            r += cfg.strengthOfRaycasts[i] * (1 - 0.75f * engine::math::Clamp01(hits[0].distance / length));
+    }
+    r = std::clamp(r, -1.0f, 1.0f);
+    inputs.steerInput = std::clamp(std::clamp(1.5f * d, -1.0f, 1.0f) + r, -1.0f, 1.0f);
+}
+
+void InputController_AI::Skills_Step() {
+    if (carSkillActiveA) {
+        carSkillActiveA->Step();
+        inputs.skillAInput = carSkillActiveA->inputPressed;
+    }
+    if (carSkillActiveB) {
+        carSkillActiveB->Step();
+        inputs.skillBInput = carSkillActiveB->inputPressed;
+    }
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The computer driver: full throttle, the race car's zone brake, and steering toward a point 30 m ahead on
+// the racing line through a navigation-mesh agent, pushed away from obstacles by a fan of rays. It also
+// presses the car's skills. It drives every computer car and, in automatic mode, the player's car.
+
+#include <array>
+#include <memory>
+
+#include "engine/anim/AnimationCurve.h"
+#include "engine/core/Math.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshPath.h"
+#include "engine/physics/RaycastHit.h"
+#include "race/inputs/AI_CarSkill_Active.h"
+#include "race/inputs/InputController.h"
+
+class RCC_WaypointContainer;
+class RaceInputs_Config;
+class RaceGameplay_Config;
+
+class InputController_AI : public InputController {
+public:
+    static constexpr float LOOK_AHEAD = 30;
+
+    std::unique_ptr<AI_CarSkill_Active> carSkillActiveA, carSkillActiveB;
+    RCC_WaypointContainer* waypointsContainer = nullptr;
+    engine::Handle<engine::NavMeshAgent> navigator;
+    RaceGameplayCar_Controller* playerGameplayCar = nullptr;
+    engine::Transform* thisGameplayCarTransform = nullptr;
+    engine::AnimationCurve lerpNoiseCurve;
+    const RaceInputs_Config* inputsConfig = nullptr;
+    const RaceGameplay_Config* raceVariablesConfig = nullptr;
+    engine::Vector3 pivotOffset{0, 0.5f, 0};
+    engine::Vector3 transformUp{0, 1, 0}, transformForward{0, 0, 1};
+    std::array<engine::RaycastHit, 10> hits{};
+
+    ~InputController_AI() override;
+    void Initialize(RaceGameplayCar_Controller* car, const std::string& gameMode, bool _ftue,
+                    const std::vector<int32_t>& tracks) override;
+    void CalculateInputValues_Step() override;
+    void Suscribe() override;
+    void Unsuscribe() override;
+    void FixedStep();
+    void OnTeleport(engine::Vector3 position);
+    void SkillRobo();
+
+    RCC_WaypointContainer* Return_Waypoints() const { return waypointsContainer; }
+    RaceGameplayCar_Controller* Return_PlayerGameplayCar() const { return playerGameplayCar; }
+    void Set_PlayerGameplayCar(RaceGameplayCar_Controller* car) { playerGameplayCar = car; }
+    int Return_TargetWaypoint() const;
+    virtual float Return_ThrottleIntensity() const { return 1; }
+    float Return_BrakeIntensity() const { return 0; }
+
+    // The point the driver aims the agent at this step (the world origin when none lies ahead).
+    engine::Vector3 Return_TargetPoint() const { return targetPoint_; }
+
+protected:
+    // The car is driven by the player (the player's own car, or the automatic driver's).
+    bool DrivesPlayersCar() const;
+    void BaseParameters_Step();
+
+private:
+    void Navigation_Step();
+    void Raycasts_FixedStep();
+    void Skills_Step();
+    void PickNoiseCurve();
+    void MakeNavigator();
+    std::unique_ptr<AI_CarSkill_Active> MakeSkill(CarSkill* skill, const std::string& gameMode);
+
+    float frontOffset_ = 0;
+    engine::Vector3 targetPoint_{0};
+    engine::NavMeshPath plan_;
+    bool subscribed_ = false;
+};

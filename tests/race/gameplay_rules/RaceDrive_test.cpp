@@ -1,0 +1,120 @@
+// Eight computer drivers race default tracks from the grid to the end of the race: nobody stays stuck
+// longer than the respawn allows, the cars keep to the road, brake in the brake zones, and the race ends
+// once with every car ordered. One track runs in every suite; GAME_LONG_RACES=1 runs every track of every
+// world in both directions (a few minutes in a release build).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <set>
+
+#include "content/worlds/WorldSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "tests/race/support/RaceFixture.h"
+
+namespace {
+
+// How long a car may crawl below 30 km/h before the respawn would have to pick it up.
+constexpr float kStuckLimit = 3;
+
+struct DriveReport {
+    bool ended = false;
+    int ends = 0;
+    float longestCrawl = 0;
+    std::string crawler;
+    int frames = 0, offRoadFrames = 0, zoneBrakeFrames = 0;
+    std::set<int> orders;
+};
+
+class RaceDrive : public RaceFixture {
+protected:
+    // Whether a point lies over the road: within half the road width (and a metre) of the line between
+    // the edge points of the waypoints around the car's target.
+    static bool OnRoad(const RCC_WaypointContainer& wps, const engine::Vector3& p, int near) {
+        const int n = static_cast<int>(wps.waypoints.size());
+        for (int i = std::max(near - 4, 0); i + 1 < std::min(near + 3, n); ++i) {
+            const RCC_Waypoint& a = *wps.waypoints[i];
+            const RCC_Waypoint& b = *wps.waypoints[i + 1];
+            const engine::Vector3 ca = (a.leftPoint->position() + a.rightPoint->position()) * 0.5f;
+            const engine::Vector3 cb = (b.leftPoint->position() + b.rightPoint->position()) * 0.5f;
+            engine::Vector3 ab = cb - ca, ap = p - ca;
+            ab.y = ap.y = 0;
+            const float len2 = glm::dot(ab, ab);
+            if (len2 <= 0) continue;
+            const float t = glm::dot(ap, ab) / len2;
+            if (t < -0.05f || t > 1.05f) continue;
+            const float half = glm::distance(a.leftPoint->position(), a.rightPoint->position()) / 2;
+            if (glm::length(ap - ab * std::clamp(t, 0.0f, 1.0f)) <= half + 1) return true;
+        }
+        return false;
+    }
+
+    DriveReport Drive(const std::string& w, int track, bool inverse) {
+        RaceSetup setup;
+        setup.world = w;
+        setup.tracks = {track};
+        setup.inverse = {static_cast<uint8_t>(inverse)};
+        StartRace(setup);
+        DriveReport r;
+        manager->onAllCarsReachedEndAction.Add([&] { ++r.ends; });
+        std::map<RaceGameplayCar_Controller*, float> crawl;
+        const RCC_WaypointContainer& wps = *refs->Return_TrackInfo(0)->trackWaypointContainer;
+        r.ended = RunUntil(
+            [&] {
+                if (!Runtime().raceStarted) return false;
+                const float dt = engine::Time::deltaTime();
+                for (RaceGameplayCar_Controller* car : Cars()) {
+                    if (car->Return_ReachEnd() || car->Return_ForcedEnd()) continue;
+                    float& c = crawl[car];
+                    c = car->Return_CurrentSpeed() < 30 ? c + dt : 0;
+                    if (c > r.longestCrawl) r.longestCrawl = c, r.crawler = car->Return_Car();
+                    ++r.frames;
+                    r.offRoadFrames +=
+                        !OnRoad(wps, car->transform()->position(), car->Return_TargetWaypoint());
+                    r.zoneBrakeFrames += car->Return_BrakeZone() && car->Return_FramesInputs().brakeInput > 0;
+                }
+                return Runtime().raceEnded;
+            },
+            240);
+        for (auto& rec : Runtime().raceResultData->carData) r.orders.insert(rec.raceOrder);
+        return r;
+    }
+
+    void Expect(const DriveReport& r) {
+        EXPECT_TRUE(r.ended);
+        EXPECT_EQ(r.ends, 1);
+        EXPECT_LT(r.longestCrawl, kStuckLimit) << r.crawler;
+        EXPECT_LT(r.offRoadFrames, r.frames / 50) << "frames off the road of " << r.frames;
+        EXPECT_GT(r.zoneBrakeFrames, 0);
+        EXPECT_EQ(r.orders, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    }
+};
+
+TEST_F(RaceDrive, EightDriversRaceTheCitysFirstTrack) {
+    Expect(Drive("city", 0, false));
+}
+
+class RaceDriveEveryTrack : public RaceDrive,
+                            public ::testing::WithParamInterface<std::tuple<std::string, bool>> {};
+
+TEST_P(RaceDriveEveryTrack, EightDriversFinishEveryTrack) {
+    const char* longRaces = std::getenv("GAME_LONG_RACES");
+    if (!longRaces || std::string(longRaces) != "1")
+        GTEST_SKIP() << "set GAME_LONG_RACES=1 to drive every track";
+    const auto& [w, inverse] = GetParam();
+    auto source = WorldGenerator::LoadSource(std::string(std::getenv("GAME_SOURCE_DIR")) +
+                                             "/content/worlds/" + w + ".json");
+    const auto& tracks = std::get<WorldSource>(source).tracks;
+    for (const auto& t : tracks) {
+        SCOPED_TRACE(w + " " + std::to_string(t.number) + (inverse ? " inverse" : ""));
+        Expect(Drive(w, t.number, inverse));
+        ClearRace();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, RaceDriveEveryTrack,
+                         ::testing::Combine(::testing::Values("city", "coast", "desert", "snowy", "tropical"),
+                                            ::testing::Bool()));
+
+}  // namespace

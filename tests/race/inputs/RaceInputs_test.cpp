@@ -1,0 +1,330 @@
+// Every car's input pipeline (clutch and the overrides every car obeys), the player's steering from keys,
+// touch buttons and tilt blended with the assistance, manual braking, the wall-crash hand-over, automatic
+// driving, and the computer driver's obstacle rays and nitro decision.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "race/gameplay/CarSkill_Active_Nitro.h"
+#include "race/general/RaceInputFeedbackData.h"
+#include "race/inputs/AI_CarSkill_Active_Nitro.h"
+#include "race/inputs/InputController_Player_CurveZone.h"
+#include "tests/race/support/RaceFixture.h"
+
+namespace {
+
+// A controller that asks for fixed values, so only the common stages act on them.
+class FixedInputs : public InputController {
+public:
+    GameplayCar_Inputs want;
+    void CalculateInputValues_Step() override {
+        const float clutch = inputs.clutchInput;
+        inputs = want;
+        inputs.clutchInput = clutch;
+    }
+};
+
+class RaceInputs : public RaceFixture {
+protected:
+    void SetUp() override {
+        RaceFixture::SetUp();
+        auto owned = std::make_unique<engine::ScriptedInputSource>();
+        script = owned.get();
+        engine::Input::SetSource(std::move(owned));
+    }
+    void TearDown() override {
+        engine::Input::SetSource(nullptr);
+        RaceFixture::TearDown();
+    }
+    void Start(int cars = 2, bool playerControl = true) {
+        RaceSetup setup;
+        setup.cars = cars;
+        setup.playerControl = playerControl;
+        StartRace(setup);
+        manager->OnPause(true);  // no countdown: the overrides of the start would hide the steering
+        engine::Engine::RunFrame();
+    }
+    InputController_Player_CurveZone& PlayerController() {
+        return *dynamic_cast<InputController_Player_CurveZone*>(inputs->inputControllers[0].get());
+    }
+    // Steps the player's controller `frames` times within the current frame's time step.
+    void StepPlayer(int frames) {
+        for (int i = 0; i < frames; ++i) PlayerController().Step();
+    }
+    engine::ScriptedInputSource* script = nullptr;
+};
+
+TEST_F(RaceInputs, CommonOverridesActOnEveryController) {
+    Start();
+    RaceGameplayCar_Controller* car = Cars()[1];
+    FixedInputs c;
+    c.Initialize(car, "Race", false, {0});
+    c.want.throttleInput = 0.7f;
+    c.want.brakeInput = 0.2f;
+    c.want.steerInput = 0.5f;
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        float throttle, brake, steer;
+    };
+    const Case cases[] = {
+        {"plain", [] {}, 0.7f, 0.2f, 0.5f},
+        {"reverse swaps the pedals", [&] { car->carSectionGear.direction = -1; }, 0.2f, 0.7f, 0.5f},
+        {"above top speed lifts the throttle only", [&] { car->Set_CurrentSpeed(car->statMaxSpeed + 1); }, 0,
+         0.2f, 0.5f},
+        {"finished cars do not steer", [&] { car->Set_ReachEnd(true); }, 0.7f, 0.2f, 0},
+        {"countdown: full throttle, nothing else", [&] { Runtime().inCountDown = true; }, 1, 0, 0},
+        {"no control: full brakes", [&] { car->Set_CanControl(false); }, 0, 1, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        k.arrange();
+        c.Step();
+        const GameplayCar_Inputs& got = car->Return_FramesInputs();
+        EXPECT_FLOAT_EQ(got.throttleInput, k.throttle);
+        EXPECT_FLOAT_EQ(got.brakeInput, k.brake);
+        EXPECT_FLOAT_EQ(got.steerInput, k.steer);
+        car->carSectionGear.direction = 1;
+        car->Set_CurrentSpeed(0);
+        car->Set_ReachEnd(false);
+        car->Set_CanControl(true);
+        Runtime().inCountDown = false;
+    }
+    for (auto [handbrake, open] : {std::pair{0.1f, true}, std::pair{0.09f, false}}) {
+        c.inputs.clutchInput = 0;
+        c.want.handbrakeInput = handbrake;
+        car->carSectionGear.currentGear = 2;
+        c.Step();
+        EXPECT_EQ(car->Return_FramesInputs().clutchInput == 1, open) << handbrake;
+    }
+}
+
+TEST_F(RaceInputs, EmptySlotsAndUnboundButtonsAreHarmless) {
+    Start();
+    inputs->inputControllers.push_back(nullptr);
+    inputs->Step(false);
+    RaceInputs_Manager bare;
+    EXPECT_FALSE(bare.Return_PlayerPressLeftSteerButton().has_value());
+    EXPECT_FALSE(bare.Return_PlayerPressRightSkillButton().has_value());
+    StepPlayer(1);
+    EXPECT_FALSE(PlayerController().Return_LeftState());
+    EXPECT_FALSE(PlayerController().uiButtons_PressingSkillA);
+}
+
+TEST_F(RaceInputs, KeysSteerAtTheClassicRatesWithinTheCurveZoneLimit) {
+    Start();
+    inputsConfig->aiAssistanceWeight = 0;  // the player's part alone
+    auto& p = PlayerController();
+    const float dt = engine::Time::deltaTime();
+    script->SetKey(engine::KeyCode::D, true);
+    engine::Engine::RunFrame();
+    p.layer2_Steering = 0;
+    StepPlayer(6);
+    EXPECT_NEAR(p.layer2_Steering, 6 * dt * 1.5f, 1e-4f);
+    EXPECT_NEAR(Player()->Return_FramesInputs().steerInput, 0.8f * p.layer2_Steering, 1e-4f);
+    StepPlayer(60);
+    EXPECT_FLOAT_EQ(p.layer2_Steering, 0.4f) << "outside curve zones";
+    EXPECT_EQ(Player()->Return_FramesInputs().visualDrift, 0);
+    Player()->Set_CurveZone(2);
+    StepPlayer(60);
+    EXPECT_FLOAT_EQ(p.layer2_Steering, 1.0f);
+    EXPECT_TRUE(Player()->Return_FramesInputs().gameplayDrift);
+    Player()->Set_CurveZone(-1);
+
+    // Release: back toward centre at the fall rate; the other side against the current one at 2 × rise.
+    p.layer2_Steering = 0.4f;
+    script->SetKey(engine::KeyCode::D, false);
+    engine::Engine::RunFrame();
+    p.layer2_Steering = 0.4f;
+    StepPlayer(2);
+    EXPECT_NEAR(p.layer2_Steering, 0.4f - 2 * dt * 4.5f, 1e-4f);
+    script->SetKey(engine::KeyCode::A, true);
+    engine::Engine::RunFrame();
+    p.layer2_Steering = 0.3f;
+    StepPlayer(2);
+    EXPECT_NEAR(p.layer2_Steering, 0.3f - 2 * dt * 3.0f, 1e-4f);
+    // Both sides held: target 0.
+    script->SetKey(engine::KeyCode::D, true);
+    engine::Engine::RunFrame();
+    p.layer2_Steering = -0.2f;
+    StepPlayer(1);
+    EXPECT_NEAR(p.layer2_Steering, -0.2f + dt * 4.5f, 1e-4f);
+}
+
+TEST_F(RaceInputs, ScriptedTouchOnTheHudButtonsSteers) {
+    Start();
+    // The HUD answers for its steering buttons from the fingers on the screen: right half steers right.
+    inputs->playerPressRightSteerButton.Set(+[] {
+        return std::optional<bool>(engine::Input::touchCount() > 0 &&
+                                   engine::Input::GetTouch(0).position.x > 400);
+    });
+    auto& p = PlayerController();
+    script->SetFinger(1, {700, 100});
+    engine::Engine::RunFrame();
+    p.layer2_Steering = 0;
+    StepPlayer(10);
+    EXPECT_GT(p.layer2_Steering, 0.2f);
+    EXPECT_TRUE(p.Return_RightState());
+    script->LiftFinger(1);
+    engine::Engine::RunFrames(2);
+    StepPlayer(1);
+    EXPECT_FALSE(p.Return_RightState());
+}
+
+TEST_F(RaceInputs, TiltSteersWithinItsLimitAndMirrorsOnlyWithPostProcessing) {
+    Start();
+    inputsConfig->aiAssistanceWeight = 0;
+    RaceInputFeedbackData::gameplayInputMode = 1;
+    script->SetAccelerometer(true);
+    auto& p = PlayerController();
+    struct Case {
+        float tilt;
+        bool mirrorRace, pp;
+        float steering, steer;
+    };
+    const Case cases[] = {
+        {0.3f, false, true, 0.3f, 0.24f},
+        {0.9f, false, true, 0.4f, 0.32f},
+        {-0.3f, true, true, -0.3f, 0.24f},
+        {-0.3f, true, false, -0.3f, -0.24f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tilt);
+        script->SetAcceleration({c.tilt, 0, 0});
+        p.Set_MirrorRace(c.mirrorRace);
+        RaceInputFeedbackData::ppActive = c.pp;
+        RaceInputs_Manager::OnModifyPP();
+        engine::Engine::RunFrame();
+        StepPlayer(1);
+        EXPECT_FLOAT_EQ(p.layer2_Steering, c.steering);
+        EXPECT_NEAR(Player()->Return_FramesInputs().steerInput, c.steer, 1e-5f);
+    }
+    RaceInputFeedbackData::ppActive = true;
+}
+
+TEST_F(RaceInputs, ManualBrakeHoldsASecondFromHighSpeedOnly) {
+    Start();
+    RaceInputFeedbackData::automaticBrake = false;
+    script->SetKey(engine::KeyCode::S, true);
+    engine::Engine::RunFrame();
+    auto& p = PlayerController();
+    Player()->Set_CurrentSpeed(179);
+    StepPlayer(1);
+    EXPECT_EQ(p.inputs.brakeInput, 0);
+    Player()->Set_CurrentSpeed(180);
+    int braking = 0;
+    for (int i = 0; i < 90; ++i) {
+        StepPlayer(1);
+        if (p.inputs.brakeInput == 1) {
+            ++braking;
+            EXPECT_EQ(p.inputs.throttleInput, 0);
+        }
+    }
+    EXPECT_NEAR(braking, 60, 1) << "one second, then no more while the button stays held";
+    Player()->Set_CurrentSpeed(150);
+    StepPlayer(1);
+    Player()->Set_CurrentSpeed(190);
+    StepPlayer(1);
+    EXPECT_EQ(p.inputs.brakeInput, 1) << "re-armed by slowing down";
+}
+
+TEST_F(RaceInputs, FrontalWallCrashHandsTheSteeringToTheComputerForASecond) {
+    Start();
+    auto& p = PlayerController();
+    struct Case {
+        const char* object;
+        float force;
+        const char* side;
+        bool handsOver;
+    };
+    for (const Case& c : {Case{"wall", 10, "Ahead", true},
+                          {"wall", 9.9f, "Ahead", false},
+                          {"wall", 20, "Left", false},
+                          {"car", 20, "Ahead", false}}) {
+        p.collisionAssistanceTime = 0;
+        Player()->onImpactAction.Invoke(c.object, c.force, c.side);
+        EXPECT_EQ(p.collisionAssistanceTime, c.handsOver ? 1.0f : 0.0f)
+            << c.object << " " << c.force << " " << c.side;
+    }
+    // Meanwhile the player's keys count for nothing.
+    inputsConfig->aiAssistanceWeight = 0;
+    script->SetKey(engine::KeyCode::D, true);
+    engine::Engine::RunFrame();
+    p.layer2_Steering = 0.4f;
+    p.collisionAssistanceTime = 1;
+    StepPlayer(1);
+    const float computer = p.inputs.steerInput;
+    p.collisionAssistanceTime = 0;
+    StepPlayer(1);
+    EXPECT_NEAR(p.inputs.steerInput, 0.8f * p.layer2_Steering, 1e-4f);
+    EXPECT_GT(std::abs(p.inputs.steerInput - computer), 0.1f);
+}
+
+TEST_F(RaceInputs, AutomaticDrivingHandsTheCarToTheComputerDriver) {
+    Start(2, false);
+    EXPECT_EQ(inputs->Return_InputController_Player(), nullptr);
+    script->SetKey(engine::KeyCode::D, true);
+    engine::Engine::RunFrame();
+    const float before = Player()->Return_FullTrackScore();
+    RunSeconds(6);
+    EXPECT_GT(Player()->Return_FullTrackScore() - before, 40) << "driving along the track";
+    EXPECT_LT(std::abs(Player()->Return_FramesInputs().steerInput), 0.9f) << "not the held key's full lock";
+}
+
+TEST_F(RaceInputs, OnlyCarsAndNotWallsCountForTheStraightAheadRay) {
+    Start();
+    RaceGameplayCar_Controller* car = Cars()[1];
+    auto& ai = *dynamic_cast<InputController_AI*>(inputs->inputControllers[1].get());
+    engine::GameObject* wall = engine::GameObject::Create("Wall", scene);
+    wall->SetLayer(14);
+    wall->transform()->SetPositionAndRotation(
+        car->transform()->position() + car->transform()->forward() * 10.0f + engine::Vector3(0, 1, 0),
+        car->transform()->rotation());
+    wall->AddComponent<engine::BoxCollider>()->size = {4, 3, 1};
+    engine::Engine::RunFrame();
+    auto steerWith = [&](std::vector<float> angles, std::vector<float> strengths) {
+        inputsConfig->anglesOfRaycasts = angles;
+        inputsConfig->lengthOfRaycasts.assign(angles.size(), 18);
+        inputsConfig->strengthOfRaycasts = strengths;
+        ai.FixedStep();
+        return ai.inputs.steerInput;
+    };
+    const float none = steerWith({}, {});
+    EXPECT_FLOAT_EQ(steerWith({0}, {0.5f}), none);
+    EXPECT_GT(std::abs(steerWith({0, 0}, {0.5f, 0.6f}) - none), 0.2f);
+}
+
+TEST_F(RaceInputs, AutomaticNitroOnLongStraightsWhenDraftingOrLate) {
+    Start(2, false);
+    CarSkill_Active_Nitro nitro;
+    nitro.currentNitro = 1;
+    AI_CarSkill_Active_Nitro decide;
+    RaceGameplayCar_Controller* player = Player();
+    decide.Return_ThisGameplayCar.Set([&] { return player; });
+    decide.Return_PlayerGameplayCar.Set([&] { return player; });
+    decide.Return_WaypointIndex.Set(+[] { return 5; });
+    decide.Initialize(&nitro, false);
+    RCC_Waypoint& w = *refs->Return_CurrentTrack()->trackWaypointContainer->waypoints[5];
+    struct Case {
+        float straight;
+        bool drafting;
+        bool pressed;
+    };
+    for (const Case& c : {Case{50, true, true}, {49, true, false}, {50, false, false}}) {
+        w.straightRoadLength = c.straight;
+        player->carSectionDraft.isDrafting = c.drafting;
+        decide.Step();
+        EXPECT_EQ(decide.inputPressed, c.pressed) << c.straight << " " << c.drafting;
+    }
+    // A computer car never fires it.
+    player->carSectionDraft.isDrafting = true;
+    w.straightRoadLength = 80;
+    decide.Return_PlayerGameplayCar.Set([&] { return Cars()[1]; });
+    decide.Step();
+    EXPECT_FALSE(decide.inputPressed);
+}
+
+}  // namespace
