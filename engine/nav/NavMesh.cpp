@@ -158,6 +158,7 @@ bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath&
     path.polygons.assign(polys, polys + count);
     path.dataId = start.entry->id;
     path.target = {goal[0], goal[1], goal[2]};
+    path.requested = to;
     StraightCorners(*start.entry, start.point, goal, path.polygons, path.corners, kMaxCorners);
     path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
     return !path.corners.empty();

@@ -53,7 +53,9 @@ bool NavMeshAgent::SetPath(const NavMeshPath& planned) {
     }
     path_ = planned;
     hasPath_ = true;
-    destination_ = planned.corners.empty() ? planned.target : planned.corners.back();
+    destination_ = planned.status == NavMeshPathStatus::PathPartial ? planned.requested
+                   : planned.corners.empty()                        ? planned.target
+                                                                    : planned.corners.back();
     return true;
 }
 
@@ -87,11 +89,21 @@ Vector3 NavMeshAgent::desiredVelocity() {
     }
     // Distances are taken on the ground plane: the mesh floats a voxel above the surface it was cut from.
     const Vector3 from = corners_.front();
-    if (Flat(at, corners_.back()) <= std::max(stoppingDistance, kCornerReached)) return Vector3(0);
+    if (Flat(at, corners_.back()) <= std::max(stoppingDistance, kCornerReached)) {
+        // At the end of a route that stops short of the goal (a patch of mesh cut off from it): still head
+        // for the goal, so whoever steers by this velocity works its way back onto the connected mesh.
+        if (path_.status != NavMeshPathStatus::PathPartial || Flat(at, destination_) <= kCornerReached)
+            return Vector3(0);
+        Vector3 d = destination_ - at;
+        d.y = 0;
+        steeringTarget_ = destination_;
+        return glm::normalize(d) * speed;
+    }
+    // The first corner is where the agent stands on the mesh; it heads for the first one after it.
     Vector3 next = corners_.back();
-    for (const Vector3& c : corners_)
-        if (Flat(at, c) > kCornerReached) {
-            next = c;
+    for (size_t i = 1; i < corners_.size(); ++i)
+        if (Flat(at, corners_[i]) > kCornerReached) {
+            next = corners_[i];
             break;
         }
     steeringTarget_ = next;

@@ -27,6 +27,8 @@ public:
     std::vector<uint64_t> polygons;
     int dataId = 0;
     Vector3 target{0};
+    // Where the route was asked to go; beyond its end when the route is partial.
+    Vector3 requested{0};
 };
 
 }  // namespace engine

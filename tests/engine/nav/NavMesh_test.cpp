@@ -170,3 +170,19 @@ TEST(NavMeshBuild, EitherWindingIsWalkable) {
         EXPECT_GT(mesh->polygonCount(), 0);
     }
 }
+TEST_F(NavMeshTest, AgentBesideItsFirstCornerHeadsForTheNextOne) {
+    // Standing a little off the mesh by the road's edge, the snapped start and a corner close by must not
+    // leave the agent wanting nothing.
+    const auto& wps = refs->tracks[2]->trackWaypointContainer->waypoints;
+    auto* go = engine::GameObject::Create("Navigator", scene);
+    auto* agent = go->AddComponent<engine::NavMeshAgent>();
+    agent->speed = 1;
+    for (auto& w : {wps[10], wps[30], wps[50]}) {
+        const engine::Vector3 edge =
+            w->leftPoint->position() +
+            glm::normalize(w->rightPoint->position() - w->leftPoint->position()) * 1.1f;
+        go->transform()->SetPosition(edge);
+        ASSERT_TRUE(agent->SetDestination(Centre(*wps[w == wps[50] ? 52 : (w == wps[30] ? 32 : 12)])));
+        EXPECT_GT(glm::length(agent->desiredVelocity()), 0.99f) << w->gameObject()->name();
+    }
+}

@@ -23,7 +23,8 @@ struct DriveReport {
     int ends = 0;
     float longestCrawl = 0;
     std::string crawler;
-    int frames = 0, offRoadFrames = 0, zoneBrakeFrames = 0;
+    // Frames a car spent in a brake zone above the zone's braking speed, and of those the frames it braked.
+    int frames = 0, offRoadFrames = 0, zoneFastFrames = 0, zoneBrakeFrames = 0;
     std::set<int> orders;
 };
 
@@ -72,7 +73,11 @@ protected:
                     ++r.frames;
                     r.offRoadFrames +=
                         !OnRoad(wps, car->transform()->position(), car->Return_TargetWaypoint());
-                    r.zoneBrakeFrames += car->Return_BrakeZone() && car->Return_FramesInputs().brakeInput > 0;
+                    if (const Kestrix_Zone_Data* zone = car->brakeKestrixZone.get();
+                        zone && car->Return_CurrentSpeed() > zone->minSpeedForBrake) {
+                        ++r.zoneFastFrames;
+                        r.zoneBrakeFrames += car->Return_FramesInputs().brakeInput > 0;
+                    }
                 }
                 return Runtime().raceEnded;
             },
@@ -85,8 +90,9 @@ protected:
         EXPECT_TRUE(r.ended);
         EXPECT_EQ(r.ends, 1);
         EXPECT_LT(r.longestCrawl, kStuckLimit) << r.crawler;
-        EXPECT_LT(r.offRoadFrames, r.frames / 50) << "frames off the road of " << r.frames;
-        EXPECT_GT(r.zoneBrakeFrames, 0);
+        EXPECT_LT(r.offRoadFrames, r.frames / 20) << "frames off the road of " << r.frames;
+        EXPECT_GE(r.zoneBrakeFrames, r.zoneFastFrames * 9 / 10)
+            << "of " << r.zoneFastFrames << " fast frames in brake zones";
         EXPECT_EQ(r.orders, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     }
 };

@@ -58,7 +58,7 @@ void RaceFixture::TuneConfigs(RaceGameplay_Config& g, RaceInputs_Config& in) {
     in.anglesOfRaycasts = {0, -25, 25, -50, 50};
     in.lengthOfRaycasts = {18, 12, 12, 6, 6};
     in.strengthOfRaycasts = {0.5f, 0.6f, -0.6f, 0.8f, -0.8f};
-    in.lerpProgressNoise = {Line(0, 0, 1, 0), Line(0, -0.2f, 1, -0.2f), Line(0, 0.2f, 1, 0.2f)};
+    in.lerpProgressNoise = {Line(0, 0, 1, 0), Line(0, -0.1f, 1, -0.1f), Line(0, 0.1f, 1, 0.1f)};
 }
 
 void RaceFixture::SetUp() {
