@@ -14,6 +14,7 @@
 #include "race/gameplay/RaceGameplayCar_Controller.h"
 #include "race/gameplay/RaceGameplayCar_Lookup.h"
 #include "race/gameplay/RaceGameplay_Config.h"
+#include "race/gameplay/RaceGameplay_RuntimeData.h"
 #include "race/gameplay/RaceGameplay_SceneReferences.h"
 #include "race/inputs/RaceInputs_Config.h"
 
@@ -130,8 +131,27 @@ bool InputController_AI::DrivesPlayersCar() const {
 }
 
 void InputController_AI::CalculateInputValues_Step() {
-    if (DrivesPlayersCar()) BaseParameters_Step();
+    if (DrivesPlayersCar())
+        BaseParameters_Step();
+    else
+        Stuck_Step();
     Skills_Step();
+}
+
+void InputController_AI::Stuck_Step() {
+    RaceGameplayCar_Controller& car = *thisGameplayCar;
+    const RaceGameplay_RuntimeData* rt = RaceGameplay_RuntimeData::instance;
+    CarSection_Respawn& respawn = car.carSectionRespawn;
+    if (!rt || !rt->raceStarted || rt->inCountDown || car.Return_ReachEnd() || car.Return_StopBehaviour() ||
+        car.carSectionHealth.Return_CarDead() || respawn.spawning ||
+        car.Return_CurrentSpeed() >= STUCK_SPEED) {
+        stuckTimer_ = 0;
+        return;
+    }
+    stuckTimer_ += engine::Time::deltaTime();
+    if (stuckTimer_ <= STUCK_TIME) return;
+    stuckTimer_ = 0;
+    respawn.RestartCar(CarSection_Respawn::RESTART_BOOST_FORCE_WEAK);
 }
 
 void InputController_AI::FixedStep() {

@@ -21,6 +21,10 @@ class RaceGameplay_Config;
 class InputController_AI : public InputController {
 public:
     static constexpr float LOOK_AHEAD = 30;
+    // A computer car held below this speed for this long (against a wall, in a pile-up) is put back on the
+    // track, the way the player's car is.
+    static constexpr float STUCK_SPEED = 30;
+    static constexpr float STUCK_TIME = 3;
 
     std::unique_ptr<AI_CarSkill_Active> carSkillActiveA, carSkillActiveB;
     RCC_WaypointContainer* waypointsContainer = nullptr;
@@ -63,6 +67,7 @@ private:
     void Navigation_Step();
     void Raycasts_FixedStep();
     void Skills_Step();
+    void Stuck_Step();
     void PickNoiseCurve();
     void MakeNavigator();
     std::unique_ptr<AI_CarSkill_Active> MakeSkill(CarSkill* skill, const std::string& gameMode);
@@ -71,4 +76,5 @@ private:
     engine::Vector3 targetPoint_{0};
     engine::NavMeshPath plan_;
     bool subscribed_ = false;
+    float stuckTimer_ = 0;
 };

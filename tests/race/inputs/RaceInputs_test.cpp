@@ -327,4 +327,16 @@ TEST_F(RaceInputs, AutomaticNitroOnLongStraightsWhenDraftingOrLate) {
     EXPECT_FALSE(decide.inputPressed);
 }
 
+TEST_F(RaceInputs, AComputerCarHeldBelowCrawlingSpeedIsPutBackAfterThreeSeconds) {
+    Start(2, false);
+    RaceGameplayCar_Controller* car = Cars()[1];
+    int respawns = 0;
+    car->carSectionRespawn.onRespawnAction.Add([&] { ++respawns; });
+    car->Set_CanControl(false);  // full brakes: it stays below 30 km/h
+    RunSeconds(2.9f);
+    EXPECT_EQ(respawns, 0);
+    RunSeconds(0.3f);
+    EXPECT_EQ(respawns, 1);
+}
+
 }  // namespace
