@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -14,6 +15,7 @@
 #include "race/gameplay/RaceGameplay_Manager_TimeAttack.h"
 #include "race/gameplay/RaceGameplay_Manager_Tutorial.h"
 #include "tests/race/support/RaceFixture.h"
+#include "toolkit/assetbundles/AssetBundles_System.h"
 
 namespace {
 
@@ -89,6 +91,14 @@ TEST(RaceModes, FoundByName) {
 TEST(RaceBundles, GameplayBundleIsLoadedAndOtherWorldsAreLetGo) {
     EXPECT_EQ(RaceGameplay_Manager::Return_AssetBundles("city"),
               (std::vector<std::pair<std::string, bool>>{{"gameplay_city", true}}));
+    for (const char* name : {"gameplay_coast", "Gameplay_City", "visual_coast", "gameplay_desert"}) {
+        auto ref = std::make_unique<AssetBundles_Reference>();
+        ref->assetBundleName = name;
+        AssetBundles_System::references.push_back(std::move(ref));
+    }
+    EXPECT_EQ(RaceGameplay_Manager::Return_AssetBundles_Unload("city"),
+              (std::vector<std::string>{"gameplay_coast", "gameplay_desert"}));
+    AssetBundles_System::references.clear();
 }
 
 TEST_F(RaceRules, CountdownRollsTheCarsInThenTheClockRuns) {
@@ -365,6 +375,34 @@ TEST_F(RaceRules, TutorialHoldsTheRaceWhileTeachingTheInputsOnlyOnATiltingDevice
         ClearRace();
         engine::Input::SetSource(nullptr);
     }
+}
+
+}  // namespace
+
+namespace {
+
+class GameplaySceneLoad : public testing_support::EngineTest {};
+
+TEST_F(GameplaySceneLoad, EveryRaceGetsAFreshGameplayScene) {
+    int builds = 0;
+    engine::SceneManager::AddBuildScene("Scenes/gameplay_city.scene",
+                                        [&](engine::Scene&) { return ++builds, true; });
+    engine::SceneManager::CreateScene("gameplay_coast");
+    engine::SceneManager::CreateScene("visual_coast_0");
+    RaceGameplay_Manager manager;
+    for (int race = 1; race <= 2; ++race) {
+        auto task = manager.LoadAssetsAsync("city");
+        ASSERT_TRUE(engine::Engine::RunUntilComplete(task, 600));
+        ASSERT_FALSE(task.IsFaulted());
+        EXPECT_EQ(builds, race);
+        EXPECT_NE(engine::SceneManager::GetSceneByName("gameplay_city"), nullptr);
+        EXPECT_EQ(engine::SceneManager::GetSceneByName("gameplay_coast"), nullptr);
+        EXPECT_NE(engine::SceneManager::GetSceneByName("visual_coast_0"), nullptr);
+    }
+    // A world whose scene is neither built in nor in a loaded bundle fails the load.
+    auto missing = manager.LoadAssetsAsync("nowhere");
+    ASSERT_TRUE(engine::Engine::RunUntilComplete(missing, 600));
+    EXPECT_TRUE(missing.IsFaulted());
 }
 
 }  // namespace
