@@ -5,6 +5,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "race/gameplay/RaceGameplayCar_Controller.h"
+#include "race/gameplay/RaceGameplay_RuntimeData.h"
+#include "race/gameplay/RaceGameplay_SceneReferences.h"
 #include "race/general/RaceInputFeedbackData.h"
 #include "race/general/RaceResultData.h"
 #include "race/race/RaceManager.h"
@@ -20,7 +24,18 @@ std::string Line(const RaceResultCarData& car, int cars) {
 }
 }  // namespace
 
-RaceRunOutcome RaceRunner::Run(const RaceInitializeData& setup) {
+void RaceRunner::Report() {
+    auto* refs = RaceGameplay_SceneReferences::instance;
+    auto* runtime = RaceGameplay_RuntimeData::instance;
+    std::printf("  t=%.1f race=%.1f", engine::Time::time(), runtime ? runtime->raceTime : -1.0f);
+    if (refs)
+        for (auto* car : refs->allGameplayCars)
+            std::printf(" [lap %d wp %d %.0fkm/h%s]", car->Return_CurrentLap(), car->Return_TargetWaypoint(),
+                        glm::length(car->rigid->velocity()) * 3.6f, car->Return_ReachEnd() ? " end" : "");
+    std::printf("\n");
+}
+
+RaceRunOutcome RaceRunner::Run(const RaceInitializeData& setup, bool verbose) {
     RaceRunOutcome out;
     RaceInputFeedbackData::inputAutoAi = true;
     bool ended = false;
@@ -48,8 +63,13 @@ RaceRunOutcome RaceRunner::Run(const RaceInitializeData& setup) {
     out.loaded = task.IsCompleted() && !task.IsFaulted() && task.Result();
     if (out.loaded) {
         const double start = engine::Time::time();
-        engine::Engine::RunUntil([&] { return ended || engine::Time::time() - start > kMaxRaceSeconds; },
-                                 100000000);
+        int frames = 0;
+        engine::Engine::RunUntil(
+            [&] {
+                if (verbose && ++frames % 600 == 0) Report();
+                return ended || engine::Time::time() - start > kMaxRaceSeconds;
+            },
+            100000000);
         out.raceSeconds = engine::Time::time() - start;
     }
     out.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

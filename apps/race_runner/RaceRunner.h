@@ -20,5 +20,7 @@ public:
     // Longest race the runner waits for, in race seconds, before it gives the race up.
     static constexpr double kMaxRaceSeconds = 900;
 
-    static RaceRunOutcome Run(const RaceInitializeData& setup);
+    // `verbose` prints every car's lap, waypoint and speed every ten race seconds.
+    static RaceRunOutcome Run(const RaceInitializeData& setup, bool verbose = false);
+    static void Report();
 };

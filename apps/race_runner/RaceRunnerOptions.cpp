@@ -35,6 +35,10 @@ std::optional<RaceRunnerOptions> RaceRunnerOptions::Parse(const std::vector<std:
             o.help = true;
             continue;
         }
+        if (a == "--verbose") {
+            o.verbose = true;
+            continue;
+        }
         if (i + 1 >= args.size()) {
             error = "missing value after " + a;
             return std::nullopt;

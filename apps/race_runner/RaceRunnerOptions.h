@@ -18,6 +18,7 @@ struct RaceRunnerOptions {
     std::string dataFolder;    // persistent data folder (result files)
     int races = 1;
     bool help = false;
+    bool verbose = false;
 
     // The options, or a message naming the bad argument.
     static std::optional<RaceRunnerOptions> Parse(const std::vector<std::string>& args, std::string& error);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "apps/race_runner/RaceRunner.h"
+#include "apps/race_runner/RaceRunnerContent.h"
 #include "apps/race_runner/RaceRunnerOptions.h"
 #include "apps/race_runner/RaceSetupBuilder.h"
 #include "engine/core/Engine.h"
@@ -30,47 +31,50 @@ int main(int argc, char** argv) {
     engineOptions.persistentDataPath = options.dataFolder;
     engineOptions.streamingAssetsPath = options.bundles;
     engine::Engine::Init(engineOptions);
-
     int failures = 0;
-    for (int race = 0; race < options.races; ++race) {
-        RaceRunnerOptions one = options;
-        one.seed = options.seed + static_cast<uint32_t>(race);
-        const std::string world = RaceSetupBuilder::Return_World(one);
-        auto source = WorldGenerator::LoadSource(options.worldSources + "/" + world + ".json");
-        if (auto* e = std::get_if<std::string>(&source)) {
-            std::fprintf(stderr, "race_runner: %s\n", e->c_str());
-            ++failures;
-            continue;
+    {
+        RaceRunnerContent content(options.bundles + "/Android");
+
+        for (int race = 0; race < options.races; ++race) {
+            RaceRunnerOptions one = options;
+            one.seed = options.seed + static_cast<uint32_t>(race);
+            const std::string world = RaceSetupBuilder::Return_World(one);
+            auto source = WorldGenerator::LoadSource(options.worldSources + "/" + world + ".json");
+            if (auto* e = std::get_if<std::string>(&source)) {
+                std::fprintf(stderr, "race_runner: %s\n", e->c_str());
+                ++failures;
+                continue;
+            }
+            one.world = world;
+            auto built = RaceSetupBuilder::Build(one, std::get<WorldSource>(source));
+            if (auto* e = std::get_if<std::string>(&built)) {
+                std::fprintf(stderr, "race_runner: %s\n", e->c_str());
+                ++failures;
+                continue;
+            }
+            const RaceInitializeData& setup = std::get<RaceInitializeData>(built);
+            std::string chain;
+            for (size_t i = 0; i < setup.tracks.size(); ++i)
+                chain += (i ? " > " : "") + std::to_string(setup.tracks[i]) + (setup.inverse[i] ? "r" : "");
+            std::printf("race %d: seed %u, %s tracks %s, %s, mode %s\n", race + 1, one.seed,
+                        setup.world.c_str(), chain.c_str(), setup.climate.c_str(), setup.gameMode.c_str());
+            RaceRunOutcome outcome = RaceRunner::Run(setup, options.verbose);
+            if (!outcome.loaded) {
+                std::printf("  the race did not load (see the log)\n");
+                ++failures;
+                continue;
+            }
+            if (!outcome.finished) {
+                std::printf("  the race did not end within %.0f race seconds; abandoned\n",
+                            RaceRunner::kMaxRaceSeconds);
+                ++failures;
+                continue;
+            }
+            for (auto& line : outcome.order) std::printf("  %s\n", line.c_str());
+            std::printf("  result file: %s\n", outcome.resultFile.c_str());
+            std::printf("  simulation speed: %.1f race seconds per wall second\n",
+                        outcome.wallSeconds > 0 ? outcome.raceSeconds / outcome.wallSeconds : 0.0);
         }
-        one.world = world;
-        auto built = RaceSetupBuilder::Build(one, std::get<WorldSource>(source));
-        if (auto* e = std::get_if<std::string>(&built)) {
-            std::fprintf(stderr, "race_runner: %s\n", e->c_str());
-            ++failures;
-            continue;
-        }
-        const RaceInitializeData& setup = std::get<RaceInitializeData>(built);
-        std::string chain;
-        for (size_t i = 0; i < setup.tracks.size(); ++i)
-            chain += (i ? " > " : "") + std::to_string(setup.tracks[i]) + (setup.inverse[i] ? "r" : "");
-        std::printf("race %d: seed %u, %s tracks %s, %s, mode %s\n", race + 1, one.seed, setup.world.c_str(),
-                    chain.c_str(), setup.climate.c_str(), setup.gameMode.c_str());
-        RaceRunOutcome outcome = RaceRunner::Run(setup);
-        if (!outcome.loaded) {
-            std::printf("  the race did not load (see the log)\n");
-            ++failures;
-            continue;
-        }
-        if (!outcome.finished) {
-            std::printf("  the race did not end within %.0f race seconds; abandoned\n",
-                        RaceRunner::kMaxRaceSeconds);
-            ++failures;
-            continue;
-        }
-        for (auto& line : outcome.order) std::printf("  %s\n", line.c_str());
-        std::printf("  result file: %s\n", outcome.resultFile.c_str());
-        std::printf("  simulation speed: %.1f race seconds per wall second\n",
-                    outcome.wallSeconds > 0 ? outcome.raceSeconds / outcome.wallSeconds : 0.0);
     }
     engine::Engine::Shutdown();
     return failures == 0 ? 0 : 1;

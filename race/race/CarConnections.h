@@ -10,6 +10,10 @@ public:
     static void CarConnections_Unsubscribe_All(Car_Controller* car);
     // Extra connections of computer cars.
     static void CarConnections_AI(Car_Controller* car);
+    // Connections of the car the player controls; `subscribe` false takes them off.
+    static void CarConnections_Subscribe_Player(RaceGameplayCar_Controller* car, bool subscribe);
+    // What only the player sees, hears and feels of the controlled car. Connecting twice leaves one copy.
+    static void SubscribeCarWithFeedback(RaceGameplayCar_Controller* car, bool subscribe);
 
 private:
     static void All(RaceGameplayCar_Controller& c, bool connect);

@@ -13,11 +13,21 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "race/gameplay/CarSkill_Active_Nitro.h"
+#include "race/gameplay/RaceGameplayCar_Controller.h"
+#include "race/gameplay/RaceGameplay_Manager.h"
 #include "race/gameplay/RaceGameplay_RuntimeData.h"
+#include "race/gameplay/RaceGameplay_SceneReferences.h"
+#include "race/gameplay_track/RCC_DetectionZone.h"
 #include "race/general/RaceInputFeedbackData.h"
+#include "race/inputs/InputController_AI.h"
+#include "race/inputs/InputController_Player_CurveZone.h"
+#include "race/inputs/RaceInputs_Manager.h"
 #include "race/race/Benchmark_Config.h"
+#include "race/race/CarConnections.h"
 #include "race/race/Cheats.h"
 #include "race/race/MirrorController.h"
+#include "race/race/RaceConnections.h"
 #include "race/race/RaceCrashReport_System.h"
 #include "race/race/SpawnCars.h"
 #include "toolkit/assetbundles/AssetBundles_System.h"
@@ -34,6 +44,12 @@ std::string Join(const std::vector<std::string>& parts) {
     std::string out;
     for (size_t i = 0; i < parts.size(); ++i) out += (i ? "." : "") + parts[i];
     return out;
+}
+
+RaceGameplayCar_Controller* CarAt(int index) {
+    RaceGameplay_SceneReferences* refs = RaceGameplay_SceneReferences::instance;
+    if (!refs || index < 0 || index >= static_cast<int>(refs->allGameplayCars.size())) return nullptr;
+    return refs->allGameplayCars[index];
 }
 
 std::string TrueFalse(bool b) {
@@ -57,9 +73,7 @@ void ReleaseFrozenTime() {
 }
 }  // namespace
 
-RaceManager::RaceManager() {
-    raceInputsManager = CreateSection("RaceInputs_Manager", false);
-}
+RaceManager::RaceManager() : raceInputsManager(std::make_unique<RaceInputs_Manager>()) {}
 
 RaceManager::~RaceManager() {
     if (instance == this) instance = nullptr;
@@ -144,7 +158,7 @@ engine::Task<void> RaceManager::RunPipelineAsync(bool lowMemory, bool applyBench
     co_await AsyncTools::WaitToNextFrame();
     alive();
     progress5 = 0;
-    CrashlyticsState(RACE_LOADING, "connectionsSubscribe");
+    RaceConnections::RaceConnections_Subscribe(*this);
     co_await AsyncTools::WaitToNextFrame();
     alive();
     Initialize();
@@ -212,7 +226,9 @@ engine::Task<void> RaceManager::CreateOrTearDown(std::unique_ptr<RaceManager_Sec
 engine::Task<void> RaceManager::CreateManagers(std::string mode) {
     using F = RaceInputFeedbackData;
     CrashlyticsState(RACE_LOADING, "creatingManagers");
-    raceGameplayManager = CreateSection(kGameModePrefix + mode, true);
+    raceGameplayManager = RaceGameplay_Manager::Create(mode);
+    if (!raceGameplayManager)
+        throw std::runtime_error(std::string("no game mode class named ") + kGameModePrefix + mode);
     co_await CreateOrTearDown(raceCameraManager, "RaceCamera_Manager", F::gameRaceCamera);
     if (F::gameRaceCameraEffects)
         raceCameraEffectsManager = CreateSection("RaceCameraEffects_Manager", false);
@@ -229,10 +245,10 @@ engine::Task<void> RaceManager::CreateManagers(std::string mode) {
 
 std::vector<RaceManager_Section*> RaceManager::Return_Sections() const {
     std::vector<RaceManager_Section*> out;
-    for (auto* s : {raceGameplayManager.get(), raceVisualsWorldManager.get(),
-                    raceVisualsCarModelManager.get(), raceAudioCarManager.get(), raceAudioWorldManager.get(),
-                    raceAudioHUDManager.get(), raceVisualsCarEffectsManager.get(), raceHudManager.get(),
-                    raceCameraManager.get(), raceCameraEffectsManager.get()})
+    for (auto* s :
+         {raceVisualsWorldManager.get(), raceVisualsCarModelManager.get(), raceAudioCarManager.get(),
+          raceAudioWorldManager.get(), raceAudioHUDManager.get(), raceVisualsCarEffectsManager.get(),
+          raceHudManager.get(), raceCameraManager.get(), raceCameraEffectsManager.get()})
         if (s) out.push_back(s);
     return out;
 }
@@ -241,8 +257,9 @@ engine::Task<void> RaceManager::UnloadAssetBundlesAsync(bool lowMemory) {
     CrashlyticsState(RACE_LOADING, "unloadingAssetBundles");
     progress1 = 0;
     std::vector<std::string> names;
-    for (auto* s : {raceGameplayManager.get(), raceVisualsWorldManager.get(),
-                    raceVisualsCarModelManager.get(), raceAudioCarManager.get()})
+    names = RaceGameplay_Manager::Return_AssetBundles_Unload(world);
+    for (auto* s :
+         {raceVisualsWorldManager.get(), raceVisualsCarModelManager.get(), raceAudioCarManager.get()})
         if (s)
             for (auto& n : s->Return_AssetBundles_Unload(context_)) names.push_back(n);
     if (lowMemory)
@@ -261,8 +278,11 @@ engine::Task<void> RaceManager::LoadAssetBundlesAsync() {
     progress2 = 0;
     std::vector<std::unique_ptr<AssetBundles_System::AssetBundleLoader>> loaders;
     std::vector<engine::Task<void>> loads;
-    for (auto* s : Return_Sections()) {
-        for (auto& [name, full] : s->Return_AssetBundles(context_)) {
+    std::vector<std::pair<std::string, bool>> wanted = RaceGameplay_Manager::Return_AssetBundles(world);
+    for (auto* s : Return_Sections())
+        for (auto& pair : s->Return_AssetBundles(context_)) wanted.push_back(pair);
+    {
+        for (auto& [name, full] : wanted) {
             if (AssetBundles_System::Return_IsAssetBundleLoaded(name)) continue;
             loaders.push_back(std::make_unique<AssetBundles_System::AssetBundleLoader>());
             loads.push_back(loaders.back()->Load_AssetBundle(name, full));
@@ -290,7 +310,7 @@ engine::Task<void> RaceManager::LoadAssetsAsync() {
     CrashlyticsState(RACE_LOADING, "loadAssets");
     progress3 = 0;
     CrashlyticsState(RACE_LOADING, "loadAssets.gameplay");
-    co_await raceGameplayManager->LoadAssetsAsync(context_);
+    co_await raceGameplayManager->LoadAssetsAsync(world);
     if (raceHudManager) {
         CrashlyticsState(RACE_LOADING, "loadAssets.hud");
         co_await raceHudManager->LoadAssetsAsync(context_);
@@ -403,7 +423,10 @@ void RaceManager::Initialize() {
     if (onActivateRaceAction.HasHandlers()) onActivateRaceAction();
 
     auto init = [](RaceManager& r, RaceManager_Section& s) { s.Initialize(r, r.context_); };
-    Section("section.gameplay", raceGameplayManager.get(), init);
+    CrashlyticsState(RACE_LOADING, "section.gameplay");
+    raceGameplayManager->Initialize(d.gameMode, d.targetStars, d.world, d.tracks, d.mirror,
+                                    d.pointsToGetStars,
+                                    d.inverse.empty() ? std::vector<uint8_t>{0} : d.inverse);
     Section("section.hud", raceHudManager.get(), init);
     Section("section.visualsWorld", raceVisualsWorldManager.get(), init);
     Section("section.visualsCarModel", raceVisualsCarModelManager.get(), init);
@@ -416,12 +439,15 @@ void RaceManager::Initialize() {
     for (char& ch : lowerWorld) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     SpawnCars::Initialize(*this, d.gameMode, d.ftueActive, d.carData, static_cast<int>(d.tracks.size()),
                           track, lowerWorld, d.Return_TeamRace());
-    Section("section.inputs", raceInputsManager.get(), init);
+    CrashlyticsState(RACE_LOADING, "section.inputs");
+    int team = 0;
+    for (auto& car : d.carData) team += car.playerTeam ? 1 : 0;
+    raceInputsManager->Initialize(static_cast<int>(d.carData.size()), d.targetStars, team > 1);
     Section("section.camera", raceCameraManager.get(), init);
     Section("section.cameraEffects", raceCameraEffectsManager.get(), init);
     CrashlyticsState(RACE_LOADING, "section.hudMinimap");
-    Section("initialize.startCarEngines", raceGameplayManager.get(),
-            [](RaceManager&, RaceManager_Section& s) { s.StartCarEngines(); });
+    CrashlyticsState(RACE_LOADING, "initialize.startCarEngines");
+    raceGameplayManager->StartCarEngines();
     CrashlyticsState(RACE_LOADING, "initialize.mirror");
     MirrorController::Global_OnMirrorChange(isMirror);
     if (onMirrorActiveAction.HasHandlers()) onMirrorActiveAction(isMirror);
@@ -473,8 +499,8 @@ void RaceManager::Step() {
     if (raceHudManager) raceHudManager->EarlyStep();
     const bool cancel =
         RaceGameplay_RuntimeData::instance && RaceGameplay_RuntimeData::instance->playerReachedEnd;
-    if (raceInputsManager) raceInputsManager->Step(cancel);
-    raceGameplayManager->Step(false);
+    raceInputsManager->Step(cancel);
+    raceGameplayManager->Step();
     if (raceCameraManager) raceCameraManager->Step(cancel);
     if (raceCameraEffectsManager) raceCameraEffectsManager->Step(false);
     if (raceVisualsWorldManager) raceVisualsWorldManager->Step(false);
@@ -514,6 +540,9 @@ void RaceManager::UpdateTimeScale() {
 }
 
 void RaceManager::Set_TimeScale(float value) {
+    // A pause holds the world still: the countdown that a pause cuts short asks for normal speed at that very
+    // moment, and resuming applies the race's speed anyway.
+    if (isPaused) return;
     engine::Time::SetTimeScale(value);
 }
 
@@ -526,8 +555,18 @@ int RaceManager::Return_CarCount() const {
 }
 
 void RaceManager::Set_UserCar(int car, bool fix) {
+    if (fix) {
+        RaceGameplayCar_Controller* oldCar = CarAt(userCar);
+        RaceGameplayCar_Controller* newCar = CarAt(car);
+        CarConnections::SubscribeCarWithFeedback(oldCar, false);
+        CarConnections::SubscribeCarWithFeedback(newCar, true);
+        if (oldCar) oldCar->Set_CheckDangerArea(false);
+        if (newCar) {
+            newCar->Set_CheckDangerArea(true);
+            newCar->ForceAction();
+        }
+    }
     userCar = car;
-    (void)fix;
 }
 
 engine::Camera* RaceManager::Return_SceneCamera() const {
@@ -539,9 +578,11 @@ void RaceManager::Deactivate(bool deactivateAction) {
     teardownDone_ = true;
     CrashlyticsState(RACE_STATE, "deactivating");
     SpawnCars::DestroyCars(*this);
-    for (auto* s : {raceInputsManager.get(), raceGameplayManager.get(), raceVisualsWorldManager.get(),
-                    raceAudioHUDManager.get(), raceAudioWorldManager.get(), raceAudioCarManager.get(),
-                    raceHudManager.get(), raceCameraManager.get(), raceCameraEffectsManager.get()})
+    raceInputsManager->Deactivate();
+    if (raceGameplayManager) raceGameplayManager->Deactivate();
+    for (auto* s : {raceVisualsWorldManager.get(), raceAudioHUDManager.get(), raceAudioWorldManager.get(),
+                    raceAudioCarManager.get(), raceHudManager.get(), raceCameraManager.get(),
+                    raceCameraEffectsManager.get()})
         if (s) s->Deactivate();
     if (deactivateAction && onRaceDeactivateAction.HasHandlers()) onRaceDeactivateAction();
     initialized = activated = false;
@@ -601,8 +642,128 @@ void RaceManager::OnChangeAI() {
     UpdatePlayerAI();
 }
 
+std::unique_ptr<InputController> RaceManager::CreatePlayerController(RaceGameplayCar_Controller* car) {
+    auto player = std::make_unique<InputController_Player_CurveZone>();
+    player->onAccelerometerAngleAction.Add(raceInputsManager.get(),
+                                           &RaceInputs_Manager::OnAccelerometerAngleAction);
+    player->Set_MirrorRace(isMirror);
+    player->Set_MirrorActive(RaceInputFeedbackData::ppActive);
+    player->Initialize(car, gameMode, isFtue, data_.tracks);
+    return player;
+}
+
 void RaceManager::UpdatePlayerAI() {
+    RaceGameplayCar_Controller* car = CarAt(userCar);
+    auto& slots = raceInputsManager->inputControllers;
+    if (car && userCar < static_cast<int>(slots.size())) {
+        if (RaceInputFeedbackData::inputAutoAi) {
+            auto ai = std::make_unique<InputController_AI>();
+            ai->Set_PlayerGameplayCar(car);
+            ai->Initialize(car, gameMode, isFtue, data_.tracks);
+            if (slots[userCar]) slots[userCar]->Unsuscribe();
+            slots[userCar] = std::move(ai);
+            if (RaceGameplay_RuntimeData::instance && RaceGameplay_RuntimeData::instance->raceResultData)
+                RaceGameplay_RuntimeData::instance->raceResultData->usedAuto = true;
+        } else {
+            auto player = CreatePlayerController(car);
+            if (slots[userCar]) slots[userCar]->Unsuscribe();
+            slots[userCar] = std::move(player);
+            raceInputsManager->UpdatePlayerFuncs();
+        }
+    }
     if (onChangePlayerAiAction.HasHandlers()) onChangePlayerAiAction(RaceInputFeedbackData::inputAutoAi);
+}
+
+void RaceManager::OnOpenRaceEnd() {
+    RaceGameplayCar_Controller* player = RaceGameplay_SceneReferences::instance
+                                             ? RaceGameplay_SceneReferences::instance->playerGameplayCar
+                                             : nullptr;
+    RaceGameplay_RuntimeData* runtime = RaceGameplay_RuntimeData::instance;
+    RaceResultData* result = runtime ? runtime->raceResultData.get() : nullptr;
+    int order = 0;
+    if (result && player)
+        for (auto& car : result->carData)
+            if (car.player) order = car.raceOrder;
+    if (onOpenRaceEndAction.HasHandlers())
+        onOpenRaceEndAction(order, result ? static_cast<int>(result->carData.size()) : 0,
+                            runtime ? runtime->raceTime : 0, CarSkill_Active_Nitro::nitrosUsed);
+}
+
+void RaceManager::OnReselectCar(int n) {
+    RaceGameplay_SceneReferences* refs = RaceGameplay_SceneReferences::instance;
+    if (!refs) return;
+    int target = 0, seen = 0;
+    for (size_t i = 0; i < refs->allGameplayCars.size(); ++i) {
+        if (!refs->allGameplayCars[i]->Return_PlayerTeam()) continue;
+        if (seen++ == n) {
+            target = static_cast<int>(i);
+            break;
+        }
+    }
+    auto& slots = raceInputsManager->inputControllers;
+    for (auto& slot : slots)
+        if (slot && dynamic_cast<InputController_Player*>(slot.get())) {
+            slot->Unsuscribe();
+            slot.reset();
+        }
+    RaceGameplayCar_Controller* car = CarAt(target);
+    if (!car || target >= static_cast<int>(slots.size())) return;
+    slots[target] = CreatePlayerController(car);
+    raceInputsManager->UpdatePlayerFuncs();
+    // The controlled-car wiring moves with the car, so it exists exactly once, on the new car.
+    RaceGameplayCar_Controller* old = refs->playerGameplayCar;
+    if (old && old != car) {
+        CarConnections::CarConnections_Subscribe_Player(old, false);
+        old->Set_IsPlayer(false);
+    }
+    Set_UserCar(target, true);
+    if (old != car) {
+        refs->playerGameplayCar = car;
+        CarConnections::CarConnections_Subscribe_Player(car, true);
+        car->Set_IsPlayer(true);
+    }
+    raceInputsManager->OnPlayerCarReselect(target);
+}
+
+void RaceManager::OnSwapMinimap(int, int) {
+    minimapSwaped = true;
+}
+
+void RaceManager::OnPlayerTeleport(RaceGameplayCar_Controller* car, RCC_DetectionZone* zone) {
+    if (car) PlayerTeleportAsync(car, zone);
+}
+
+engine::Task<void> RaceManager::PlayerTeleportAsync(RaceGameplayCar_Controller* car,
+                                                    RCC_DetectionZone* zone) {
+    engine::Handle<RaceManager> self(this);
+    engine::Handle<RaceGameplayCar_Controller> carHandle(car);
+    engine::Handle<RCC_DetectionZone> zoneHandle(zone);
+    const int next = car->Return_CurrentLap();
+    auto [to, toIndex] = raceGameplayManager->Return_TeleportToWaypointInfo(next, true);
+    auto [from, fromIndex] = raceGameplayManager->Return_TeleportFromWaypointInfo(next - 1, true);
+    co_await engine::NextFrame();
+    if (!self || !carHandle || !to || !from || !raceGameplayManager) co_return;
+    if (next < static_cast<int>(track.size())) currentTrack = track[next];
+    if (RaceGameplay_SceneReferences::instance)
+        RaceGameplay_SceneReferences::instance->Set_CurrentTrack(next);
+    car->carSectionRespawn.Get_TrackWaypoints(next);
+    // Computer cars are carried along only when their model is on screen; without car models none is, and
+    // each is teleported when it reaches the zone itself.
+    car->Teleport(*from, *to, toIndex);
+    if (zoneHandle) zoneHandle->teleportIA = true;
+    (void)fromIndex;
+    if (onPlayerTeleport.HasHandlers()) onPlayerTeleport();
+}
+
+void RaceManager::OnTeleportAI(RaceGameplayCar_Controller* car, bool behindPlayer) {
+    if (!car || !raceGameplayManager) return;
+    const int slot = car->Return_CurrentLap();
+    auto [to, toIndex] = raceGameplayManager->Return_TeleportToWaypointInfo(slot, behindPlayer);
+    auto [from, fromIndex] = raceGameplayManager->Return_TeleportFromWaypointInfo(slot - 1, behindPlayer);
+    if (!to || !from) return;
+    car->carSectionRespawn.Get_TrackWaypoints(slot);
+    car->Teleport(*from, *to, toIndex);
+    (void)fromIndex;
 }
 
 void RaceManager::OnInputMode(int mode, bool automatic) {

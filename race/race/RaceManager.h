@@ -14,6 +14,11 @@
 #include "race/race/RaceManager_Section.h"
 
 class RaceResultData;
+class RaceGameplay_Manager;
+class RaceInputs_Manager;
+class RaceGameplayCar_Controller;
+class RCC_DetectionZone;
+class InputController;
 
 class RaceManager : public engine::Component {
 public:
@@ -24,8 +29,8 @@ public:
     static constexpr const char* kTypeName = "Game.Race.RaceManager,Game.Race";
     static constexpr const char* kGameModePrefix = "Game.Race.Gameplay.RaceGameplay_Manager_";
 
-    std::unique_ptr<RaceManager_Section> raceInputsManager;
-    std::unique_ptr<RaceManager_Section> raceGameplayManager;
+    std::unique_ptr<RaceInputs_Manager> raceInputsManager;
+    std::unique_ptr<RaceGameplay_Manager> raceGameplayManager;
     std::unique_ptr<RaceManager_Section> raceCameraManager;
     std::unique_ptr<RaceManager_Section> raceCameraEffectsManager;
     std::unique_ptr<RaceManager_Section> raceHudManager;
@@ -132,6 +137,11 @@ public:
     void OnRaceStart();
     void OnPlayerReachEnd();
     void OnRaceProgress(int progress);
+    void OnOpenRaceEnd();
+    void OnReselectCar(int n);
+    void OnPlayerTeleport(RaceGameplayCar_Controller* car, RCC_DetectionZone* zone);
+    void OnTeleportAI(RaceGameplayCar_Controller* car, bool behindPlayer);
+    void OnSwapMinimap(int waypointIndex, int trackIndex);
     void UpdatePlayerAI();
 
     const RaceLoadContext& Return_Context() const { return context_; }
@@ -147,6 +157,9 @@ private:
                                         bool on);
     // Every present manager in the bundle-loading order.
     std::vector<RaceManager_Section*> Return_Sections() const;
+    // A curve-zone player controller for `car`, connected to the inputs manager.
+    std::unique_ptr<InputController> CreatePlayerController(RaceGameplayCar_Controller* car);
+    engine::Task<void> PlayerTeleportAsync(RaceGameplayCar_Controller* car, RCC_DetectionZone* zone);
     void Section(const char* key, RaceManager_Section* section,
                  void (*call)(RaceManager&, RaceManager_Section&));
 

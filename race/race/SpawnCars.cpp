@@ -8,10 +8,13 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "race/gameplay/RaceGameplayCar_Controller.h"
+#include "race/gameplay/RaceGameplay_Manager.h"
 #include "race/gameplay/RaceGameplay_RuntimeData.h"
 #include "race/gameplay/RaceGameplay_SceneReferences.h"
 #include "race/gameplay_track/GameplayTrack_Controller.h"
 #include "race/gameplay_track/RCC_SpawnPointContainer.h"
+#include "race/inputs/InputController_AI.h"
+#include "race/inputs/RaceInputs_Manager.h"
 #include "race/race/CarConnections.h"
 #include "race/race/Car_Controller.h"
 #include "race/race/RaceManager.h"
@@ -53,6 +56,11 @@ void SpawnCars::Initialize(RaceManager& manager, const std::string& gameMode, bo
         first && first->spawnPointContainer ? first->spawnPointContainer->transform() : nullptr;
     const int slots = grid ? grid->childCount() : 0;
 
+    RaceInputs_Manager* inputs = manager.raceInputsManager.get();
+    RaceGameplay_Manager* gm = manager.raceGameplayManager.get();
+    inputs->inputControllers.clear();
+    inputs->inputControllers.resize(n);
+    if (gm) gm->Return_CarResultManager().Set_CarResults(n);
     int player = 0;
     std::vector<Car_Controller*> hubs;
     for (int i = 0; i < n; ++i) {
@@ -102,15 +110,41 @@ void SpawnCars::Initialize(RaceManager& manager, const std::string& gameMode, bo
                                       "spawnCars.initialize.car" + std::to_string(i));
         RaceGameplayCar_Controller* car = hubs[i]->gameplayCar.get();
         CarConnections::CarConnections_Subscribe_All(hubs[i]);
-        if (!dataCar[i].player) CarConnections::CarConnections_AI(hubs[i]);
+        if (dataCar[i].player)
+            CarConnections::CarConnections_Subscribe_Player(car, true);
+        else
+            CarConnections::CarConnections_AI(hubs[i]);
         car->Initialize(gameMode == "Tutorial", dataCar[i], i, n - i, loopLaps, 0);
     }
     manager.UpdatePlayerAI();
-    (void)ftue;
-    (void)tracks;
+    for (int i = 0; i < n; ++i) {
+        if (dataCar[i].player) continue;
+        RaceManager::CrashlyticsState(RaceManager::RACE_LOADING,
+                                      "spawnCars.inputController.car" + std::to_string(i));
+        auto ai = std::make_unique<InputController_AI>();
+        ai->Set_PlayerGameplayCar(refs->playerGameplayCar);
+        ai->Initialize(refs->allGameplayCars[i], gameMode, ftue, tracks);
+        inputs->inputControllers[i] = std::move(ai);
+    }
+    if (gm) {
+        auto& results = gm->Return_CarResultManager();
+        for (int i = 0; i < n; ++i) {
+            RaceManager::CrashlyticsState(RaceManager::RACE_LOADING,
+                                          "spawnCars.carResultData.car" + std::to_string(i));
+            const RaceInitializeData_Car& d = dataCar[i];
+            results.Return_CarResults()[i]->Initialize_Main(refs->allGameplayCars[i], d.carName, d.element,
+                                                            d.starsNumber, d.starsLevel, d.level, d.modelName,
+                                                            d.bossName);
+            results.Return_CarResults()[i]->Initialize_References(refs->playerGameplayCar,
+                                                                  refs->allGameplayCars.back());
+        }
+    }
     RaceManager::CrashlyticsState(RaceManager::RACE_LOADING, "spawnCars.post");
-    if (RaceGameplay_RuntimeData::instance)
-        RaceGameplay_RuntimeData::instance->racingCars = refs->allGameplayCars;
+    RaceGameplay_RuntimeData* runtime = RaceGameplay_RuntimeData::instance;
+    if (gm && runtime && runtime->raceResultData)
+        gm->Return_CarResultManager().Bind_ResultRecord(*runtime->raceResultData);
+    if (runtime) runtime->racingCars = refs->allGameplayCars;
+    if (gm) gm->Set_Order(std::vector<uint8_t>(refs->allGameplayCars.size(), 0));
     (void)world;
     (void)teamRace;
 }

@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "race/gameplay/RaceGameplay_Config.h"
+#include "race/gameplay/RaceGameplay_Manager_Race.h"
 #include "race/gameplay/RaceGameplay_RuntimeData.h"
 #include "race/gameplay/RaceGameplay_SceneReferences.h"
 #include "race/general/RaceInputFeedbackData.h"
@@ -40,40 +41,27 @@ const engine::Json& CityScene() {
     return scene;
 }
 
-// A game mode that only brings the gameplay scene and its shared state, as the real modes do.
-class StubMode : public RaceManager_Section {
+// The race mode, watched: it records its calls and can fail or hold the race step back.
+class StubMode : public RaceGameplay_Manager_Race {
 public:
     static inline bool failInitialize = false;
     static inline bool holdStep = false;
-    RaceGameplay_Config config;
-    RaceGameplay_RuntimeData runtime;
-
-    StubMode() {
-        RaceGameplay_Config::instance = &config;
-        RaceGameplay_RuntimeData::instance = &runtime;
-    }
-    ~StubMode() override {
-        if (RaceGameplay_RuntimeData::instance == &runtime) RaceGameplay_RuntimeData::instance = nullptr;
-        RaceGameplay_Config::instance.reset();
-    }
-    engine::Task<void> LoadAssetsAsync(const RaceLoadContext&) override {
-        engine::Scene* scene = engine::SceneManager::GetSceneByName("gameplay_city");
-        if (!scene) {
-            scene = engine::SceneManager::CreateScene("gameplay_city");
-            engine::SceneFile::Populate(*scene, CityScene());
-        }
-        co_return;
-    }
-    void Initialize(RaceManager&, const RaceLoadContext& context) override {
+    void Initialize(const std::string& gameMode, int targetStars, const std::string& world,
+                    const std::vector<int32_t>& tracks, bool mirror, const std::vector<int32_t>& points,
+                    const std::vector<uint8_t>& inverse) override {
         if (failInitialize) throw std::runtime_error("mode exploded");
-        RaceGameplay_SceneReferences::instance->EnableTrack(context.data->tracks, context.data->inverse);
+        RaceGameplay_Manager_Race::Initialize(gameMode, targetStars, world, tracks, mirror, points, inverse);
         Calls().push_back("mode.init");
     }
-    void StartCarEngines() override { Calls().push_back("mode.engines"); }
-    void Activate() override { Calls().push_back("mode.activate"); }
     bool Return_A() override { return holdStep; }
-    void Step(bool) override { Calls().push_back("mode.step"); }
-    void Deactivate() override { Calls().push_back("mode.deactivate"); }
+    void Step() override {
+        Calls().push_back("mode.step");
+        RaceGameplay_Manager_Race::Step();
+    }
+    void Deactivate() override {
+        Calls().push_back("mode.deactivate");
+        RaceGameplay_Manager_Race::Deactivate();
+    }
 };
 
 class StubHud : public RaceManager_Section {
@@ -84,7 +72,7 @@ public:
 };
 }  // namespace
 
-ENGINE_REGISTER_AS(RaceManager_Section, StubMode, "Game.Race.Gameplay.RaceGameplay_Manager_Stub")
+ENGINE_REGISTER_AS(RaceGameplay_Manager, StubMode, "Game.Race.Gameplay.RaceGameplay_Manager_Stub")
 ENGINE_REGISTER_AS(RaceManager_Section, StubHud, "RaceHud_Manager")
 
 class RaceManagerTest : public testing_support::EngineTest {
@@ -99,6 +87,12 @@ protected:
         RaceInputFeedbackData::timeScale = 1;
         engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Boot"));
         carTemplate = RaceCarFixture::BuildRaceCarTemplate();
+        engine::SceneManager::AddBuildScene("Scenes/gameplay_city", [](engine::Scene& scene) {
+            return engine::SceneFile::Populate(scene, CityScene());
+        });
+        gameplayConfig.groundLayerMask = 1 << 6;
+        gameplayConfig.obstacleLayers = (1 << 7) | (1 << 14);
+        RaceGameplay_Config::instance = &gameplayConfig;
         raceConfig.carPrefab = carTemplate.get();
         Race_Config::instance = &raceConfig;
     }
@@ -109,7 +103,9 @@ protected:
         RaceInputFeedbackData::gameRaceHud = false;
         EngineTest::TearDown();
         Race_Config::instance.reset();
+        RaceGameplay_Config::instance.reset();
     }
+    RaceGameplay_Config gameplayConfig;
 
     std::unique_ptr<engine::GameObject> carTemplate;
     Race_Config raceConfig;
@@ -145,7 +141,7 @@ TEST_F(RaceManagerTest, RaceLoadsInitialisesAndActivatesInOrder) {
     EXPECT_EQ(race->Return_UserCar(), 2);
     EXPECT_EQ(race->currentTrack, 1);
     EXPECT_EQ(engine::Time::timeScale(), 1);
-    EXPECT_EQ((std::vector<std::string>{"mode.init", "mode.engines", "mode.activate"}), Calls());
+    EXPECT_EQ(std::vector<std::string>{"mode.init"}, Calls());
     EXPECT_EQ(RaceCrashReport_System::Return_Key("raceTrack"),
               "Mode:Stub - World:city - Tracks:1.0 - Inverse:False.True - Mirror:False - Climate:sunny");
     EXPECT_EQ(RaceCrashReport_System::Return_Key("raceCars"), "8");
@@ -186,6 +182,21 @@ TEST_F(RaceManagerTest, RaceLoadsInitialisesAndActivatesInOrder) {
                                                "spawnCars.initialize.car5",
                                                "spawnCars.initialize.car6",
                                                "spawnCars.initialize.car7",
+                                               "spawnCars.inputController.car0",
+                                               "spawnCars.inputController.car1",
+                                               "spawnCars.inputController.car3",
+                                               "spawnCars.inputController.car4",
+                                               "spawnCars.inputController.car5",
+                                               "spawnCars.inputController.car6",
+                                               "spawnCars.inputController.car7",
+                                               "spawnCars.carResultData.car0",
+                                               "spawnCars.carResultData.car1",
+                                               "spawnCars.carResultData.car2",
+                                               "spawnCars.carResultData.car3",
+                                               "spawnCars.carResultData.car4",
+                                               "spawnCars.carResultData.car5",
+                                               "spawnCars.carResultData.car6",
+                                               "spawnCars.carResultData.car7",
                                                "spawnCars.post",
                                                "section.inputs",
                                                "section.camera",

@@ -1,0 +1,69 @@
+#include "apps/race_runner/RaceRunnerContent.h"
+
+#include "content/testcar/TestCar.h"
+#include "engine/core/SceneFile.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "race/gameplay/KestriZoneToBrakeZone.h"
+#include "race/gameplay/RaceGameplayCar_Controller.h"
+#include "race/race/Car_Controller.h"
+#include "toolkit/assetbundles/AssetBundles_System.h"
+
+namespace {
+constexpr int kCarLayer = 7, kRespawnLayer = 8, kSlipstreamLayer = 9, kTriggerLayer = 11;
+}
+
+RaceRunnerContent::RaceRunnerContent(const std::string& bundleFolder) {
+    AssetBundles_System::streamingAssetsPath = bundleFolder;
+    carTemplate_ = BuildCarTemplate();
+    raceConfig_.carPrefab = carTemplate_.get();
+    Race_Config::instance = &raceConfig_;
+    gameplayConfig_.groundLayerMask = 1 << 6;
+    gameplayConfig_.obstacleLayers = (1 << kCarLayer) | (1 << 14);
+    // The race's time curves: full speed through the countdown, short slow motions at a close finish and
+    // after a crash. An empty curve would read as a time scale of 0 and freeze the race.
+    const float countdown = gameplayConfig_.initialCountdownTime;
+    gameplayConfig_.startSlowdownCurve = engine::AnimationCurve::Constant(0, countdown, 1);
+    gameplayConfig_.timeScaleCurve = engine::AnimationCurve::Linear(0, 0.4f, 1.5f, 1);
+    gameplayConfig_.gameplaySlowdownCurve = engine::AnimationCurve::Linear(0, 0.3f, 1, 1);
+    RaceGameplay_Config::instance = &gameplayConfig_;
+    // Slipstream boxes meet car bodies only; track triggers do not meet each other.
+    for (int layer = 0; layer < 32; ++layer)
+        if (layer != kCarLayer && layer != kRespawnLayer)
+            engine::Physics::IgnoreLayerCollision(kSlipstreamLayer, layer);
+    engine::Physics::IgnoreLayerCollision(kTriggerLayer, kTriggerLayer);
+}
+
+RaceRunnerContent::~RaceRunnerContent() {
+    Race_Config::instance.reset();
+    RaceGameplay_Config::instance.reset();
+    engine::Physics::ResetLayerCollisionMatrix();
+}
+
+std::unique_ptr<engine::GameObject> RaceRunnerContent::BuildCarTemplate() {
+    // The default physics car, its controller swapped for the race car by name in its scene text.
+    std::string text = engine::SceneFile::WriteObject(*TestCar::BuildTemplate("RaceCar")).dump();
+    const std::string physicsCar = "\"CarGameplay_Controller\"", raceCar = "\"RaceGameplayCar_Controller\"";
+    for (size_t at = text.find(physicsCar); at != std::string::npos;
+         at = text.find(physicsCar, at + raceCar.size()))
+        text.replace(at, physicsCar.size(), raceCar);
+    std::unique_ptr<engine::GameObject> t = engine::SceneFile::ReadTemplate(engine::Json::parse(text));
+    auto* car = t->GetComponent<RaceGameplayCar_Controller>();
+
+    auto slipstream = engine::GameObject::CreateDetached("Draft");
+    engine::GameObject* draft = slipstream.get();
+    t->transform()->Attach(std::move(slipstream));
+    draft->transform()->SetLocalPosition({0, 0.6f, -2.3f});
+    auto* box = draft->AddComponent<engine::BoxCollider>();
+    box->isTrigger = true;
+    car->carSectionDraft.draftPivot = draft;
+    car->carSectionDraft.carPivot = t->transform();
+    car->carSectionDraft.rigidBody = car->rigid;
+    car->carSectionDraft.draftCol = box;
+    auto* zones = t->AddComponent<KestriZoneToBrakeZone>();
+    zones->gameplayCar = car;
+    car->kestrixDetector = zones;
+    t->AddComponent<Car_Controller>()->gameplayCar = car;
+    return t;
+}
