@@ -27,7 +27,8 @@ std::string Line(const RaceResultCarData& car, int cars) {
 void RaceRunner::Report() {
     auto* refs = RaceGameplay_SceneReferences::instance;
     auto* runtime = RaceGameplay_RuntimeData::instance;
-    std::printf("  t=%.1f race=%.1f", engine::Time::time(), runtime ? runtime->raceTime : -1.0f);
+    std::printf("  t=%.1f race=%.1f nav=%d", engine::Time::time(), runtime ? runtime->raceTime : -1.0f,
+                refs && refs->navMeshData ? 1 : 0);
     if (refs)
         for (auto* car : refs->allGameplayCars)
             std::printf(" [lap %d wp %d %.0fkm/h%s]", car->Return_CurrentLap(), car->Return_TargetWaypoint(),

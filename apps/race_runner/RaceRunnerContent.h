@@ -4,8 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "content/worlds/WorldSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/nav/NavMeshData.h"
 #include "race/gameplay/RaceGameplay_Config.h"
+#include "race/inputs/RaceInputs_Config.h"
 #include "race/race/Race_Config.h"
 
 class RaceRunnerContent {
@@ -18,9 +21,13 @@ public:
 
     // The race car template: the physics car with the race layer, its slipstream box and zone reader.
     static std::unique_ptr<engine::GameObject> BuildCarTemplate();
+    // Makes the world's gameplay scene a build scene generated from its source, with its navigation mesh.
+    void UseGeneratedWorld(const WorldSource& world);
 
 private:
     std::unique_ptr<engine::GameObject> carTemplate_;
     Race_Config raceConfig_;
     RaceGameplay_Config gameplayConfig_;
+    RaceInputs_Config inputsConfig_;
+    std::unique_ptr<engine::NavMeshData> navMesh_;
 };

@@ -35,8 +35,8 @@ std::optional<RaceRunnerOptions> RaceRunnerOptions::Parse(const std::vector<std:
             o.help = true;
             continue;
         }
-        if (a == "--verbose") {
-            o.verbose = true;
+        if (a == "--verbose" || a == "--generated") {
+            (a == "--verbose" ? o.verbose : o.generatedScenes) = true;
             continue;
         }
         if (i + 1 >= args.size()) {

@@ -19,6 +19,7 @@ struct RaceRunnerOptions {
     int races = 1;
     bool help = false;
     bool verbose = false;
+    bool generatedScenes = false;  // the world's gameplay scene straight from its source, not its bundle
 
     // The options, or a message naming the bad argument.
     static std::optional<RaceRunnerOptions> Parse(const std::vector<std::string>& args, std::string& error);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <random>
 
+#include "content/testcar/TestCar.h"
+
 namespace {
 const char* const kElements[] = {"red", "green", "blue", "light", "dark"};
 
@@ -19,14 +21,14 @@ RaceInitializeData_Car MakeCar(int index, std::mt19937& random) {
     car.playerTeam = index == 0;
     car.level = static_cast<uint8_t>(1 + Draw(random, 10));
     car.power = 100 + Draw(random, 60);
-    // Stats spread a little around the race defaults, so the field does not finish in grid order.
+    // Stats spread a little around the default car's tuning, so the field does not finish in grid order.
     auto spread = [&](float base, float range) {
         return base + range * (Draw(random, 1001) / 1000.0f - 0.5f);
     };
-    car.statMaxSpeed = spread(300, 30);
-    car.statAcceleration = spread(1.8f, 0.3f);
-    car.statHandling = spread(0.4f, 0.1f);
-    car.statHandlingDrift = spread(0.6f, 0.1f);
+    car.statMaxSpeed = spread(TestCar::kMaxSpeed, 20);
+    car.statAcceleration = spread(TestCar::kAcceleration, 0.2f);
+    car.statHandling = spread(TestCar::kHandling, 0.1f);
+    car.statHandlingDrift = spread(TestCar::kHandlingDrift, 0.1f);
     car.statMaxHealth = 80;
     car.activeSkillA.skillKey = "Nitro";
     car.activeSkillA.skillName = "Nitro";

@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
                 chain += (i ? " > " : "") + std::to_string(setup.tracks[i]) + (setup.inverse[i] ? "r" : "");
             std::printf("race %d: seed %u, %s tracks %s, %s, mode %s\n", race + 1, one.seed,
                         setup.world.c_str(), chain.c_str(), setup.climate.c_str(), setup.gameMode.c_str());
+            if (options.generatedScenes) content.UseGeneratedWorld(std::get<WorldSource>(source));
             RaceRunOutcome outcome = RaceRunner::Run(setup, options.verbose);
             if (!outcome.loaded) {
                 std::printf("  the race did not load (see the log)\n");
