@@ -131,10 +131,7 @@ bool InputController_AI::DrivesPlayersCar() const {
 }
 
 void InputController_AI::CalculateInputValues_Step() {
-    if (DrivesPlayersCar())
-        BaseParameters_Step();
-    else
-        Stuck_Step();
+    if (DrivesPlayersCar()) BaseParameters_Step();
     Skills_Step();
 }
 
@@ -156,6 +153,8 @@ void InputController_AI::Stuck_Step() {
 
 void InputController_AI::FixedStep() {
     if (!CarAlive() || DrivesPlayersCar()) return;
+    // In the physics step, which goes on after the player's finish stops the frame-rate inputs.
+    Stuck_Step();
     BaseParameters_Step();
     // The physics step's pedals and steering land in the record the car is driving with.
     GameplayCar_Inputs& live = thisGameplayCar->currentFramesInputs;

@@ -15,8 +15,10 @@
 
 namespace {
 
-// How long a car may crawl below 30 km/h before the respawn would have to pick it up.
+// How long a car may crawl below 30 km/h before the respawn picks it up, with a second's grace: the
+// respawn reads the speed in the physics step, this check once a frame.
 constexpr float kStuckLimit = 3;
+constexpr float kStuckGrace = 1;
 
 struct DriveReport {
     bool ended = false;
@@ -71,7 +73,9 @@ protected:
                 for (RaceGameplayCar_Controller* car : Cars()) {
                     if (car->Return_ReachEnd() || car->Return_ForcedEnd()) continue;
                     float& c = crawl[car];
-                    c = car->Return_CurrentSpeed() < 30 ? c + dt : 0;
+                    // A destroyed car waits for its own respawn; it is not stuck.
+                    c = car->Return_CurrentSpeed() < 30 && !car->carSectionHealth.Return_CarDead() ? c + dt
+                                                                                                   : 0;
                     if (c > r.longestCrawl) r.longestCrawl = c, r.crawler = car->Return_Car();
                     ++r.frames;
                     r.offRoadFrames +=
@@ -92,7 +96,7 @@ protected:
     void Expect(const DriveReport& r) {
         EXPECT_TRUE(r.ended);
         EXPECT_EQ(r.ends, 1);
-        EXPECT_LT(r.longestCrawl, kStuckLimit + 0.1f) << r.crawler;
+        EXPECT_LT(r.longestCrawl, kStuckLimit + kStuckGrace) << r.crawler;
         EXPECT_LT(r.offRoadFrames, r.frames / 20) << "frames off the road of " << r.frames;
         EXPECT_GE(r.zoneBrakeFrames, r.zoneFastFrames * 9 / 10)
             << "of " << r.zoneFastFrames << " fast frames in brake zones";
