@@ -4,7 +4,7 @@ RELEASE := build/release
 CHECK := build/check
 CMAKE_FLAGS := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: deps play build test bench format clean
+.PHONY: deps play game build test bench format clean
 
 deps:
 	@scripts/deps
@@ -18,7 +18,12 @@ $(CHECK)/build.ninja: | deps
 build: deps $(RELEASE)/build.ninja
 	@cmake --build $(RELEASE) -j $(JOBS)
 
+# The main job: one headless eight-car race on the default content, its result printed.
 play: build
+	@$(RELEASE)/apps/race_runner/race_runner $(or $(ARGS),--seed 1)
+
+# The game program: the boot scene headless, or with ARGS=--window the car showcase in a window.
+game: build
 	@$(RELEASE)/apps/zorvanti/zorvanti $(ARGS)
 
 test: deps $(CHECK)/build.ninja

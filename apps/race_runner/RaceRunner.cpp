@@ -51,7 +51,8 @@ RaceRunOutcome RaceRunner::Run(const RaceInitializeData& setup, bool verbose) {
         if (!result) return;
         out.finished = true;
         const int cars = static_cast<int>(result->carData.size());
-        for (int i = 1; i <= cars; ++i)
+        // Orders are looked up from 0: entry 0 is the winner.
+        for (int i = 0; i < cars; ++i)
             if (RaceResultCarData* car = result->Return_DataByOrder(i)) out.order.push_back(Line(*car, cars));
         RaceResultData::InvokeAddRaceData(result);
         out.resultFile = RaceResultData::Return_FileName(*result);

@@ -1,5 +1,10 @@
 #include "race/gameplay/RaceGameplay_Manager.h"
 
+#include "engine/bundles/TextAsset.h"
+#include "engine/core/JsonFields.h"
+#include "engine/core/Log.h"
+#include "engine/nav/NavMeshData.h"
+
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
@@ -122,8 +127,21 @@ void RaceGameplay_Manager::InitializeRace(const std::string& gameMode, const std
 void RaceGameplay_Manager::AddNavMesh() {
     // The world's mesh is the computer drivers' for this race only; the manager takes it out again.
     RaceGameplay_SceneReferences* refs = RaceGameplay_SceneReferences::instance;
-    auto* data = refs ? dynamic_cast<engine::NavMeshData*>(refs->navMeshData.get()) : nullptr;
-    if (!data || engine::NavMesh::IsAdded(data)) return;
+    engine::Object* source = refs ? refs->navMeshData.get() : nullptr;
+    auto* data = dynamic_cast<engine::NavMeshData*>(source);
+    if (!data) {
+        // The world bundles carry the road triangles as a text asset: the mesh is built from it here.
+        if (auto* text = dynamic_cast<engine::TextAsset*>(source)) {
+            if (auto json = engine::ParseJson(text->text(), "navigation mesh source"))
+                builtNavMesh_ = engine::NavMeshData::FromJson(*json);
+            data = builtNavMesh_.get();
+        }
+    }
+    if (!data) {
+        engine::Log::Warning("The gameplay scene has no navigation mesh: computer drivers cannot plan");
+        return;
+    }
+    if (engine::NavMesh::IsAdded(data)) return;
     navMesh_ = engine::NavMesh::AddNavMeshData(data);
 }
 
@@ -148,6 +166,7 @@ void RaceGameplay_Manager::Activate() {
 void RaceGameplay_Manager::Deactivate() {
     if (navMesh_.valid()) engine::NavMesh::RemoveNavMeshData(navMesh_);
     navMesh_ = {};
+    builtNavMesh_.reset();
 }
 
 void RaceGameplay_Manager::Step() {

@@ -123,4 +123,6 @@ private:
 
     std::mt19937 random_{20251226u};
     engine::NavMeshDataInstance navMesh_;
+    // Built for this race when the world ships its mesh as a source text rather than a built mesh.
+    std::unique_ptr<engine::NavMeshData> builtNavMesh_;
 };

@@ -60,7 +60,8 @@ struct TrackSource {
     std::vector<TrackPieceSource> pieces;
     // Distance of the finish line before the end of the road; 0 or less: no finish.
     float finishFromEnd = 0;
-    int32_t gridSlots = 8;
+    // The race places car n on slot n + 1, so eight cars need nine slots.
+    int32_t gridSlots = 9;
     std::vector<TrackZoneSource> zones;
 
     void Fields(engine::FieldVisitor& v) {

@@ -197,7 +197,7 @@ TEST(TrackBuilderTest, StraightTrackLayout) {
         for (auto& w : l.waypoints) finishes += w.finish;
         EXPECT_EQ(finishes, 1);
         EXPECT_TRUE(l.waypoints.back().outOfRace);
-        EXPECT_EQ(l.grid.size(), 8u);
+        EXPECT_EQ(l.grid.size(), 9u);
         EXPECT_GT(l.departureWaypoint, 30);
         ASSERT_FALSE(l.zones.empty());
         EXPECT_TRUE(l.zones.back().finishZone);

@@ -1,0 +1,70 @@
+// Whole races through the race manager on the built default content: every world finishes with eight
+// ordered results and a result file that reads back, and the same seed runs the same race.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "apps/race_runner/RaceRunner.h"
+#include "apps/race_runner/RaceRunnerContent.h"
+#include "apps/race_runner/RaceSetupBuilder.h"
+#include "engine/core/Engine.h"
+#include "race/general/RaceResultData.h"
+#include "tests/support/TestSupport.h"
+#include "toolkit/debuglog/LocalData_System.h"
+
+namespace {
+class FullRace : public testing_support::EngineTest, public ::testing::WithParamInterface<std::string> {
+protected:
+    RaceInitializeData Setup(const std::string& world, uint32_t seed) {
+        RaceRunnerOptions o;
+        o.seed = seed;
+        o.world = world;
+        o.tracks = {0};
+        o.inverse = {false};
+        auto source = WorldGenerator::LoadSource(std::string(GAME_CONTENT_DIR) + "/worlds/" + world + ".json");
+        auto built = RaceSetupBuilder::Build(o, std::get<WorldSource>(source));
+        return std::get<RaceInitializeData>(built);
+    }
+};
+}  // namespace
+
+TEST_P(FullRace, FinishesWithEightOrderedResultsAndItsFileReadsBack) {
+    RaceRunnerContent content(std::string(GAME_CONTENT_OUT) + "/Android");
+    RaceRunOutcome out = RaceRunner::Run(Setup(GetParam(), 1));
+    ASSERT_TRUE(out.loaded);
+    ASSERT_TRUE(out.finished);
+    ASSERT_EQ(out.order.size(), 8u);
+    for (size_t i = 0; i < out.order.size(); ++i)
+        EXPECT_EQ(out.order[i].rfind(std::to_string(i + 1) + ". ", 0), 0u) << out.order[i];
+    ASSERT_FALSE(out.resultFile.empty());
+    auto saved = LocalData_System::Load_Local<RaceResultData>(out.resultFile, false);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->raceWorld, GetParam());
+    EXPECT_EQ(saved->carData.size(), 8u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, FullRace, ::testing::Values("city", "coast", "desert", "snowy", "tropical"));
+
+namespace {
+// The finishing lines a run of the race runner program prints (result file and speed left out).
+std::string FinishingOrder(const std::string& dataDir) {
+    std::string cmd = std::string(GAME_BINARY_DIR_RUNNER) + " --seed 7 --world city --tracks 0 --data " + dataDir +
+                      " 2>/dev/null";
+    std::string out;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char line[512];
+        while (fgets(line, sizeof line, p))
+            if (std::string l = line; l.find(" pts") != std::string::npos) out += l;
+        pclose(p);
+    }
+    return out;
+}
+}  // namespace
+
+TEST(SameSeed, TwoRunsOfTheProgramFinishInTheSameOrderWithTheSameTimes) {
+    std::string a = FinishingOrder(testing_support::MakeScratchDir("run-a"));
+    std::string b = FinishingOrder(testing_support::MakeScratchDir("run-b"));
+    EXPECT_EQ(std::count(a.begin(), a.end(), '\n'), 8) << a;
+    EXPECT_EQ(a, b);
+}
