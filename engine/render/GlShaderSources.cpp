@@ -90,8 +90,8 @@ vec3 Lighting(vec3 n, vec3 albedo, float smoothness, float metallic, vec3 p) {
         if (i == uShadowLight) att *= ShadowFactor(p, n);
         float ndl = max(dot(n, l), 0.0);
         vec3 h = normalize(l + v);
-        float spec = pow(max(dot(n, h), 0.0), power) * smoothness;
-        c += (diffuse * ndl + specColor * spec * ndl) * uLightColor[i].rgb * att;
+        float highlight = pow(max(dot(n, h), 0.0), power) * smoothness;
+        c += (diffuse * ndl + specColor * highlight * ndl) * uLightColor[i].rgb * att;
     }
     return c;
 }
