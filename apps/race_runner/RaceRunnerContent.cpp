@@ -1,6 +1,6 @@
 #include "apps/race_runner/RaceRunnerContent.h"
 
-#include "content/testcar/TestCar.h"
+#include "content/testracecar/TestRaceCar.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -53,29 +53,8 @@ RaceRunnerContent::~RaceRunnerContent() {
 }
 
 std::unique_ptr<engine::GameObject> RaceRunnerContent::BuildCarTemplate() {
-    // The default physics car, its controller swapped for the race car by name in its scene text.
-    std::string text = engine::SceneFile::WriteObject(*TestCar::BuildTemplate("RaceCar")).dump();
-    const std::string physicsCar = "\"CarGameplay_Controller\"", raceCar = "\"RaceGameplayCar_Controller\"";
-    for (size_t at = text.find(physicsCar); at != std::string::npos;
-         at = text.find(physicsCar, at + raceCar.size()))
-        text.replace(at, physicsCar.size(), raceCar);
-    std::unique_ptr<engine::GameObject> t = engine::SceneFile::ReadTemplate(engine::Json::parse(text));
-    auto* car = t->GetComponent<RaceGameplayCar_Controller>();
-
-    auto slipstream = engine::GameObject::CreateDetached("Draft");
-    engine::GameObject* draft = slipstream.get();
-    t->transform()->Attach(std::move(slipstream));
-    draft->transform()->SetLocalPosition({0, 0.6f, -2.3f});
-    auto* box = draft->AddComponent<engine::BoxCollider>();
-    box->isTrigger = true;
-    car->carSectionDraft.draftPivot = draft;
-    car->carSectionDraft.carPivot = t->transform();
-    car->carSectionDraft.rigidBody = car->rigid;
-    car->carSectionDraft.draftCol = box;
-    auto* zones = t->AddComponent<KestriZoneToBrakeZone>();
-    zones->gameplayCar = car;
-    car->kestrixDetector = zones;
-    t->AddComponent<Car_Controller>()->gameplayCar = car;
+    std::unique_ptr<engine::GameObject> t = TestRaceCar::BuildTemplate();
+    t->AddComponent<Car_Controller>()->gameplayCar = t->GetComponent<RaceGameplayCar_Controller>();
     return t;
 }
 

@@ -1,13 +1,12 @@
 #include "engine/bundles/BundleName.h"
 
+#include "engine/core/TextCompare.h"
+
 namespace engine {
 namespace {
 constexpr size_t kMaxName = 200;
 constexpr size_t kMaxPath = 1024;
 
-char LowerChar(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 }  // namespace
 
 bool BundleName::IsSafe(std::string_view name) {
@@ -32,15 +31,10 @@ bool BundleName::IsSafeRelativePath(std::string_view path) {
 
 std::string BundleName::Lower(std::string_view name) {
     std::string s(name);
-    for (char& c : s) c = LowerChar(c);
+    for (char& c : s) c = engine::AsciiLower(c);
     return s;
 }
 
-bool BundleName::EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (LowerChar(a[i]) != LowerChar(b[i])) return false;
-    return true;
-}
+bool BundleName::EqualsIgnoreCase(std::string_view a, std::string_view b) { return engine::EqualsIgnoreCase(a, b); }
 
 }  // namespace engine

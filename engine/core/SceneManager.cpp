@@ -1,10 +1,10 @@
 #include "engine/core/SceneManager.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TextCompare.h"
 
 namespace engine {
 namespace {
@@ -29,11 +29,6 @@ struct State {
 State& S() {
     static State s;
     return s;
-}
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
 }
 const Source* Resolve(std::string_view key, int* buildIndex) {
     auto& s = S();

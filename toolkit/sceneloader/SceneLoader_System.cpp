@@ -1,20 +1,14 @@
 #include "toolkit/sceneloader/SceneLoader_System.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/TextCompare.h"
 #include "toolkit/sceneloader/SceneLoader_Config.h"
 
 namespace {
-bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 engine::Task<void> WaitFor(std::shared_ptr<engine::AsyncOperation> op) {
     while (!op->isDone) co_await engine::NextFrame();
     if (op->failed) throw SceneLoadError("scene operation failed");
@@ -59,7 +53,7 @@ std::vector<std::string> SceneLoader_System::Return_AllLoadedSceneNames() {
 bool SceneLoader_System::Return_DoesSceneExist(const std::string& name) {
     if (name.empty()) return false;
     for (const std::string& path : engine::SceneManager::BuildScenePaths())
-        if (EqualsIgnoreCase(engine::SceneManager::NameFromPath(path), name)) return true;
+        if (engine::EqualsIgnoreCase(engine::SceneManager::NameFromPath(path), name)) return true;
     return false;
 }
 

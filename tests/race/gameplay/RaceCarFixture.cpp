@@ -1,5 +1,7 @@
 #include "tests/race/gameplay/RaceCarFixture.h"
 
+#include "content/testracecar/TestRaceCar.h"
+
 #include "engine/core/SceneFile.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -29,31 +31,7 @@ engine::BoxCollider* AddTriggerBox(GameObject* g, Vector3 size) {
 
 }  // namespace
 
-std::unique_ptr<GameObject> RaceCarFixture::BuildRaceCarTemplate() {
-    std::unique_ptr<GameObject> physics = TestCar::BuildTemplate("RaceCar");
-    std::string text = engine::SceneFile::WriteObject(*physics).dump();
-    const std::string from = "\"CarGameplay_Controller\"", to = "\"RaceGameplayCar_Controller\"";
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    std::unique_ptr<GameObject> t = engine::SceneFile::ReadTemplate(engine::Json::parse(text));
-    auto* car = t->GetComponent<RaceGameplayCar_Controller>();
-
-    auto pivot = GameObject::CreateDetached("Draft");
-    GameObject* draft = pivot.get();
-    t->transform()->Attach(std::move(pivot));
-    draft->transform()->SetLocalPosition({0, 0.6f, -2.3f});
-    auto* box = draft->AddComponent<engine::BoxCollider>();
-    box->isTrigger = true;
-    car->carSectionDraft.draftPivot = draft;
-    car->carSectionDraft.carPivot = t->transform();
-    car->carSectionDraft.rigidBody = car->rigid;
-    car->carSectionDraft.draftCol = box;
-
-    auto* zones = t->AddComponent<KestriZoneToBrakeZone>();
-    zones->gameplayCar = car;
-    car->kestrixDetector = zones;
-    return t;
-}
+std::unique_ptr<GameObject> RaceCarFixture::BuildRaceCarTemplate() { return TestRaceCar::BuildTemplate(); }
 
 void RaceCarFixture::SetUp() {
     EngineTest::SetUp();
