@@ -1,0 +1,179 @@
+// Whole races on the built default content, headless, as the race runner runs them:
+// - the loading of a race from the local bundle folder until the race is live (its countdown begins), with
+//   the world's bundle read from the folder each time, and again with it still loaded as a restart finds it
+//   (the baseline of the same run: what the loading costs beyond reading the bundle);
+// - the simulation speed of a full race, in race seconds per wall second (goal: at least 300).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "apps/race_runner/RaceRunnerContent.h"
+#include "apps/race_runner/RaceSetupBuilder.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "race/general/RaceInputFeedbackData.h"
+#include "race/race/RaceManager.h"
+#include "toolkit/assetbundles/AssetBundles_System.h"
+#include "toolkit/sceneloader/SceneLoader_System.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+const char* const kWorlds[] = {"city", "coast", "desert", "snowy", "tropical"};
+constexpr double kMaxRaceSeconds = 900;
+
+double Since(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// A headless engine on the built content with the race runner's configuration, for one benchmark.
+class Session {
+public:
+    Session() {
+        dir_ = (std::filesystem::temp_directory_path() / "zorvanti-bench-raceassembly").string();
+        std::filesystem::remove_all(dir_);
+        engine::EngineOptions o;
+        o.headless = true;
+        o.persistentDataPath = dir_;
+        o.streamingAssetsPath = GAME_CONTENT_OUT;
+        engine::Engine::Init(o);
+        content_ = std::make_unique<RaceRunnerContent>(std::string(GAME_CONTENT_OUT) + "/Android");
+        RaceInputFeedbackData::inputAutoAi = true;
+    }
+    ~Session() {
+        EndRace();
+        content_.reset();
+        RaceInputFeedbackData::inputAutoAi = false;
+        engine::Engine::Shutdown();
+        std::filesystem::remove_all(dir_);
+    }
+
+    // The race runner's set-up for the world on seed 1: eight cars, the seed's track chain.
+    static RaceInitializeData Setup(const std::string& world) {
+        RaceRunnerOptions o;
+        o.world = world;
+        auto source =
+            WorldGenerator::LoadSource(std::string(GAME_CONTENT_DIR) + "/worlds/" + world + ".json");
+        auto built = RaceSetupBuilder::Build(o, std::get<WorldSource>(source));
+        return std::get<RaceInitializeData>(built);
+    }
+
+    // Loads the race up to its activation; false when it did not load.
+    static bool Load(const RaceInitializeData& setup) {
+        auto task = RaceManager::PlayRaceAsync(setup, false, false);
+        engine::Engine::RunUntilComplete(task);
+        return task.IsCompleted() && !task.IsFaulted() && task.Result();
+    }
+
+    // Tears the race down the way the game shell does when a race is left.
+    static void EndRace() {
+        if (!RaceManager::instance) return;
+        RaceManager::instance->ResumeGame();
+        engine::Time::SetTimeScale(1);
+        RaceManager::instance->Deactivate(true);
+        engine::Engine::RunFrame();
+    }
+
+    // Lets the world go: its gameplay scene and its bundle, so the next load reads the folder again.
+    static void DropWorld(const std::string& world) {
+        const std::string name = "gameplay_" + world;
+        if (SceneLoader_System::Return_IsSceneLoaded(name)) {
+            auto scene = SceneLoader_System::UnloadScene(name);
+            engine::Engine::RunUntilComplete(scene, 100);
+        }
+        auto bundle = AssetBundles_System::Unload_AssetBundle(name);
+        engine::Engine::RunUntilComplete(bundle, 100);
+    }
+
+private:
+    std::string dir_;
+    std::unique_ptr<RaceRunnerContent> content_;
+};
+
+void Loading(benchmark::State& state, bool fromFolder) {
+    Session session;
+    const std::string world = kWorlds[state.range(0)];
+    const RaceInitializeData setup = Session::Setup(world);
+    if (!fromFolder && !Session::Load(setup)) state.SkipWithError("the race did not load");
+    int64_t frames = 0;
+    for (auto _ : state) {
+        Session::EndRace();
+        if (fromFolder) Session::DropWorld(world);
+        const int64_t frame0 = engine::Time::frameCount();
+        const auto t0 = Clock::now();
+        const bool loaded = Session::Load(setup);
+        state.SetIterationTime(Since(t0));
+        frames += engine::Time::frameCount() - frame0;
+        if (!loaded) {
+            state.SkipWithError("the race did not load");
+            break;
+        }
+    }
+    state.SetLabel(world);
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+
+void BM_RaceLoadFromLocalFolder(benchmark::State& state) {
+    Loading(state, true);
+}
+BENCHMARK(BM_RaceLoadFromLocalFolder)
+    ->DenseRange(0, 4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+
+void BM_RaceLoadWithWorldLoaded(benchmark::State& state) {
+    Loading(state, false);
+}
+BENCHMARK(BM_RaceLoadWithWorldLoaded)
+    ->DenseRange(0, 4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+
+// One full race per iteration, timed from its activation to the race-end tap.
+void BM_FullRaceSimulationSpeed(benchmark::State& state) {
+    Session session;
+    const std::string world = kWorlds[state.range(0)];
+    const RaceInitializeData setup = Session::Setup(world);
+    bool ended = false;
+    engine::Delegate<void(RaceResultData*)> onEnd([&](RaceResultData*) { ended = true; });
+    RaceManager::onRaceCompleteQuitAction.Add(onEnd);
+    double raceSeconds = 0, wallSeconds = 0;
+    for (auto _ : state) {
+        if (!Session::Load(setup)) {
+            state.SkipWithError("the race did not load");
+            break;
+        }
+        ended = false;
+        const double start = engine::Time::time();
+        const auto t0 = Clock::now();
+        engine::Engine::RunUntil([&] { return ended || engine::Time::time() - start > kMaxRaceSeconds; },
+                                 100000000);
+        const double wall = Since(t0);
+        state.SetIterationTime(wall);
+        if (!ended) {
+            state.SkipWithError("the race did not end");
+            break;
+        }
+        raceSeconds += engine::Time::time() - start;
+        wallSeconds += wall;
+        Session::EndRace();
+    }
+    RaceManager::onRaceCompleteQuitAction.Remove(onEnd);
+    state.SetLabel(world + ", goal 300 race s per wall s");
+    state.counters["race_s"] = benchmark::Counter(raceSeconds, benchmark::Counter::kAvgIterations);
+    state.counters["race_s_per_wall_s"] = wallSeconds > 0 ? raceSeconds / wallSeconds : 0;
+}
+BENCHMARK(BM_FullRaceSimulationSpeed)
+    ->DenseRange(0, 4)
+    ->Unit(benchmark::kSecond)
+    ->UseManualTime()
+    ->Iterations(1);
+
+}  // namespace
