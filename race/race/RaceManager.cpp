@@ -631,6 +631,11 @@ void RaceManager::OnStartEnd() {
     if (instance) instance->Invoke_EndRaceTap();
 }
 
+void RaceManager::OnChangeCamera() {
+    RaceInputFeedbackData::inputCameraMode = !RaceInputFeedbackData::inputCameraMode;
+    if (raceCameraManager) raceCameraManager->UpdateCameraMode(RaceInputFeedbackData::inputCameraMode);
+}
+
 void RaceManager::OnChangeAI() {
     RaceInputFeedbackData::inputAutoAi = !RaceInputFeedbackData::inputAutoAi;
     if (onSummonChangeAutomaticModeAction.HasHandlers())
@@ -769,6 +774,7 @@ void RaceManager::OnTeleportAI(RaceGameplayCar_Controller* car, bool behindPlaye
 void RaceManager::OnInputMode(int mode, bool automatic) {
     if (onInputModeAction.HasHandlers()) onInputModeAction(mode, automatic);
     UpdatePlayerAI();
+    if (raceHudManager) raceHudManager->OnAutomaticMode();
 }
 
 void RaceManager::OnElementCrashConfirm() {

@@ -129,6 +129,7 @@ public:
     void Invoke_QuitGame();
     void Invoke_EndRaceTap();
     static void OnStartEnd();
+    void OnChangeCamera();
     void OnChangeAI();
     void OnInputMode(int mode, bool automatic);
     void OnElementCrashConfirm();

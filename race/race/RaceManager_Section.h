@@ -43,6 +43,10 @@ public:
     // Camera: the scene camera, and its look-point mode (false when there is no scene camera).
     virtual engine::Camera* Return_SceneCamera() { return nullptr; }
     virtual bool SetCamera_ToLookZones(bool) { return false; }
+    // Camera: the camera button switched the race camera's mode.
+    virtual void UpdateCameraMode(bool) {}
+    // HUD: the automatic-driving state changed; the steering controls follow it.
+    virtual void OnAutomaticMode() {}
     // World visuals: moves the camera to the first or last look point of the first track; throws without.
     virtual void PlaceAtLookPoint(engine::Camera*, bool last);
 };

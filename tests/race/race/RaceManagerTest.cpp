@@ -3,6 +3,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,17 +18,23 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "race/gameplay/CarSkill_Active_Nitro.h"
 #include "race/gameplay/RaceGameplay_Config.h"
 #include "race/gameplay/RaceGameplay_Manager_Race.h"
 #include "race/gameplay/RaceGameplay_RuntimeData.h"
 #include "race/gameplay/RaceGameplay_SceneReferences.h"
+#include "race/gameplay_track/RCC_DetectionZone.h"
 #include "race/general/RaceInputFeedbackData.h"
+#include "race/general/RaceResultData.h"
+#include "race/inputs/InputController_Player.h"
+#include "race/inputs/RaceInputs_Manager.h"
 #include "race/race/RaceCrashReport_System.h"
 #include "race/race/RaceManager.h"
 #include "race/race/Race_Config.h"
 #include "race/race/SpawnCars.h"
 #include "tests/race/gameplay/RaceCarFixture.h"
 #include "tests/support/TestSupport.h"
+#include "toolkit/debuglog/LocalData_System.h"
 
 namespace {
 std::vector<std::string>& Calls() {
@@ -69,11 +80,20 @@ public:
     void Pause_Step() override { Calls().push_back("hud.pause"); }
     void EarlyStep() override { Calls().push_back("hud.early"); }
     void Step(bool) override { Calls().push_back("hud.step"); }
+    void OnAutomaticMode() override { Calls().push_back("hud.automatic"); }
+};
+
+class StubCamera : public RaceManager_Section {
+public:
+    void UpdateCameraMode(bool mode) override {
+        Calls().push_back(std::string("camera.mode.") + (mode ? "1" : "0"));
+    }
 };
 }  // namespace
 
 ENGINE_REGISTER_AS(RaceGameplay_Manager, StubMode, "Game.Race.Gameplay.RaceGameplay_Manager_Stub")
 ENGINE_REGISTER_AS(RaceManager_Section, StubHud, "RaceHud_Manager")
+ENGINE_REGISTER_AS(RaceManager_Section, StubCamera, "RaceCamera_Manager")
 
 class RaceManagerTest : public testing_support::EngineTest {
 protected:
@@ -100,7 +120,8 @@ protected:
         if (RaceManager::instance) RaceManager::instance->Deactivate(false);
         engine::Engine::RunFrame();
         RaceCrashReport_System::Reset();
-        RaceInputFeedbackData::gameRaceHud = false;
+        RaceInputFeedbackData::gameRaceHud = RaceInputFeedbackData::gameRaceCamera = false;
+        RaceInputFeedbackData::inputCameraMode = true;
         EngineTest::TearDown();
         Race_Config::instance.reset();
         RaceGameplay_Config::instance.reset();
@@ -414,4 +435,362 @@ TEST(SpawnCars, RowsExistForOneToNineCars) {
         EXPECT_EQ(row.front(), 0);
         EXPECT_TRUE(std::is_sorted(row.begin(), row.end()));
     }
+}
+
+namespace {
+// Every file under `dir` with its bytes, by its path inside `dir`.
+std::map<std::string, std::string> FolderContents(const std::string& dir) {
+    std::map<std::string, std::string> out;
+    for (auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        out[std::filesystem::relative(entry.path(), dir).string()] = bytes.str();
+    }
+    return out;
+}
+
+// What the game shell does when it leaves a race: resume, normal speed, teardown with its event.
+void ShellQuitRace() {
+    if (!RaceManager::instance) return;
+    RaceManager::instance->ResumeGame();
+    engine::Time::SetTimeScale(1);
+    RaceManager::instance->Deactivate(true);
+}
+}  // namespace
+
+TEST_F(RaceManagerTest, AnAbandonedOrRestartedRaceSavesNothing) {
+    // What was saved before this race: an earlier race's result and a settings file.
+    RaceResultData earlier;
+    earlier.timeStamp = 1;
+    earlier.raceWorld = "coast";
+    RaceResultData::InvokeAddRaceData(&earlier);
+    std::ofstream(dataDir + "/settings.dat", std::ios::binary) << "saved settings";
+    const auto before = FolderContents(dataDir);
+    ASSERT_EQ(before.size(), 2u);
+
+    // The game shell's receivers: a completed race is quit and its result saved, an abandoned one is quit,
+    // a restart quits and loads the same set-up again without the benchmark.
+    const RaceInitializeData setup = Setup();
+    std::optional<engine::Task<bool>> restart;
+    engine::Delegate<void(RaceResultData*)> onComplete([](RaceResultData* result) {
+        ShellQuitRace();
+        RaceResultData::InvokeAddRaceData(result);
+    });
+    engine::Delegate<void()> onAbandon([] { ShellQuitRace(); });
+    engine::Delegate<void()> onRestart([&] {
+        ShellQuitRace();
+        restart.emplace(RaceManager::PlayRaceAsync(setup, false, false));
+    });
+    RaceManager::onRaceCompleteQuitAction.Add(onComplete);
+    RaceManager::onRaceAbandonQuitAction.Add(onAbandon);
+    RaceManager::onRaceRestartAction.Add(onRestart);
+
+    struct Case {
+        const char* name;
+        void (*request)(RaceManager&);
+        bool restarts;
+    };
+    const Case cases[] = {
+        {"quit from the pause menu", [](RaceManager& r) { r.Invoke_QuitGame(); }, false},
+        {"restart from the pause menu", [](RaceManager& r) { r.Invoke_RestartGame(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Play(setup));
+        RaceManager* first = RaceManager::instance;
+        engine::Engine::RunFrames(120);
+        first->Invoke_SummonPauseGame();
+        engine::Engine::RunFrame();
+        ASSERT_TRUE(first->isPaused);
+        c.request(*first);
+        if (c.restarts) {
+            ASSERT_TRUE(restart);
+            ASSERT_TRUE(engine::Engine::RunUntilComplete(*restart, 2000));
+            ASSERT_TRUE(restart->Result());
+            ASSERT_NE(RaceManager::instance, nullptr);
+            EXPECT_TRUE(RaceManager::instance->activated);
+        } else {
+            EXPECT_EQ(RaceManager::instance, nullptr);
+            RaceManager::OnStartEnd();  // a late end tap finds no race to end
+        }
+        engine::Engine::RunFrames(60);
+        EXPECT_EQ(FolderContents(dataDir), before);
+    }
+
+    // The restarted race, once completed, saves its own result and nothing of the race it replaced.
+    ASSERT_NE(RaceManager::instance, nullptr);
+    RaceManager::instance->Invoke_EndRaceTap();
+    EXPECT_EQ(RaceManager::instance, nullptr);
+    const auto after = FolderContents(dataDir);
+    ASSERT_EQ(after.size(), before.size() + 1);
+    for (auto& [name, bytes] : before) EXPECT_EQ(after.at(name), bytes) << name;
+    std::string saved;
+    for (auto& [name, bytes] : after)
+        if (!before.count(name)) saved = name;
+    auto record = LocalData_System::Load_Local<RaceResultData>(saved, false);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->raceWorld, "city");
+    EXPECT_EQ(record->carData.size(), 8u);
+
+    RaceManager::onRaceCompleteQuitAction.Remove(onComplete);
+    RaceManager::onRaceAbandonQuitAction.Remove(onAbandon);
+    RaceManager::onRaceRestartAction.Remove(onRestart);
+}
+
+TEST_F(RaceManagerTest, RaceStateKeyFollowsTheRaceFromLoadingToTeardown) {
+    ASSERT_TRUE(Play(Setup()));
+    RaceManager* race = RaceManager::instance;
+    RaceGameplay_Manager* mode = race->raceGameplayManager.get();
+    bool tutorialStart = true;
+    engine::Delegate<void(bool)> onStart([&](bool tutorial) { tutorialStart = tutorial; });
+    RaceManager::onRaceStartAction.Add(onStart);
+    mode->onRaceStartAction();
+    RaceManager::onRaceStartAction.Remove(onStart);
+    EXPECT_FALSE(tutorialStart);
+    race->OnRaceProgress(40);
+    mode->onPlayerReachedEndAction();
+    EXPECT_EQ(RaceCrashReport_System::Return_Key("raceProgress"), "100");
+    race->OnCompleteCinematicEndAnim();
+    race->Deactivate(true);
+    EXPECT_EQ((std::vector<std::string>{"loading", "initialCameraAnimation", "playing", "playerReachedEnd",
+                                        "results", "deactivating", "deactivated"}),
+              RaceCrashReport_System::Return_History("raceState"));
+    EXPECT_EQ((std::vector<std::string>{"40", "100", ""}),
+              RaceCrashReport_System::Return_History("raceProgress"));
+}
+
+TEST_F(RaceManagerTest, RaceEndHandsOnTheShownResultAndThenRefusesEveryRequest) {
+    struct Case {
+        const char* name;
+        bool hud;
+        bool endsWhenAllCarsFinish;  // without a HUD there is no end screen to tap
+    };
+    for (const Case& c : {Case{"no HUD", false, true}, Case{"with a HUD", true, false}}) {
+        SCOPED_TRACE(c.name);
+        RaceInputFeedbackData::gameRaceHud = c.hud;
+        ASSERT_TRUE(Play(Setup()));
+        RaceManager* race = RaceManager::instance;
+        RaceGameplay_RuntimeData* runtime = RaceGameplay_RuntimeData::instance;
+        RaceResultData* shown = runtime->raceResultData.get();
+        ASSERT_NE(shown, nullptr);
+
+        // The race-end opening tells the result screen the player's order, the cars, the time, the nitros.
+        runtime->raceTime = 74.5f;
+        ASSERT_EQ(shown->carData.size(), 8u);
+        shown->carData[2].player = true;  // as the player's finish records it
+        shown->carData[2].raceOrder = 3;
+        CarSkill_Active_Nitro::nitrosUsed = 2;
+        std::vector<std::string> opened;
+        engine::Delegate<void(int, int, float, int)> onOpen([&](int order, int cars, float time, int nitros) {
+            opened.push_back(std::to_string(order) + "/" + std::to_string(cars) + "/" + std::to_string(time) +
+                             "/" + std::to_string(nitros));
+        });
+        RaceManager::onOpenRaceEndAction.Add(onOpen);
+        race->raceGameplayManager->onOpenRaceEndAction();
+        RaceManager::onOpenRaceEndAction.Remove(onOpen);
+        CarSkill_Active_Nitro::nitrosUsed = 0;
+        EXPECT_EQ((std::vector<std::string>{"3/8/" + std::to_string(74.5f) + "/2"}), opened);
+
+        std::vector<RaceResultData*> completed;
+        int others = 0;
+        engine::Delegate<void(RaceResultData*)> onComplete(
+            [&](RaceResultData* r) { completed.push_back(r); });
+        engine::Delegate<void()> onOther([&] { ++others; });
+        RaceManager::onRaceCompleteQuitAction.Add(onComplete);
+        for (auto* e : {&RaceManager::onRaceRestartAction, &RaceManager::onRaceSettingsAction,
+                        &RaceManager::onRaceAbandonQuitAction})
+            e->Add(onOther);
+        race->raceGameplayManager->onAllCarsReachedEndAction();
+        EXPECT_EQ(completed.size(), c.endsWhenAllCarsFinish ? 1u : 0u);
+        if (!c.endsWhenAllCarsFinish) RaceManager::OnStartEnd();  // the result screen's continue tap
+        ASSERT_EQ(completed.size(), 1u);
+        EXPECT_EQ(completed[0], shown);
+
+        // The race is ending: no request reaches it any more.
+        race->Invoke_SummonPauseGame();
+        race->Invoke_SummonResumeGame();
+        race->Invoke_RestartGame();
+        race->Invoke_SettingsGame();
+        race->Invoke_QuitGame();
+        race->Invoke_EndRaceTap();
+        engine::Engine::RunFrame();
+        EXPECT_FALSE(race->isPaused);
+        EXPECT_EQ(completed.size(), 1u);
+        EXPECT_EQ(others, 0);
+        RaceManager::onRaceCompleteQuitAction.Remove(onComplete);
+        for (auto* e : {&RaceManager::onRaceRestartAction, &RaceManager::onRaceSettingsAction,
+                        &RaceManager::onRaceAbandonQuitAction})
+            e->Remove(onOther);
+        race->Deactivate(false);
+        engine::Engine::RunFrame();
+    }
+}
+
+TEST_F(RaceManagerTest, ComingBackToTheAppPausesARaceButResumesATutorial) {
+    struct Case {
+        const char* name;
+        bool ftue, finished, focused;
+        bool pausedBefore, pausedAfter;
+    };
+    const Case cases[] = {
+        {"back during the race", false, false, true, false, true},
+        {"back after the player's finish", false, true, true, false, false},
+        {"back into a tutorial race", true, false, true, true, false},
+        {"going to the background", false, false, false, false, false},
+    };
+    ASSERT_TRUE(Play(Setup()));
+    RaceManager* race = RaceManager::instance;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        race->isFtue = c.ftue;
+        RaceGameplay_RuntimeData::instance->playerReachedEnd = c.finished;
+        if (c.pausedBefore)
+            race->PauseGame();
+        else
+            race->ResumeGame();
+        race->OnApplicationFocus(c.focused);
+        EXPECT_EQ(race->isPaused, c.pausedAfter);
+        EXPECT_EQ(engine::Time::timeScale(), c.pausedAfter ? 0 : 1);
+    }
+    RaceGameplay_RuntimeData::instance->playerReachedEnd = false;
+    race->ResumeGame();
+}
+
+TEST_F(RaceManagerTest, AutomaticDrivingSwapsThePlayersDriverAndCarriesOverToTheNextRace) {
+    auto playerSlot = [] {
+        RaceManager* race = RaceManager::instance;
+        return race->raceInputsManager->inputControllers[race->Return_UserCar()].get();
+    };
+    auto computerDrives = [&] { return dynamic_cast<InputController_Player*>(playerSlot()) == nullptr; };
+    RaceInputFeedbackData::inputAutoAi = false;
+    ASSERT_TRUE(Play(Setup()));
+    ASSERT_NE(playerSlot(), nullptr);
+    EXPECT_FALSE(computerDrives());
+    std::vector<bool> announced;
+    RaceManager::instance->onChangePlayerAiAction.Add([&](bool on) { announced.push_back(on); });
+    RaceManager::instance->OnChangeAI();
+    EXPECT_TRUE(computerDrives());
+    EXPECT_TRUE(RaceGameplay_RuntimeData::instance->raceResultData->usedAuto);
+    EXPECT_EQ(announced, std::vector<bool>{true});
+    RaceManager::instance->Deactivate(true);
+
+    ASSERT_TRUE(Play(Setup()));
+    EXPECT_TRUE(computerDrives());
+    EXPECT_TRUE(RaceGameplay_RuntimeData::instance->raceResultData->usedAuto);
+    RaceManager::instance->OnChangeAI();
+    EXPECT_FALSE(computerDrives());
+    EXPECT_FALSE(RaceInputFeedbackData::inputAutoAi);
+}
+
+TEST_F(RaceManagerTest, ReselectingHandsControlToTheNthTeamCarOrElseToCarZero) {
+    ASSERT_TRUE(Play(Setup()));  // the player's team is car 2 alone
+    RaceManager* race = RaceManager::instance;
+    RaceGameplay_SceneReferences* refs = RaceGameplay_SceneReferences::instance;
+    auto& slots = race->raceInputsManager->inputControllers;
+    struct Case {
+        int n, target;
+    };
+    for (const Case& c : {Case{1, 0}, Case{0, 2}, Case{5, 0}}) {
+        SCOPED_TRACE(c.n);
+        race->OnReselectCar(c.n);
+        EXPECT_EQ(race->Return_UserCar(), c.target);
+        EXPECT_EQ(refs->playerGameplayCar, refs->allGameplayCars[c.target]);
+        for (size_t i = 0; i < refs->allGameplayCars.size(); ++i) {
+            EXPECT_EQ(refs->allGameplayCars[i]->Return_IsPlayer(), static_cast<int>(i) == c.target) << i;
+            EXPECT_EQ(dynamic_cast<InputController_Player*>(slots[i].get()) != nullptr,
+                      static_cast<int>(i) == c.target)
+                << i;
+        }
+    }
+}
+
+TEST_F(RaceManagerTest, TunnelsCarryThePlayerOnAndComputerCarsWhenTheyReachThem) {
+    ASSERT_TRUE(Play(Setup()));  // tracks 1 then 0
+    RaceManager* race = RaceManager::instance;
+    RaceGameplay_SceneReferences* refs = RaceGameplay_SceneReferences::instance;
+    RaceGameplayCar_Controller* player = refs->playerGameplayCar;
+    auto [from, fromIndex] = race->raceGameplayManager->Return_TeleportFromWaypointInfo(0, true);
+    auto [to, toIndex] = race->raceGameplayManager->Return_TeleportToWaypointInfo(1, true);
+    ASSERT_TRUE(from && to);
+    std::vector<engine::Vector3> before;
+    for (auto* car : refs->allGameplayCars) before.push_back(car->transform()->position());
+    const float playerOffset = glm::distance(before[2], from->position());
+
+    auto* zone = engine::GameObject::Create("Tunnel zone")->AddComponent<RCC_DetectionZone>();
+    int teleported = 0;
+    engine::Delegate<void()> onTeleport([&] { ++teleported; });
+    RaceManager::onPlayerTeleport.Add(onTeleport);
+    race->OnPlayerTeleport(player, zone);
+    EXPECT_EQ(player->Return_CurrentLap(), 1);  // the move waits one frame
+    engine::Engine::RunFrame();
+    RaceManager::onPlayerTeleport.Remove(onTeleport);
+    EXPECT_EQ(teleported, 1);
+    EXPECT_EQ(player->Return_CurrentLap(), 2);
+    EXPECT_EQ(race->currentTrack, 0);
+    EXPECT_TRUE(zone->teleportIA);
+    EXPECT_NEAR(glm::distance(player->transform()->position(), to->position()), playerOffset, 0.5f);
+    // No car model is on screen headless, so no computer car was carried along.
+    for (size_t i = 0; i < before.size(); ++i) {
+        if (i == 2) continue;
+        EXPECT_EQ(refs->allGameplayCars[i]->Return_CurrentLap(), 1) << i;
+    }
+
+    RaceGameplayCar_Controller* late = refs->allGameplayCars[5];
+    auto [aiFrom, aiFromIndex] = race->raceGameplayManager->Return_TeleportFromWaypointInfo(0, false);
+    auto [aiTo, aiToIndex] = race->raceGameplayManager->Return_TeleportToWaypointInfo(1, false);
+    ASSERT_TRUE(aiFrom && aiTo);
+    const float lateOffset = glm::distance(late->transform()->position(), aiFrom->position());
+    race->OnTeleportAI(late, false);
+    EXPECT_EQ(late->Return_CurrentLap(), 2);
+    EXPECT_NEAR(glm::distance(late->transform()->position(), aiTo->position()), lateOffset, 0.5f);
+}
+
+TEST_F(RaceManagerTest, TutorialAndViewRequestsReachTheirEventsAndManagers) {
+    RaceInputFeedbackData::gameRaceHud = RaceInputFeedbackData::gameRaceCamera = true;
+    ASSERT_TRUE(Play(Setup()));
+    auto record = [](const char* what) { return [what] { Calls().push_back(what); }; };
+    engine::Delegate<void()> crash(record("crashElement")), fps(record("checkFps")),
+        cinematic(record("cinematicEnd"));
+    engine::Delegate<void(int, bool)> inputMode([](int mode, bool automatic) {
+        Calls().push_back("inputMode." + std::to_string(mode) + "." + std::to_string(automatic));
+    });
+    RaceManager::onRaceTutorialCrashElementAction.Add(crash);
+    RaceManager::onCheckTutorialFPS.Add(fps);
+    RaceManager::onCompleteCinematicEndAnim.Add(cinematic);
+    RaceManager::onInputModeAction.Add(inputMode);
+
+    struct Case {
+        const char* name;
+        void (*request)(RaceManager&);
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"tutorial crash confirmation", [](RaceManager& r) { r.OnElementCrashConfirm(); }, {"crashElement"}},
+        {"tutorial frame-rate check", [](RaceManager& r) { r.OnCheckTutorialFPS(); }, {"checkFps"}},
+        {"race-end animation complete",
+         [](RaceManager& r) { r.OnCompleteCinematicEndAnim(); },
+         {"cinematicEnd"}},
+        {"tutorial input-mode choice",
+         [](RaceManager& r) { r.OnInputMode(1, true); },
+         {"inputMode.1.1", "hud.automatic"}},
+        {"camera button", [](RaceManager& r) { r.OnChangeCamera(); }, {"camera.mode.0"}},
+        {"camera button again", [](RaceManager& r) { r.OnChangeCamera(); }, {"camera.mode.1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Calls().clear();
+        c.request(*RaceManager::instance);
+        EXPECT_EQ(Calls(), c.calls);
+    }
+    EXPECT_TRUE(RaceInputFeedbackData::inputCameraMode);
+    EXPECT_EQ(RaceCrashReport_System::Return_Key("raceState"), "results");
+    RaceManager::instance->OnSwapMinimap(12, 1);
+    EXPECT_TRUE(RaceManager::instance->minimapSwaped);
+
+    RaceManager::onRaceTutorialCrashElementAction.Remove(crash);
+    RaceManager::onCheckTutorialFPS.Remove(fps);
+    RaceManager::onCompleteCinematicEndAnim.Remove(cinematic);
+    RaceManager::onInputModeAction.Remove(inputMode);
 }
