@@ -36,18 +36,28 @@ void RaceRunner::Report() {
     std::printf("\n");
 }
 
-RaceRunOutcome RaceRunner::Run(const RaceInitializeData& setup, bool verbose) {
+namespace {
+// The shell's race quit: resume, full time scale, teardown.
+void QuitRace() {
+    if (!RaceManager::instance) return;
+    RaceManager::instance->ResumeGame();
+    engine::Time::SetTimeScale(1);
+    RaceManager::instance->Deactivate(true);
+}
+}  // namespace
+
+RaceRunOutcome RaceRunner::Run(const RaceInitializeData& setup, bool verbose, double quitAfter) {
     RaceRunOutcome out;
     RaceInputFeedbackData::inputAutoAi = true;
     bool ended = false;
+    engine::Delegate<void()> onAbandon([&] {
+        ended = out.quit = true;
+        QuitRace();
+    });
     engine::Delegate<void(RaceResultData*)> onComplete([&](RaceResultData* result) {
         ended = true;
         // The shell's race quit, then the save of the completed race.
-        if (RaceManager::instance) {
-            RaceManager::instance->ResumeGame();
-            engine::Time::SetTimeScale(1);
-            RaceManager::instance->Deactivate(true);
-        }
+        QuitRace();
         if (!result) return;
         out.finished = true;
         const int cars = static_cast<int>(result->carData.size());
@@ -56,8 +66,10 @@ RaceRunOutcome RaceRunner::Run(const RaceInitializeData& setup, bool verbose) {
             if (RaceResultCarData* car = result->Return_DataByOrder(i)) out.order.push_back(Line(*car, cars));
         RaceResultData::InvokeAddRaceData(result);
         out.resultFile = RaceResultData::Return_FileName(*result);
+        out.result = *result;
     });
     RaceManager::onRaceCompleteQuitAction.Add(onComplete);
+    RaceManager::onRaceAbandonQuitAction.Add(onAbandon);
 
     const auto wallStart = std::chrono::steady_clock::now();
     auto task = RaceManager::PlayRaceAsync(setup, false, false);
@@ -69,13 +81,17 @@ RaceRunOutcome RaceRunner::Run(const RaceInitializeData& setup, bool verbose) {
         engine::Engine::RunUntil(
             [&] {
                 if (verbose && ++frames % 600 == 0) Report();
-                return ended || engine::Time::time() - start > kMaxRaceSeconds;
+                const double raced = engine::Time::time() - start;
+                if (quitAfter > 0 && raced > quitAfter && !ended && RaceManager::instance)
+                    RaceManager::instance->Invoke_QuitGame();
+                return ended || raced > kMaxRaceSeconds;
             },
             100000000);
         out.raceSeconds = engine::Time::time() - start;
     }
     out.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     RaceManager::onRaceCompleteQuitAction.Remove(onComplete);
+    RaceManager::onRaceAbandonQuitAction.Remove(onAbandon);
     // A race that did not end (or did not load) is abandoned: torn down, nothing saved.
     if (RaceManager::instance) RaceManager::instance->Deactivate(true);
     engine::Engine::RunFrame();

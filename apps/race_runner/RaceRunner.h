@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "race/general/RaceInitializeData.h"
+#include "race/general/RaceResultData.h"
 
 struct RaceRunOutcome {
     bool loaded = false;
     bool finished = false;
     std::vector<std::string> order;  // "1. car_3  01:02.345  8 pts", finishing order
     std::string resultFile;          // empty when nothing was saved
+    RaceResultData result;           // the saved record, when the race finished
+    bool quit = false;               // left through the pause menu's quit before its end
     double raceSeconds = 0;
     double wallSeconds = 0;
 };
@@ -20,7 +23,8 @@ public:
     // Longest race the runner waits for, in race seconds, before it gives the race up.
     static constexpr double kMaxRaceSeconds = 900;
 
-    // `verbose` prints every car's lap, waypoint and speed every ten race seconds.
-    static RaceRunOutcome Run(const RaceInitializeData& setup, bool verbose = false);
+    // `verbose` prints every car's lap, waypoint and speed every ten race seconds. With `quitAfter` above 0
+    // the player leaves the race through the pause menu's quit after that many race seconds.
+    static RaceRunOutcome Run(const RaceInitializeData& setup, bool verbose = false, double quitAfter = 0);
     static void Report();
 };

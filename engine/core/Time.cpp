@@ -30,6 +30,8 @@ void Time::EndFixedStep() {
     inFixed_ = false;
 }
 
+void Time::RestartSimulationClock() { time_ = fixedTime_ = 0; }
+
 void Time::Reset() {
     delta_ = unscaledDelta_ = 0;
     fixedDelta_ = 0.02f;

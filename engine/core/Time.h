@@ -31,6 +31,10 @@ public:
     static void BeginFixedStep();
     static void EndFixedStep();
     static void Reset();
+    // Engine side: the scaled clock and the fixed-step clock start again from 0 (the unscaled clock and the
+    // frame count, which timers and tasks wait on, run on), so a simulation begun here steps as it would at
+    // the start of the program, whatever ran before it.
+    static void RestartSimulationClock();
 
 private:
     static inline float delta_ = 0, unscaledDelta_ = 0, fixedDelta_ = 0.02f, timeScale_ = 1, maxDelta_ = 1.0f / 3;

@@ -4,6 +4,7 @@
 // is the `instance`.
 
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "race/general/RaceResultData.h"
@@ -34,6 +35,9 @@ public:
     float finishCameraTimer = 0;
     // Shared with whoever keeps the result after the race (the race-complete handlers).
     std::shared_ptr<RaceResultData> raceResultData;
+    // The computer drivers' random choices: one stream per race, so a race draws the same whatever ran
+    // before it in the process.
+    std::mt19937 driverRandom{7041u};
 
     RaceGameplay_RuntimeData();
     ~RaceGameplay_RuntimeData();

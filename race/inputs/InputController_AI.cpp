@@ -27,11 +27,6 @@ const RaceGameplay_Config& GameplayConfig() {
     return RaceGameplay_Config::instance ? *RaceGameplay_Config::instance : defaults;
 }
 
-std::mt19937& NoiseRandom() {
-    static std::mt19937 generator(7041u);
-    return generator;
-}
-
 bool Finite(const Vector3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
@@ -78,7 +73,9 @@ void InputController_AI::PickNoiseCurve() {
         return;
     }
     std::uniform_int_distribution<size_t> pick(1, curves.size() - 1);
-    lerpNoiseCurve = curves[pick(NoiseRandom())];
+    std::mt19937 outsideRace;  // a driver made outside any race draws from a fresh stream
+    RaceGameplay_RuntimeData* race = RaceGameplay_RuntimeData::instance;
+    lerpNoiseCurve = curves[pick(race ? race->driverRandom : outsideRace)];
 }
 
 void InputController_AI::MakeNavigator() {

@@ -413,6 +413,9 @@ void RaceManager::Initialize() {
     CrashlyticsState(RACE_LOADING, "initialize");
     RaceInputFeedbackData::timeScale = 0;
     UpdateTimeScale();
+    // The race's clock starts here: its fixed steps fall on the same frames and its times read the same,
+    // however long the loading took and whatever raced before in this process.
+    engine::Time::RestartSimulationClock();
     gameMode = d.gameMode;
     isMirror = d.mirror;
     isTutorial = d.gameMode == "Tutorial";

@@ -7,31 +7,19 @@
 
 #include "apps/race_runner/RaceRunner.h"
 #include "apps/race_runner/RaceRunnerContent.h"
-#include "apps/race_runner/RaceSetupBuilder.h"
 #include "engine/core/Engine.h"
 #include "race/general/RaceResultData.h"
+#include "tests/apps/race_runner/RunnerSetups.h"
 #include "tests/support/TestSupport.h"
 #include "toolkit/debuglog/LocalData_System.h"
 
 namespace {
-class FullRace : public testing_support::EngineTest, public ::testing::WithParamInterface<std::string> {
-protected:
-    RaceInitializeData Setup(const std::string& world, uint32_t seed) {
-        RaceRunnerOptions o;
-        o.seed = seed;
-        o.world = world;
-        o.tracks = {0};
-        o.inverse = {false};
-        auto source = WorldGenerator::LoadSource(std::string(GAME_CONTENT_DIR) + "/worlds/" + world + ".json");
-        auto built = RaceSetupBuilder::Build(o, std::get<WorldSource>(source));
-        return std::get<RaceInitializeData>(built);
-    }
-};
+class FullRace : public testing_support::EngineTest, public ::testing::WithParamInterface<std::string> {};
 }  // namespace
 
 TEST_P(FullRace, FinishesWithEightOrderedResultsAndItsFileReadsBack) {
     RaceRunnerContent content(std::string(GAME_CONTENT_OUT) + "/Android");
-    RaceRunOutcome out = RaceRunner::Run(Setup(GetParam(), 1));
+    RaceRunOutcome out = RaceRunner::Run(runner_test::Setup(GetParam(), 1));
     ASSERT_TRUE(out.loaded);
     ASSERT_TRUE(out.finished);
     ASSERT_EQ(out.order.size(), 8u);
@@ -49,8 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Worlds, FullRace, ::testing::Values("city", "coast", "d
 namespace {
 // The finishing lines a run of the race runner program prints (result file and speed left out).
 std::string FinishingOrder(const std::string& dataDir) {
-    std::string cmd = std::string(GAME_BINARY_DIR_RUNNER) + " --seed 7 --world city --tracks 0 --data " + dataDir +
-                      " 2>/dev/null";
+    std::string cmd = std::string(GAME_BINARY_DIR_RUNNER) + " --seed 7 --world city --tracks 0 --data " +
+                      dataDir + " 2>/dev/null";
     std::string out;
     if (FILE* p = popen(cmd.c_str(), "r")) {
         char line[512];
