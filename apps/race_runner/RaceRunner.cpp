@@ -12,6 +12,7 @@
 #include "race/general/RaceInputFeedbackData.h"
 #include "race/general/RaceResultData.h"
 #include "race/race/RaceManager.h"
+#include "toolkit/sceneloader/SceneLoader_System.h"
 
 namespace {
 std::string Line(const RaceResultCarData& car, int cars) {
@@ -95,5 +96,15 @@ RaceRunOutcome RaceRunner::Run(const RaceInitializeData& setup, bool verbose, do
     // A race that did not end (or did not load) is abandoned: torn down, nothing saved.
     if (RaceManager::instance) RaceManager::instance->Deactivate(true);
     engine::Engine::RunFrame();
+    UnloadRaceScenes();
     return out;
+}
+
+void RaceRunner::UnloadRaceScenes() {
+    // As the shell's race quit: every loaded scene goes, one after the other.
+    for (const std::string& name : SceneLoader_System::Return_AllLoadedSceneNames()) {
+        engine::Task<void> unload = SceneLoader_System::UnloadScene(name);
+        engine::Engine::RunUntilComplete(unload, 600);
+    }
+    engine::Engine::RunFrame();
 }

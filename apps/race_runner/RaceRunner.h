@@ -27,4 +27,6 @@ public:
     // the player leaves the race through the pause menu's quit after that many race seconds.
     static RaceRunOutcome Run(const RaceInitializeData& setup, bool verbose = false, double quitAfter = 0);
     static void Report();
+    // Unloads every loaded scene, as the shell does after a race's teardown.
+    static void UnloadRaceScenes();
 };
