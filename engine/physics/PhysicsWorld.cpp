@@ -59,6 +59,9 @@ struct World {
     std::vector<PairRecord> pairs;                     // touching after the last step, by key
     std::vector<PairRecord> current;
     bool structureChanged = true;
+    // Some body waits for a rebuild (its flag is set): queries between steps bring the world up to date
+    // only then, instead of looking at every body for each ray.
+    bool rebuildPending = true;
     bool stepping = false;
     double wheelSeconds = 0;
     std::vector<RaycastHit> rayHits;  // scratch of the ray queries
@@ -391,7 +394,7 @@ void Attach(World& w, Collider* c) {
     }
     if (Rigidbody* rb = c->attachedRigidbody()) {
         rb->body->colliders.push_back(c);
-        rb->body->dirty = true;
+        PhysicsWorld::BodyChanged(rb->body);
         c->body = rb->body;
         return;
     }
@@ -465,7 +468,7 @@ void Detach(World& w, Collider* c) {
     if (b->kind == PhysicsBody::Kind::Dynamic) {
         auto& list = b->colliders;
         list.erase(std::remove(list.begin(), list.end(), c), list.end());
-        b->dirty = true;
+        PhysicsWorld::BodyChanged(b);
     } else {
         DeleteBody(w, b);
     }
@@ -524,6 +527,7 @@ void Prepare(World& w, bool poses) {
         }
     }
     w.structureChanged = false;
+    w.rebuildPending = false;
 }
 
 int SubstepCount(World& w) {
@@ -892,7 +896,7 @@ const std::vector<RaycastHit>& CastRay(const PhysicsWorld::RayQuery& q, bool all
     auto& s = S();
     if (!s.world || !(q.maxDistance > 0) || !std::isfinite(glm::length(q.direction))) return kNone;
     World& w = *s.world;
-    if (!w.stepping) Prepare(w, false);
+    if (!w.stepping && (w.structureChanged || w.rebuildPending)) Prepare(w, false);
     float len = std::min(q.maxDistance, 1e6f);
     PhysicsWorld::RayQuery bounded = q;
     bounded.maxDistance = len;
@@ -1024,6 +1028,12 @@ void PhysicsWorld::Step() {
     for (const PendingEvent& e : events) Deliver(e);
     w.stepping = false;
     ReleaseIfEmpty();
+}
+
+void PhysicsWorld::BodyChanged(detail::PhysicsBody* b) {
+    if (!b) return;
+    b->dirty = true;
+    if (S().world) S().world->rebuildPending = true;
 }
 
 btDiscreteDynamicsWorld* PhysicsWorld::bulletWorld() {

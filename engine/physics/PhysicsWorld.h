@@ -29,6 +29,10 @@ public:
     static void AddWheel(WheelCollider* w);
     static void RemoveWheel(WheelCollider* w);
 
+    // A body's mass, centre of mass, kinematic flag or set of colliders changed: it is rebuilt before the
+    // next step or query. (Edits of a collider's shape values or trigger flag are picked up at the next step.)
+    static void BodyChanged(detail::PhysicsBody* b);
+
     // One fixed step: sub-steps, wheels, contacts and their callbacks.
     static void Step();
     static bool exists();

@@ -49,7 +49,7 @@ void Rigidbody::OnDisable() {
 void Rigidbody::SetMass(float mass) {
     if (mass == mass_) return;
     mass_ = mass;
-    if (body) body->dirty = true;
+    PhysicsWorld::BodyChanged(body);
 }
 
 void Rigidbody::SetUseGravity(bool on) {
@@ -59,13 +59,13 @@ void Rigidbody::SetUseGravity(bool on) {
 void Rigidbody::SetIsKinematic(bool on) {
     if (on == isKinematic_) return;
     isKinematic_ = on;
-    if (body) body->dirty = true;
+    PhysicsWorld::BodyChanged(body);
 }
 
 void Rigidbody::SetCenterOfMass(const Vector3& local) {
     if (local == centerOfMass_ || !Finite(*this, local, "centre of mass")) return;
     centerOfMass_ = local;
-    if (body) body->dirty = true;
+    PhysicsWorld::BodyChanged(body);
 }
 
 Vector3 Rigidbody::worldCenterOfMass() const {
