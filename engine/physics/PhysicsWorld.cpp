@@ -65,6 +65,7 @@ struct World {
     bool stepping = false;
     double wheelSeconds = 0;
     std::vector<RaycastHit> rayHits;  // scratch of the ray queries
+    std::vector<int> wheelSteps;      // scratch: sub-steps of each wheel in this step
 };
 
 struct Settings {
@@ -530,16 +531,29 @@ void Prepare(World& w, bool poses) {
     w.rebuildPending = false;
 }
 
-int SubstepCount(World& w) {
-    int n = 1;
+// The wheel sub-steps a vehicle asks for at its speed at the start of the step.
+int SubstepsOf(const Rigidbody* rb) {
+    if (!rb || !rb->body || !rb->body->rigid) return 1;
+    const VehicleSubsteps& s = rb->vehicleSubsteps();
+    float speed = FromBt(rb->body->rigid->getLinearVelocity()).length();
+    return std::clamp(speed < s.speedThreshold ? s.stepsBelowThreshold : s.stepsAboveThreshold, 1, kMaxSubsteps);
+}
+
+// Every wheel finds its ground once, then the vehicles run their own wheel sub-steps: a sub-step pushes
+// the body's velocities, so the next one slips and damps against the result.
+void SimulateWheels(World& w, float dt) {
+    auto start = std::chrono::steady_clock::now();
+    w.wheelSteps.clear();
+    int most = 0;
     for (WheelCollider* wc : w.wheels) {
-        Rigidbody* rb = wc->owner();
-        if (!rb || !rb->body || !rb->body->rigid) continue;
-        const VehicleSubsteps& s = rb->vehicleSubsteps();
-        float speed = FromBt(rb->body->rigid->getLinearVelocity()).length();
-        n = std::max(n, speed < s.speedThreshold ? s.stepsBelowThreshold : s.stepsAboveThreshold);
+        wc->Sense();
+        w.wheelSteps.push_back(SubstepsOf(wc->owner()));
+        most = std::max(most, w.wheelSteps.back());
     }
-    return std::clamp(n, 1, kMaxSubsteps);
+    for (int k = 0; k < most; ++k)
+        for (size_t i = 0; i < w.wheels.size(); ++i)
+            if (k < w.wheelSteps[i]) w.wheels[i]->Simulate(dt / static_cast<float>(w.wheelSteps[i]));
+    w.wheelSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void PreSubstep(World& w, float h, float progress) {
@@ -1011,18 +1025,12 @@ void PhysicsWorld::Step() {
     w.stepping = true;
     Prepare(w, true);
     float dt = Time::fixedDeltaTime();
-    int n = SubstepCount(w);
-    float h = dt / static_cast<float>(n);
     w.current.clear();
-    for (int i = 0; i < n; ++i) {
-        PreSubstep(w, h, static_cast<float>(i + 1) / static_cast<float>(n));
-        auto start = std::chrono::steady_clock::now();
-        for (WheelCollider* wc : w.wheels) wc->Simulate(h);
-        w.wheelSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        w.dynamics->stepSimulation(h, 0, h);
-        SweepFastBodies(w);
-        CollectContacts(w, i);
-    }
+    PreSubstep(w, dt, 1);
+    SimulateWheels(w, dt);
+    w.dynamics->stepSimulation(dt, 0, dt);
+    SweepFastBodies(w);
+    CollectContacts(w, 0);
     WriteBack(w);
     std::vector<PendingEvent> events = DiffPairs(w);
     for (const PendingEvent& e : events) Deliver(e);

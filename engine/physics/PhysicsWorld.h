@@ -33,7 +33,7 @@ public:
     // next step or query. (Edits of a collider's shape values or trigger flag are picked up at the next step.)
     static void BodyChanged(detail::PhysicsBody* b);
 
-    // One fixed step: sub-steps, wheels, contacts and their callbacks.
+    // One fixed step: the wheels with their vehicles' sub-steps, the bodies, contacts and their callbacks.
     static void Step();
     static bool exists();
     static int bodyCount();

@@ -45,6 +45,7 @@ void WheelCollider::OnEnable() {
 void WheelCollider::OnDisable() {
     PhysicsWorld::RemoveWheel(this);
     grounded_ = false;
+    sensed_ = false;
     hit_ = {};
     owner_ = nullptr;
 }
@@ -90,6 +91,24 @@ void WheelCollider::SpinFree(float h, float inertia) {
     omega_ *= 1.0f / (1.0f + h * std::max(0.0f, wheelDampingRate));
 }
 
+void WheelCollider::Sense() {
+    detail::PhysicsBody* b = owner_ ? owner_->body : nullptr;
+    sensed_ = false;
+    if (!b || !b->simulated()) return;
+    const btTransform& pose = b->rigid->getWorldTransform();
+    Quaternion bodyRot = FromBt(pose.getRotation());
+    Vector3 bodyPos = FromBt(pose.getOrigin()) - bodyRot * b->com;
+    mountRot_ = bodyRot * mountRotationLocal_;
+    PhysicsWorld::RayQuery q;
+    q.origin = bodyPos + bodyRot * mountLocal_;
+    q.direction = -(mountRot_ * math::Up());
+    q.maxDistance = std::max(0.0f, suspensionDistance) + radius;
+    q.layerMask = PhysicsWorld::CollisionMask(gameObject()->layer());
+    q.hitTriggers = false;
+    q.exclude = b;
+    sensed_ = PhysicsWorld::RayNearest(q, ground_);
+}
+
 void WheelCollider::Simulate(float h) {
     detail::PhysicsBody* b = owner_ ? owner_->body : nullptr;
     float inertia = std::max(0.5f * mass * radius * radius, 1e-4f);
@@ -98,23 +117,9 @@ void WheelCollider::Simulate(float h) {
         return;
     }
     btRigidBody& rigid = *b->rigid;
-    const btTransform& pose = rigid.getWorldTransform();
-    Quaternion bodyRot = FromBt(pose.getRotation());
-    Vector3 bodyPos = FromBt(pose.getOrigin()) - bodyRot * b->com;
-    Vector3 mount = bodyPos + bodyRot * mountLocal_;
-    Quaternion mountRot = bodyRot * mountRotationLocal_;
-    Vector3 up = mountRot * math::Up();
+    Vector3 up = mountRot_ * math::Up();
     float travel = std::max(0.0f, suspensionDistance);
-
-    PhysicsWorld::RayQuery q;
-    q.origin = mount;
-    q.direction = -up;
-    q.maxDistance = travel + radius;
-    q.layerMask = PhysicsWorld::CollisionMask(gameObject()->layer());
-    q.hitTriggers = false;
-    q.exclude = b;
-    RaycastHit rh;
-    if (!PhysicsWorld::RayNearest(q, rh)) {
+    if (!sensed_) {
         grounded_ = false;
         hit_ = {};
         extension_ = travel;
@@ -122,6 +127,7 @@ void WheelCollider::Simulate(float h) {
         spin_ = std::fmod(spin_ + omega_ * h, kTwoPi);
         return;
     }
+    const RaycastHit& rh = ground_;
     grounded_ = true;
     float extension = std::clamp(rh.distance - radius, 0.0f, travel);
     float compression = travel - extension;
@@ -144,7 +150,7 @@ void WheelCollider::Simulate(float h) {
     load = std::max(0.0f, load);
 
     Vector3 n = rh.normal;
-    Vector3 heading = mountRot * (math::AngleAxis(steerAngle, math::Up()) * math::Forward());
+    Vector3 heading = mountRot_ * (math::AngleAxis(steerAngle, math::Up()) * math::Forward());
     Vector3 f = heading - n * glm::dot(heading, n);
     f = glm::length(f) > 1e-6f ? glm::normalize(f) : heading;
     Vector3 s = glm::normalize(glm::cross(n, f));
@@ -179,10 +185,11 @@ void WheelCollider::Simulate(float h) {
     omega_ = std::fabs(omega) <= db ? 0.0f : omega - Sign(omega) * db;
     spin_ = std::fmod(spin_ + omega_ * h, kTwoPi);
 
+    // The sub-step's push goes straight into the velocities, so the next sub-step slips against them.
     Vector3 at = rh.point + up * forceAppPointDistance;
-    Vector3 force = up * load + f * fx + s * fy;
-    rigid.applyForce(ToBt(force), ToBt(at - com));
-    if (groundRigid) groundRigid->applyForce(ToBt(-force), ToBt(at - groundCom));
+    Vector3 impulse = (up * load + f * fx + s * fy) * h;
+    rigid.applyImpulse(ToBt(impulse), ToBt(at - com));
+    if (groundRigid) groundRigid->applyImpulse(ToBt(-impulse), ToBt(at - groundCom));
 
     extension_ = extension;
     hit_.point = rh.point;

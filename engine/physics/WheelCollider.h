@@ -6,6 +6,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/JointSpring.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/WheelFrictionCurve.h"
 #include "engine/physics/WheelHit.h"
 
@@ -38,8 +39,10 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // Engine side.
+    // Engine side: once per physics step the mount is placed and the ground found under it (Sense); then
+    // the wheel runs its vehicle's sub-steps against that ground, pushing the body's velocities each time.
     void Prepare(int wheelsOnBody);
+    void Sense();
     void Simulate(float h);
     Rigidbody* owner() const { return owner_; }
 
@@ -49,6 +52,9 @@ private:
     Rigidbody* owner_ = nullptr;
     Vector3 mountLocal_{0, 0, 0};
     Quaternion mountRotationLocal_{1, 0, 0, 0};
+    Quaternion mountRot_{1, 0, 0, 0};  // in the world, at the last Sense
+    bool sensed_ = false;
+    RaycastHit ground_;  // what the last Sense found; only read within that physics step
     float sprungMass_ = 0;
     float omega_ = 0;
     float spin_ = 0;
