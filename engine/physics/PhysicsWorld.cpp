@@ -801,21 +801,25 @@ void WriteBack(World& w) {
     }
 }
 
-// Exact ray tests for single boxes and spheres (Bullet's iterative casts lose hits on shapes kilometres
-// wide); compounds and meshes go through Bullet.
-bool AnalyticRay(const PhysicsBody& b, const PhysicsWorld::RayQuery& q, float& t, Vector3& normal) {
-    const btCollisionShape* shape = b.object->getCollisionShape();
-    const btTransform& pose = b.object->getWorldTransform();
-    Quaternion inv = glm::inverse(FromBt(pose.getRotation()));
+// Exact ray tests for boxes and spheres, alone or as the children of a moving body (Bullet's iterative
+// casts lose hits on shapes kilometres wide, and are slow); meshes go through Bullet.
+enum class ShapeRay { Miss, Hit, NotAnalytic };
+
+ShapeRay AnalyticRay(const btCollisionShape* shape, const btTransform& pose, const PhysicsWorld::RayQuery& q,
+                     float& t, Vector3& normal) {
+    int type = shape->getShapeType();
+    if (type != BOX_SHAPE_PROXYTYPE && type != SPHERE_SHAPE_PROXYTYPE) return ShapeRay::NotAnalytic;
+    Quaternion rot = FromBt(pose.getRotation());
+    Quaternion inv = glm::inverse(rot);
     Vector3 o = inv * (q.origin - FromBt(pose.getOrigin()));
     Vector3 d = inv * q.direction;
-    if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+    if (type == BOX_SHAPE_PROXYTYPE) {
         Vector3 h = FromBt(static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin());
         float enter = -std::numeric_limits<float>::infinity(), leave = std::numeric_limits<float>::infinity();
         int axis = -1;
         for (int i = 0; i < 3; ++i) {
             if (std::fabs(d[i]) < 1e-12f) {
-                if (o[i] < -h[i] || o[i] > h[i]) return false;
+                if (o[i] < -h[i] || o[i] > h[i]) return ShapeRay::Miss;
                 continue;
             }
             float t0 = (-h[i] - o[i]) / d[i], t1 = (h[i] - o[i]) / d[i];
@@ -823,24 +827,21 @@ bool AnalyticRay(const PhysicsBody& b, const PhysicsWorld::RayQuery& q, float& t
             if (t0 > enter) enter = t0, axis = i;
             leave = std::min(leave, t1);
         }
-        if (axis < 0 || enter > leave || enter < 0 || enter > q.maxDistance) return false;
+        if (axis < 0 || enter > leave || enter < 0 || enter > q.maxDistance) return ShapeRay::Miss;
         Vector3 n(0);
         n[axis] = d[axis] > 0 ? -1.0f : 1.0f;
         t = enter;
-        normal = FromBt(pose.getRotation()) * n;
-        return true;
+        normal = rot * n;
+        return ShapeRay::Hit;
     }
-    if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
-        float r = static_cast<const btSphereShape*>(shape)->getRadius();
-        float bq = glm::dot(o, d), c = glm::dot(o, o) - r * r;
-        float disc = bq * bq - c;
-        if (c <= 0 || disc < 0) return false;
-        t = -bq - std::sqrt(disc);
-        if (t < 0 || t > q.maxDistance) return false;
-        normal = FromBt(pose.getRotation()) * glm::normalize(o + d * t);
-        return true;
-    }
-    return false;
+    float r = static_cast<const btSphereShape*>(shape)->getRadius();
+    float bq = glm::dot(o, d), c = glm::dot(o, o) - r * r;
+    float disc = bq * bq - c;
+    if (c <= 0 || disc < 0) return ShapeRay::Miss;
+    t = -bq - std::sqrt(disc);
+    if (t < 0 || t > q.maxDistance) return ShapeRay::Miss;
+    normal = rot * glm::normalize(o + d * t);
+    return ShapeRay::Hit;
 }
 
 struct RayCollector : btCollisionWorld::RayResultCallback {
@@ -874,14 +875,37 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         auto* b = BodyOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
         if (!b || b == q.exclude || (b->layerBits & q.layerMask) == 0) return false;
         if (!q.hitTriggers && b->kind == PhysicsBody::Kind::Trigger) return false;
-        if (b->kind == PhysicsBody::Kind::Dynamic) return true;
+        auto* self = const_cast<RayCollector*>(this);
+        if (b->kind == PhysicsBody::Kind::Dynamic) return !self->CompoundRay(*b);
         RaycastHit h;
-        if (!AnalyticRay(*b, q, h.distance, h.normal)) return b->object->getCollisionShape()->isConcave();
-        h.collider = b->colliders.front();
-        if (!Wanted(h.collider)) return false;
-        h.point = q.origin + q.direction * h.distance;
-        const_cast<RayCollector*>(this)->m_closestHitFraction = std::min(m_closestHitFraction, Accept(h));
+        ShapeRay r = AnalyticRay(b->object->getCollisionShape(), b->object->getWorldTransform(), q, h.distance,
+                                 h.normal);
+        if (r != ShapeRay::Hit) return r == ShapeRay::NotAnalytic && b->object->getCollisionShape()->isConcave();
+        self->Offer(h, b->colliders.front());
         return false;
+    }
+    void Offer(RaycastHit& h, Collider* c) {
+        if (!Wanted(c)) return;
+        h.collider = c;
+        h.point = q.origin + q.direction * h.distance;
+        m_closestHitFraction = std::min(m_closestHitFraction, Accept(h));
+    }
+    // The children of a moving body, when all of them are boxes or spheres; false leaves it to Bullet.
+    bool CompoundRay(const PhysicsBody& b) {
+        auto* compound = static_cast<const btCompoundShape*>(b.object->getCollisionShape());
+        int n = compound->getNumChildShapes();
+        for (int i = 0; i < n; ++i) {
+            int type = compound->getChildShape(i)->getShapeType();
+            if (type != BOX_SHAPE_PROXYTYPE && type != SPHERE_SHAPE_PROXYTYPE) return false;
+        }
+        const btTransform& pose = b.object->getWorldTransform();
+        for (int i = 0; i < n; ++i) {
+            RaycastHit h;
+            if (AnalyticRay(compound->getChildShape(i), pose * compound->getChildTransform(i), q, h.distance,
+                            h.normal) == ShapeRay::Hit)
+                Offer(h, b.ColliderAt(i));
+        }
+        return true;
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         PhysicsBody* b = BodyOf(r.m_collisionObject);
