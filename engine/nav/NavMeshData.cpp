@@ -5,9 +5,11 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -174,6 +176,31 @@ bool ReadSource(std::span<const Vector3> vertices, std::span<const int> triangle
     return true;
 }
 
+using TileTriangles = std::map<std::pair<int, int>, std::vector<int>>;
+// Tiles are cut by at most this many threads, the calling one included.
+constexpr size_t kMaxBuildWorkers = 4;
+
+// Every tile in the map's order. Tiles only read the shared source, so a few workers cut them at once;
+// the result does not depend on how many.
+std::vector<std::vector<unsigned char>> BuildTiles(const Source& src, const TileTriangles& perTile,
+                                                   const float* origin, const NavMeshBuildSettings& s) {
+    std::vector<const TileTriangles::value_type*> jobs;
+    for (const auto& entry : perTile) jobs.push_back(&entry);
+    std::vector<std::vector<unsigned char>> tiles(jobs.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++)
+            tiles[i] = BuildTile(src, jobs[i]->second, jobs[i]->first.first, jobs[i]->first.second, origin, s);
+    };
+    const size_t workers = std::min<size_t>({kMaxBuildWorkers, std::max(1u, std::thread::hardware_concurrency()),
+                                             jobs.size()});
+    std::vector<std::thread> pool;
+    for (size_t k = 1; k < workers; ++k) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+    return tiles;
+}
+
 }  // namespace
 
 void NavMeshData::Free::operator()(dtNavMesh* mesh) const {
@@ -250,8 +277,7 @@ std::unique_ptr<NavMeshData> NavMeshData::Build(std::span<const Vector3> vertice
         return nullptr;
     }
     const float origin[4] = {bmin[0], bmin[1], bmin[2], bmax[1]};
-    for (auto& [key, tris] : perTile) {
-        std::vector<unsigned char> tile = BuildTile(src, tris, key.first, key.second, origin, s);
+    for (std::vector<unsigned char>& tile : BuildTiles(src, perTile, origin, s)) {
         if (tile.empty()) continue;
         auto* data = static_cast<unsigned char*>(dtAlloc(tile.size(), DT_ALLOC_PERM));
         std::memcpy(data, tile.data(), tile.size());
