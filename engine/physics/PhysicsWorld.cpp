@@ -65,7 +65,7 @@ struct World {
     bool stepping = false;
     double wheelSeconds = 0;
     std::vector<RaycastHit> rayHits;  // scratch of the ray queries
-    std::vector<int> wheelSteps;      // scratch: sub-steps of each wheel in this step
+    std::vector<PhysicsBody*> vehicles;  // bodies on wheels in this step
 };
 
 struct Settings {
@@ -539,21 +539,31 @@ int SubstepsOf(const Rigidbody* rb) {
     return std::clamp(speed < s.speedThreshold ? s.stepsBelowThreshold : s.stepsAboveThreshold, 1, kMaxSubsteps);
 }
 
-// Every wheel finds its ground once, then the vehicles run their own wheel sub-steps: a sub-step pushes
-// the body's velocities, so the next one slips and damps against the result.
-void SimulateWheels(World& w, float dt) {
-    auto start = std::chrono::steady_clock::now();
-    w.wheelSteps.clear();
-    int most = 0;
-    for (WheelCollider* wc : w.wheels) {
-        wc->Sense();
-        w.wheelSteps.push_back(SubstepsOf(wc->owner()));
-        most = std::max(most, w.wheelSteps.back());
+// The body's own forces, accelerations and drag over h seconds. A body on wheels gets them (and gravity) as
+// direct velocity changes at each of its wheel sub-steps, so its wheels damp and slip against them.
+void PushBody(PhysicsBody& b, float h) {
+    Rigidbody* rb = b.rigidbody;
+    btVector3 v = b.rigid->getLinearVelocity(), av = b.rigid->getAngularVelocity();
+    if (b.wheeled) {
+        v += (b.rigid->getGravity() + b.force * b.rigid->getInvMass()) * b.rigid->getLinearFactor() * h;
+        av += (b.rigid->getInvInertiaTensorWorld() * (b.torque * b.rigid->getAngularFactor())) *
+              b.rigid->getAngularFactor() * h;
+    } else {
+        b.rigid->applyCentralForce(b.force);
+        b.rigid->applyTorque(b.torque);
     }
-    for (int k = 0; k < most; ++k)
-        for (size_t i = 0; i < w.wheels.size(); ++i)
-            if (k < w.wheelSteps[i]) w.wheels[i]->Simulate(dt / static_cast<float>(w.wheelSteps[i]));
-    w.wheelSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    v += b.acceleration * h;
+    av += b.angularAcceleration * h;
+    v *= 1.0f / (1.0f + h * std::max(0.0f, rb->drag()));
+    av = std::isinf(rb->angularDrag()) ? btVector3(0, 0, 0)
+                                       : av * (1.0f / (1.0f + h * std::max(0.0f, rb->angularDrag())));
+    if (std::isinf(rb->drag())) v.setZero();
+    b.rigid->setLinearVelocity(v);
+    b.rigid->setAngularVelocity(av);
+}
+
+bool Pushed(const PhysicsBody& b) {
+    return b.simulated() && b.rigid->getActivationState() != ISLAND_SLEEPING;
 }
 
 void PreSubstep(World& w, float h, float progress) {
@@ -569,19 +579,47 @@ void PreSubstep(World& w, float h, float progress) {
         b.preVelocity = FromBt(b.rigid->getLinearVelocity());
         b.sweepFrom = b.rigid->getCenterOfMassPosition();
         b.preAngularVelocity = FromBt(b.rigid->getAngularVelocity());
-        if (!b.simulated() || b.rigid->getActivationState() == ISLAND_SLEEPING) continue;
-        Rigidbody* rb = b.rigidbody;
-        b.rigid->applyCentralForce(b.force);
-        b.rigid->applyTorque(b.torque);
-        btVector3 v = b.rigid->getLinearVelocity() + b.acceleration * h;
-        btVector3 av = b.rigid->getAngularVelocity() + b.angularAcceleration * h;
-        v *= 1.0f / (1.0f + h * std::max(0.0f, rb->drag()));
-        av = std::isinf(rb->angularDrag()) ? btVector3(0, 0, 0)
-                                           : av * (1.0f / (1.0f + h * std::max(0.0f, rb->angularDrag())));
-        if (std::isinf(rb->drag())) v.setZero();
-        b.rigid->setLinearVelocity(v);
-        b.rigid->setAngularVelocity(av);
+        if (!b.wheeled && Pushed(b)) PushBody(b, h);
     }
+}
+
+// Bodies on wheels this step, with the sub-steps their wheels ask for at the step's start.
+void MarkVehicles(World& w) {
+    for (auto& b : w.bodies) b->wheeled = false;
+    w.vehicles.clear();
+    for (WheelCollider* wc : w.wheels) {
+        Rigidbody* rb = wc->owner();
+        PhysicsBody* b = rb ? rb->body : nullptr;
+        if (!b || !b->rigid || b->wheeled || !b->simulated()) continue;
+        b->wheeled = true;
+        b->wheelSteps = SubstepsOf(rb);
+        w.vehicles.push_back(b);
+    }
+}
+
+// Every wheel finds its ground once, then the vehicles run their own wheel sub-steps. In a sub-step the
+// body's own pushes come first, then every wheel works out its push against the same velocities, then all
+// of those apply; so the next sub-step slips and damps against the result, and no wheel goes first.
+void SimulateWheels(World& w, float dt) {
+    auto start = std::chrono::steady_clock::now();
+    int most = 0;
+    for (PhysicsBody* b : w.vehicles) most = std::max(most, b->wheelSteps);
+    for (WheelCollider* wc : w.wheels) wc->Sense();
+    auto stepsOf = [](const WheelCollider* wc) {
+        PhysicsBody* b = wc->owner() ? wc->owner()->body : nullptr;
+        return b && b->wheeled ? b->wheelSteps : 1;
+    };
+    for (int k = 0; k < most; ++k) {
+        for (PhysicsBody* b : w.vehicles)
+            if (k < b->wheelSteps && Pushed(*b)) PushBody(*b, dt / static_cast<float>(b->wheelSteps));
+        for (WheelCollider* wc : w.wheels)
+            if (k < stepsOf(wc)) wc->Simulate(dt / static_cast<float>(stepsOf(wc)));
+        for (WheelCollider* wc : w.wheels)
+            if (k < stepsOf(wc)) wc->Push();
+    }
+    // Gravity reached these bodies in their sub-steps.
+    for (PhysicsBody* b : w.vehicles) b->rigid->setGravity(btVector3(0, 0, 0));
+    w.wheelSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
@@ -1050,6 +1088,7 @@ void PhysicsWorld::Step() {
     Prepare(w, true);
     float dt = Time::fixedDeltaTime();
     w.current.clear();
+    MarkVehicles(w);
     PreSubstep(w, dt, 1);
     SimulateWheels(w, dt);
     w.dynamics->stepSimulation(dt, 0, dt);

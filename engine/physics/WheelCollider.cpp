@@ -109,7 +109,17 @@ void WheelCollider::Sense() {
     sensed_ = PhysicsWorld::RayNearest(q, ground_);
 }
 
+void WheelCollider::Push() {
+    detail::PhysicsBody* b = owner_ ? owner_->body : nullptr;
+    if (b && b->rigid && push_ != Vector3(0)) b->rigid->applyImpulse(ToBt(push_), ToBt(pushArm_));
+    if (groundPushed_) groundPushed_->applyImpulse(ToBt(-push_), ToBt(groundArm_));
+    push_ = Vector3(0);
+    groundPushed_ = nullptr;
+}
+
 void WheelCollider::Simulate(float h) {
+    push_ = Vector3(0);
+    groundPushed_ = nullptr;
     detail::PhysicsBody* b = owner_ ? owner_->body : nullptr;
     float inertia = std::max(0.5f * mass * radius * radius, 1e-4f);
     if (!b || !b->simulated()) {
@@ -185,11 +195,12 @@ void WheelCollider::Simulate(float h) {
     omega_ = std::fabs(omega) <= db ? 0.0f : omega - Sign(omega) * db;
     spin_ = std::fmod(spin_ + omega_ * h, kTwoPi);
 
-    // The sub-step's push goes straight into the velocities, so the next sub-step slips against them.
+    // The sub-step's push, applied by Push once every wheel of the step has worked out its own.
     Vector3 at = rh.point + up * forceAppPointDistance;
-    Vector3 impulse = (up * load + f * fx + s * fy) * h;
-    rigid.applyImpulse(ToBt(impulse), ToBt(at - com));
-    if (groundRigid) groundRigid->applyImpulse(ToBt(-impulse), ToBt(at - groundCom));
+    push_ = (up * load + f * fx + s * fy) * h;
+    pushArm_ = at - com;
+    groundPushed_ = groundRigid;
+    groundArm_ = at - groundCom;
 
     extension_ = extension;
     hit_.point = rh.point;

@@ -10,6 +10,8 @@
 #include "engine/physics/WheelFrictionCurve.h"
 #include "engine/physics/WheelHit.h"
 
+class btRigidBody;
+
 namespace engine {
 
 class WheelCollider : public Collider {
@@ -44,6 +46,7 @@ public:
     void Prepare(int wheelsOnBody);
     void Sense();
     void Simulate(float h);
+    void Push();
     Rigidbody* owner() const { return owner_; }
 
 private:
@@ -55,6 +58,9 @@ private:
     Quaternion mountRot_{1, 0, 0, 0};  // in the world, at the last Sense
     bool sensed_ = false;
     RaycastHit ground_;  // what the last Sense found; only read within that physics step
+    // The push worked out by the last sub-step, waiting for Push (on the body, and back on a moving ground).
+    Vector3 push_{0, 0, 0}, pushArm_{0, 0, 0}, groundArm_{0, 0, 0};
+    btRigidBody* groundPushed_ = nullptr;
     float sprungMass_ = 0;
     float omega_ = 0;
     float spin_ = 0;

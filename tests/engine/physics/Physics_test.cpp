@@ -293,13 +293,12 @@ TEST_F(PhysicsTest, WorldRunsOnTheEngineStepAndGoesWithItsLastBody) {
     EXPECT_FALSE(PhysicsWorld::exists());
 }
 
-TEST_F(PhysicsTest, WheelsCarryABodyAtTheirRestHeight) {
-    Box("Ground", {0, -0.5f, 0}, {200, 1, 200});
-    GameObject* car = GameObject::Create("Cart", scene);
-    car->transform()->SetPosition({0, 1, 0});
+// An 800 kg cart on four wheels; returns them.
+std::vector<WheelCollider*> Cart(Scene* scene, Vector3 position, GameObject*& car) {
+    car = GameObject::Create("Cart", scene);
+    car->transform()->SetPosition(position);
     car->AddComponent<BoxCollider>()->size = {1.6f, 0.4f, 3.6f};
-    auto* rb = car->AddComponent<Rigidbody>();
-    rb->SetMass(800);
+    car->AddComponent<Rigidbody>()->SetMass(800);
     std::vector<WheelCollider*> wheels;
     for (Vector3 p : {Vector3(0.8f, 0, 1.3f), Vector3(-0.8f, 0, 1.3f), Vector3(0.8f, 0, -1.3f),
                       Vector3(-0.8f, 0, -1.3f)}) {
@@ -310,6 +309,13 @@ TEST_F(PhysicsTest, WheelsCarryABodyAtTheirRestHeight) {
         wc->suspensionDistance = 0.3f;
         wheels.push_back(wc);
     }
+    return wheels;
+}
+
+TEST_F(PhysicsTest, WheelsCarryABodyAtTheirRestHeight) {
+    Box("Ground", {0, -0.5f, 0}, {200, 1, 200});
+    GameObject* car = nullptr;
+    std::vector<WheelCollider*> wheels = Cart(scene, {0, 1, 0}, car);
     wheels[0]->ConfigureVehicleSubsteps(10, 5, 5);
     Steps(200);
     // Rest: half the travel left, so mount height = radius + 0.15.
@@ -326,6 +332,22 @@ TEST_F(PhysicsTest, WheelsCarryABodyAtTheirRestHeight) {
     Quaternion rot;
     wheels[0]->GetWorldPose(pose, rot);
     EXPECT_NEAR(pose.y, 0.35f, 0.03f);
+}
+
+TEST_F(PhysicsTest, WheelSubstepsBelongToTheirVehicleAlone) {
+    Box("Ground", {0, -0.5f, 0}, {200, 1, 200});
+    GameObject* alone = Ball("Alone", {50, 20, 0});
+    Steps(30);
+    const float fallen = alone->transform()->position().y;
+    DestroyImmediate(alone);
+    GameObject* car = nullptr;
+    std::vector<WheelCollider*> wheels = Cart(scene, {0, 1, 0}, car);
+    wheels[0]->ConfigureVehicleSubsteps(10, 8, 8);
+    GameObject* ball = Ball("Ball", {50, 20, 0});
+    Steps(30);
+    // The free ball falls exactly as it does without the cart's eight sub-steps.
+    EXPECT_FLOAT_EQ(ball->transform()->position().y, fallen);
+    EXPECT_NEAR(car->transform()->position().y, 0.5f, 0.05f);
 }
 
 }  // namespace
