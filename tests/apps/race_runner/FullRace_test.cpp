@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "apps/race_runner/RaceRunner.h"
 #include "apps/race_runner/RaceRunnerContent.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/JsonFields.h"
 #include "race/general/RaceResultData.h"
 #include "tests/apps/race_runner/RunnerSetups.h"
 #include "tests/support/TestSupport.h"
@@ -48,11 +51,36 @@ std::string FinishingOrder(const std::string& dataDir) {
     }
     return out;
 }
+
+// The one race result a run saved in `dataDir`, as JSON without the moment it was saved.
+std::string SavedResultWithoutTimeStamp(const std::string& dataDir) {
+    std::vector<std::filesystem::path> files;
+    for (auto& e : std::filesystem::directory_iterator(dataDir + "/" + std::string(RaceResultData::kFolder)))
+        files.push_back(e.path());
+    EXPECT_EQ(files.size(), 1u) << dataDir;
+    if (files.size() != 1) return "";
+    engine::Application::SetPersistentDataPath(dataDir);
+    auto saved = LocalData_System::Load_Local<RaceResultData>(
+        std::string(RaceResultData::kFolder) + files[0].filename().string(), false);
+    EXPECT_TRUE(saved) << files[0];
+    if (!saved) return "";
+    saved->timeStamp = 0;
+    saved->dateDay.clear();
+    saved->dateTime.clear();
+    return engine::ToJson(*saved).dump();
+}
 }  // namespace
 
-TEST(SameSeed, TwoRunsOfTheProgramFinishInTheSameOrderWithTheSameTimes) {
-    std::string a = FinishingOrder(testing_support::MakeScratchDir("run-a"));
-    std::string b = FinishingOrder(testing_support::MakeScratchDir("run-b"));
+class SameSeed : public testing_support::EngineTest {};
+
+TEST_F(SameSeed, TwoRunsOfTheProgramFinishInTheSameOrderWithTheSameTimesAndResultFile) {
+    const std::string dirA = testing_support::MakeScratchDir("run-a"),
+                      dirB = testing_support::MakeScratchDir("run-b");
+    std::string a = FinishingOrder(dirA);
+    std::string b = FinishingOrder(dirB);
     EXPECT_EQ(std::count(a.begin(), a.end(), '\n'), 8) << a;
     EXPECT_EQ(a, b);
+    const std::string resultA = SavedResultWithoutTimeStamp(dirA);
+    EXPECT_FALSE(resultA.empty());
+    EXPECT_EQ(resultA, SavedResultWithoutTimeStamp(dirB));
 }

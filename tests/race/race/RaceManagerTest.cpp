@@ -689,13 +689,22 @@ TEST_F(RaceManagerTest, ReselectingHandsControlToTheNthTeamCarOrElseToCarZero) {
     RaceManager* race = RaceManager::instance;
     RaceGameplay_SceneReferences* refs = RaceGameplay_SceneReferences::instance;
     auto& slots = race->raceInputsManager->inputControllers;
+    int reported = 0, progress = 0;
+    engine::Delegate<void(int)> onProgress([&](int) { ++reported; });
+    RaceManager::onRaceProgressAction.Add(onProgress);
     struct Case {
         int n, target;
     };
-    for (const Case& c : {Case{1, 0}, Case{0, 2}, Case{5, 0}}) {
+    for (const Case& c : {Case{1, 0}, Case{0, 2}, Case{0, 2}, Case{5, 0}}) {
         SCOPED_TRACE(c.n);
         race->OnReselectCar(c.n);
         EXPECT_EQ(race->Return_UserCar(), c.target);
+        // The controlled-car wiring is on the new car exactly once and on no other.
+        for (size_t i = 0; i < refs->allGameplayCars.size(); ++i) {
+            const int before = reported;
+            refs->allGameplayCars[i]->onRaceProgresAction(++progress);
+            EXPECT_EQ(reported - before, static_cast<int>(i) == c.target ? 1 : 0) << i;
+        }
         EXPECT_EQ(refs->playerGameplayCar, refs->allGameplayCars[c.target]);
         for (size_t i = 0; i < refs->allGameplayCars.size(); ++i) {
             EXPECT_EQ(refs->allGameplayCars[i]->Return_IsPlayer(), static_cast<int>(i) == c.target) << i;
@@ -704,6 +713,7 @@ TEST_F(RaceManagerTest, ReselectingHandsControlToTheNthTeamCarOrElseToCarZero) {
                 << i;
         }
     }
+    RaceManager::onRaceProgressAction.Remove(onProgress);
 }
 
 TEST_F(RaceManagerTest, TunnelsCarryThePlayerOnAndComputerCarsWhenTheyReachThem) {
@@ -742,7 +752,7 @@ TEST_F(RaceManagerTest, TunnelsCarryThePlayerOnAndComputerCarsWhenTheyReachThem)
     auto [aiTo, aiToIndex] = race->raceGameplayManager->Return_TeleportToWaypointInfo(1, false);
     ASSERT_TRUE(aiFrom && aiTo);
     const float lateOffset = glm::distance(late->transform()->position(), aiFrom->position());
-    race->OnTeleportAI(late, false);
+    late->onStartTeleportAI(late, false);  // the car reached the zone that the player left for it
     EXPECT_EQ(late->Return_CurrentLap(), 2);
     EXPECT_NEAR(glm::distance(late->transform()->position(), aiTo->position()), lateOffset, 0.5f);
 }
