@@ -33,7 +33,7 @@ void GameplayColProp_Controller::Awake() {
     // Each prop draws its own random numbers from where it stands, so a race replays the same way.
     const auto h = std::hash<float>()(propPosition.x) ^ (std::hash<float>()(propPosition.z) << 1);
     random_.seed(static_cast<uint32_t>(h));
-    if (rb) rb->SetVelocity({0, 0, 0});
+    if (rb) rb->Sleep();
     ResetProp();
 }
 
@@ -68,6 +68,8 @@ engine::Task<void> GameplayColProp_Controller::ResetProps() {
         rb->SetUseGravity(false);
         rb->SetVelocity({0, 0, 0});
         rb->SetAngularVelocity({0, 0, 0});
+        rb->SetInterpolation(engine::RigidbodyInterpolation::None);
+        rb->SetCollisionDetectionMode(engine::CollisionDetectionMode::Discrete);
     }
     gameObject()->SetLayer(kRestLayer);
     if (col) col->isTrigger = true;
@@ -82,7 +84,11 @@ engine::Rigidbody* GameplayColProp_Controller::Return_MovingCar(engine::Collider
 }
 
 void GameplayColProp_Controller::Wake(engine::Rigidbody& body) {
+    // A knocked prop flies fast and close to cars: smoothed and swept so that it does not pass through them.
+    body.WakeUp();
     body.SetUseGravity(true);
+    body.SetInterpolation(engine::RigidbodyInterpolation::Interpolate);
+    body.SetCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
 }
 
 void GameplayColProp_Controller::OnTriggerEnter(engine::Collider& other) {

@@ -151,6 +151,9 @@ TEST_F(RaceComponentsTest, PropIsKnockedOnlyByAMovingCarAndResetsAtRaceStart) {
     EXPECT_EQ(prop->layer(), GameplayColProp_Controller::kRestLayer);
     EXPECT_TRUE(box->isTrigger);
     EXPECT_FALSE(body->useGravity());
+    EXPECT_TRUE(body->IsSleeping());
+    EXPECT_EQ(body->interpolation(), engine::RigidbodyInterpolation::None);
+    EXPECT_EQ(body->collisionDetectionMode(), engine::CollisionDetectionMode::Discrete);
 
     auto* car = engine::GameObject::Create("Car");
     car->SetLayer(GameplayColProp_Controller::CAR_COLLIDER_LAYER_MASK_INDEX);
@@ -170,6 +173,9 @@ TEST_F(RaceComponentsTest, PropIsKnockedOnlyByAMovingCarAndResetsAtRaceStart) {
     EXPECT_EQ(prop->layer(), GameplayColProp_Controller::kKnockedLayer);
     EXPECT_FALSE(box->isTrigger);
     EXPECT_TRUE(body->useGravity());
+    EXPECT_FALSE(body->IsSleeping());
+    EXPECT_EQ(body->interpolation(), engine::RigidbodyInterpolation::Interpolate);
+    EXPECT_EQ(body->collisionDetectionMode(), engine::CollisionDetectionMode::Continuous);
     EXPECT_GE(p->force, 65 * 0.8f);
     EXPECT_LE(p->force, 65 * 1.8f);
 
@@ -177,6 +183,16 @@ TEST_F(RaceComponentsTest, PropIsKnockedOnlyByAMovingCarAndResetsAtRaceStart) {
     engine::Engine::RunFrame();
     EXPECT_EQ(prop->layer(), GameplayColProp_Controller::kRestLayer);
     EXPECT_TRUE(box->isTrigger);
+    EXPECT_FALSE(body->useGravity());
+    EXPECT_EQ(body->interpolation(), engine::RigidbodyInterpolation::None);
+    EXPECT_EQ(body->collisionDetectionMode(), engine::CollisionDetectionMode::Discrete);
+
+    // A reset still pending when a car hits the prop is cancelled by the hit: the prop stays knocked.
+    GameplayColProp_Controller::onInitializeRaceAction();
+    p->OnTriggerEnter(*carBox);
+    engine::Engine::RunFrame();
+    EXPECT_EQ(prop->layer(), GameplayColProp_Controller::kKnockedLayer);
+    EXPECT_FALSE(box->isTrigger);
 }
 
 TEST(IntersectionCalculator, SegmentsCrossOnlyWithinBothEnds) {
