@@ -4,7 +4,7 @@ RELEASE := build/release
 CHECK := build/check
 CMAKE_FLAGS := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: deps play game build test bench format clean
+.PHONY: deps play game build test memory-check bench format clean
 
 deps:
 	@scripts/deps
@@ -26,10 +26,20 @@ play: build
 game: build
 	@$(RELEASE)/apps/zorvanti/zorvanti $(ARGS)
 
-test: deps $(CHECK)/build.ninja
+test: deps $(CHECK)/build.ninja $(RELEASE)/build.ninja
 	@cmake --build $(CHECK) -j $(JOBS)
 	@cd $(CHECK) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS) --timeout 600
+	@$(MAKE) --no-print-directory memory-check
+
+# Fifty short races in a row in one process, on the release build: the heap must stay flat.
+memory-check: deps $(RELEASE)/build.ninja
+	@cmake --build $(RELEASE) -j $(JOBS) --target race_runner game_content
+	@mkdir -p $(RELEASE)/memory-check
+	@$(RELEASE)/apps/race_runner/race_runner --races 50 --quit-after 2 --memory-check \
+		--data $(RELEASE)/memory-check > $(RELEASE)/memory-check/log.txt 2>&1; \
+		status=$$?; tail -n 1 $(RELEASE)/memory-check/log.txt; \
+		[ $$status -eq 0 ] || { cat $(RELEASE)/memory-check/log.txt; exit 1; }
 
 bench: build
 	@for b in $(RELEASE)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

@@ -35,8 +35,8 @@ std::optional<RaceRunnerOptions> RaceRunnerOptions::Parse(const std::vector<std:
             o.help = true;
             continue;
         }
-        if (a == "--verbose" || a == "--generated") {
-            (a == "--verbose" ? o.verbose : o.generatedScenes) = true;
+        if (a == "--verbose" || a == "--generated" || a == "--memory-check") {
+            (a == "--verbose" ? o.verbose : a == "--generated" ? o.generatedScenes : o.memoryCheck) = true;
             continue;
         }
         if (i + 1 >= args.size()) {
@@ -50,6 +50,8 @@ std::optional<RaceRunnerOptions> RaceRunnerOptions::Parse(const std::vector<std:
             ok = ToInt(v, 0, 4294967295LL, n), o.seed = static_cast<uint32_t>(n);
         else if (a == "--races")
             ok = ToInt(v, 1, 1000, n), o.races = static_cast<int>(n);
+        else if (a == "--quit-after")
+            ok = ToInt(v, 1, 900, n), o.quitAfter = static_cast<int>(n);
         else if (a == "--world")
             o.world = v;
         else if (a == "--climate")
@@ -94,7 +96,11 @@ std::string RaceRunnerOptions::Usage() {
            "0.1]\n"
            "            [--climate NAME] [--mode Race] [--races N] [--worlds DIR] [--bundles DIR] [--data "
            "DIR]\n"
+           "            [--quit-after SECONDS] [--memory-check] [--verbose] [--generated]\n"
            "Runs eight-car races headless with the player's car on automatic driving and prints the "
            "finishing\n"
-           "order, the result file and the simulation speed. Unset choices are drawn from the seed.\n";
+           "order, the result file and the simulation speed. Unset choices are drawn from the seed.\n"
+           "--quit-after leaves each race through the pause menu's quit after that many race seconds;\n"
+           "--memory-check fails when the heap in use after the last race is more than 5 % above what an\n"
+           "earlier race on the same world left after the first four.\n";
 }

@@ -17,6 +17,8 @@ struct RaceRunnerOptions {
     std::string bundles;       // the local bundle folder
     std::string dataFolder;    // persistent data folder (result files)
     int races = 1;
+    int quitAfter = 0;         // above 0: each race is quit through the pause menu after that many seconds
+    bool memoryCheck = false;  // fail when the heap grows from the fifth race to the last
     bool help = false;
     bool verbose = false;
     bool generatedScenes = false;  // the world's gameplay scene straight from its source, not its bundle

@@ -4,6 +4,8 @@
 #include <variant>
 #include <vector>
 
+#include "apps/race_runner/MemoryCheck.h"
+#include "apps/race_runner/ProcessMemory.h"
 #include "apps/race_runner/RaceRunner.h"
 #include "apps/race_runner/RaceRunnerContent.h"
 #include "apps/race_runner/RaceRunnerOptions.h"
@@ -32,6 +34,7 @@ int main(int argc, char** argv) {
     engineOptions.streamingAssetsPath = options.bundles;
     engine::Engine::Init(engineOptions);
     int failures = 0;
+    MemoryCheck memory;
     {
         RaceRunnerContent content(options.bundles + "/Android");
 
@@ -59,10 +62,18 @@ int main(int argc, char** argv) {
             std::printf("race %d: seed %u, %s tracks %s, %s, mode %s\n", race + 1, one.seed,
                         setup.world.c_str(), chain.c_str(), setup.climate.c_str(), setup.gameMode.c_str());
             if (options.generatedScenes) content.UseGeneratedWorld(std::get<WorldSource>(source));
-            RaceRunOutcome outcome = RaceRunner::Run(setup, options.verbose);
+            RaceRunOutcome outcome = RaceRunner::Run(setup, options.verbose, options.quitAfter);
+            memory.Add(world, ProcessMemory::HeapInUse());
+            if (options.memoryCheck)
+                std::printf("  heap in use %.2f MB, resident %.1f MB\n", ProcessMemory::HeapInUse() / 1e6,
+                            ProcessMemory::Resident() / 1e6);
             if (!outcome.loaded) {
                 std::printf("  the race did not load (see the log)\n");
                 ++failures;
+                continue;
+            }
+            if (outcome.quit) {
+                std::printf("  quit after %d race seconds\n", options.quitAfter);
                 continue;
             }
             if (!outcome.finished) {
@@ -78,5 +89,12 @@ int main(int argc, char** argv) {
         }
     }
     engine::Engine::Shutdown();
+    if (options.memoryCheck) {
+        std::printf("%s\n", memory.Summary().c_str());
+        if (std::string fault = memory.Fault(); !fault.empty()) {
+            std::fprintf(stderr, "race_runner: %s\n", fault.c_str());
+            ++failures;
+        }
+    }
     return failures == 0 ? 0 : 1;
 }

@@ -1,19 +1,33 @@
 // Races one after another in one process: a race runs exactly as it runs in a fresh process, whatever ran
-// before it, and its teardown leaves nothing of it behind.
+// before it, and its teardown leaves nothing of it behind: no scene, physics body, navigation mesh, car,
+// manager, pool entity in use or event handler, and no heap that grows from race to race.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
+#include "apps/race_runner/MemoryCheck.h"
+#include "apps/race_runner/ProcessMemory.h"
 #include "apps/race_runner/RaceRunner.h"
 #include "apps/race_runner/RaceRunnerContent.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "race/gameplay/RaceGameplayCar_Controller.h"
+#include "race/gameplay/RaceGameplay_Manager.h"
+#include "race/gameplay/RaceGameplay_RuntimeData.h"
 #include "race/gameplay/RaceGameplay_SceneReferences.h"
+#include "race/inputs/RaceInputs_Manager.h"
+#include "race/race/GameplayColProp_Controller.h"
+#include "race/race/MirrorController.h"
+#include "race/race/ParticlesController.h"
 #include "race/race/RaceManager.h"
+#include "race/race/SpawnCars.h"
 #include "tests/apps/race_runner/RunnerSetups.h"
 #include "tests/support/TestSupport.h"
+#include "toolkit/pool/GameObjectPool_System.h"
 
 namespace {
 // Every car's place and motion to the last bit, taken when the player quits.
@@ -40,6 +54,35 @@ private:
     }
 };
 
+// What a race torn down and unloaded left in the process; empty when nothing.
+std::vector<std::string> LeftBehind() {
+    std::vector<std::string> left;
+    auto check = [&](const char* what, bool leftOver) {
+        if (leftOver) left.push_back(what);
+    };
+    check("a loaded scene", engine::SceneManager::sceneCount() > 0);
+    check("the physics world", engine::PhysicsWorld::exists() || engine::PhysicsWorld::bodyCount() > 0);
+    check("a navigation mesh", engine::NavMesh::addedCount() > 0);
+    check("a spawned car", !SpawnCars::allCars.empty());
+    check("the race manager", RaceManager::instance != nullptr);
+    check("the scene references", RaceGameplay_SceneReferences::instance != nullptr);
+    check("the race's runtime data", RaceGameplay_RuntimeData::instance != nullptr);
+    check("the inputs manager", RaceInputs_Manager::instance != nullptr);
+    check("a race-end handler", RaceManager::onRaceCompleteQuitAction.HasHandlers() ||
+                                    RaceManager::onRaceAbandonQuitAction.HasHandlers() ||
+                                    RaceGameplay_Manager::onPlayerReachedEndAction_Global.HasHandlers());
+    check("a mirror handler", MirrorController::onMirrorChange.HasHandlers());
+    check("a particle handler", ParticlesController::onCarParticleSystemChange.HasHandlers() ||
+                                    ParticlesController::onWorldParticleSystemChange.HasHandlers() ||
+                                    ParticlesController::onCameraParticleSystemChange.HasHandlers() ||
+                                    ParticlesController::onQualityLevelAction.HasHandlers());
+    check("a track prop handler", GameplayColProp_Controller::onInitializeRaceAction.HasHandlers());
+    for (const auto& pool : GameObjectPool_System::gameObjectPoolReferences)
+        for (const auto& entity : pool ? pool->references : decltype(pool->references){})
+            check("a pool entity in use", entity && entity->Return_Active());
+    return left;
+}
+
 class RaceRepeat : public testing_support::EngineTest {
 protected:
     static constexpr double kShortRace = 12;
@@ -58,7 +101,9 @@ TEST_F(RaceRepeat, AFinishedRaceRunsTheSameTheSecondTimeInOneProcess) {
     RaceRunnerContent content(std::string(GAME_CONTENT_OUT) + "/Android");
     const RaceInitializeData setup = runner_test::Setup("city", 7);
     RaceRunOutcome first = RaceRunner::Run(setup);
+    EXPECT_EQ(LeftBehind(), std::vector<std::string>{});
     RaceRunOutcome second = RaceRunner::Run(setup);
+    EXPECT_EQ(LeftBehind(), std::vector<std::string>{});
     ASSERT_TRUE(first.finished && second.finished);
     EXPECT_EQ(first.order, second.order);
     EXPECT_EQ(runner_test::Fingerprint(first.result), runner_test::Fingerprint(second.result));
@@ -90,4 +135,18 @@ TEST_F(RaceRepeat, ARaceIsNotChangedByTheRacesBeforeIt) {
         }
         EXPECT_EQ(ShortRace(b), fresh) << c.label;
     }
+}
+
+TEST_F(RaceRepeat, QuitRacesInARowLeaveNothingBehindAndKeepTheHeapFlat) {
+    RaceRunnerContent content(std::string(GAME_CONTENT_OUT) + "/Android");
+    const RaceInitializeData setup = runner_test::Setup("tropical", 4);
+    MemoryCheck memory;
+    for (int race = 1; race <= MemoryCheck::kWarmUpRaces + 3; ++race) {
+        RaceRunOutcome out = RaceRunner::Run(setup, false, 1);
+        ASSERT_TRUE(out.quit) << race;
+        EXPECT_EQ(LeftBehind(), std::vector<std::string>{}) << "after race " << race;
+        memory.Add(setup.world, ProcessMemory::HeapInUse());
+    }
+    EXPECT_EQ(memory.Fault(), "");
+    EXPECT_EQ(memory.Summary().find("no two races"), std::string::npos) << memory.Summary();
 }

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "apps/race_runner/MemoryCheck.h"
 #include "apps/race_runner/RaceRunnerOptions.h"
 #include "apps/race_runner/RaceSetupBuilder.h"
 
@@ -34,9 +35,10 @@ RaceInitializeData Build(const RaceRunnerOptions& o) {
 
 TEST(RaceRunnerOptions, ReadsEveryOptionAndRefusesBadOnes) {
     std::string error;
-    auto o = RaceRunnerOptions::Parse({"--seed", "42", "--world", "desert", "--tracks", "2.0", "--inverse",
-                                       "1,0", "--climate", "Night", "--mode", "TimeAttack", "--races", "3"},
-                                      error);
+    auto o = RaceRunnerOptions::Parse(
+        {"--seed", "42", "--world", "desert", "--tracks", "2.0", "--inverse", "1,0", "--climate", "Night",
+         "--mode", "TimeAttack", "--races", "3", "--quit-after", "2", "--memory-check"},
+        error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->seed, 42u);
     EXPECT_EQ(o->world, "desert");
@@ -45,6 +47,8 @@ TEST(RaceRunnerOptions, ReadsEveryOptionAndRefusesBadOnes) {
     EXPECT_EQ(o->climate, "Night");
     EXPECT_EQ(o->mode, "TimeAttack");
     EXPECT_EQ(o->races, 3);
+    EXPECT_EQ(o->quitAfter, 2);
+    EXPECT_TRUE(o->memoryCheck);
 
     struct Case {
         std::vector<std::string> args;
@@ -54,6 +58,7 @@ TEST(RaceRunnerOptions, ReadsEveryOptionAndRefusesBadOnes) {
                         {{"--seed", "x"}, "bad value for --seed"},
                         {{"--seed", "-1"}, "bad value for --seed"},
                         {{"--races", "0"}, "bad value for --races"},
+                        {{"--quit-after", "0"}, "bad value for --quit-after"},
                         {{"--tracks", "1..2"}, "bad value for --tracks"},
                         {{"--inverse", "2"}, "bad value for --inverse"},
                         {{"--tracks", "0.1", "--inverse", "1"}, "one flag per track"},
@@ -101,4 +106,36 @@ TEST(RaceSetupBuilder, NamedChoicesWinAndUnknownOnesAreRefused) {
     o.tracks.clear();
     o.climate = "Hail";
     EXPECT_TRUE(std::holds_alternative<std::string>(RaceSetupBuilder::Build(o, World("coast"))));
+}
+
+TEST(MemoryCheck, ComparesTheLastRaceWithAWarmedUpRaceOnTheSameWorld) {
+    struct Case {
+        const char* label;
+        std::vector<std::pair<std::string, size_t>> races;
+        bool fault;
+        const char* summary;
+    };
+    using R = std::vector<std::pair<std::string, size_t>>;
+    const R warmUp = {{"city", 100}, {"city", 300}, {"coast", 500}, {"city", 400}};
+    auto with = [&](R more) {
+        R all = warmUp;
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    const Case cases[] = {
+        {"flat", with({{"city", 1000}, {"coast", 2000}, {"city", 1040}}), false,
+         "after race 7: 0.00 MB (+4.0 %)"},
+        {"grows", with({{"city", 1000}, {"coast", 2000}, {"city", 1060}}), true, "heap after race 5 (city)"},
+        {"shrinks", with({{"city", 1000}, {"city", 500}}), false, "(-50.0 %)"},
+        // A bigger world's bundles after a smaller one's are no growth: only one world's races compare.
+        {"other world", with({{"city", 1000}, {"coast", 2000}}), false, "no two races"},
+        {"warm-up only", warmUp, false, "no two races"},
+        {"the warm-up never compares", with({{"city", 2000}}), false, "no two races"},
+    };
+    for (const Case& c : cases) {
+        MemoryCheck check;
+        for (auto& [world, bytes] : c.races) check.Add(world, bytes);
+        EXPECT_EQ(!check.Fault().empty(), c.fault) << c.label << ": " << check.Summary();
+        EXPECT_NE(check.Summary().find(c.summary), std::string::npos) << c.label << ": " << check.Summary();
+    }
 }
