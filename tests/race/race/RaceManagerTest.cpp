@@ -18,6 +18,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Camera.h"
 #include "race/gameplay/CarSkill_Active_Nitro.h"
 #include "race/gameplay/RaceGameplay_Config.h"
 #include "race/gameplay/RaceGameplay_Manager_Race.h"
@@ -28,6 +29,7 @@
 #include "race/general/RaceResultData.h"
 #include "race/inputs/InputController_Player.h"
 #include "race/inputs/RaceInputs_Manager.h"
+#include "race/race/Benchmark_Config.h"
 #include "race/race/RaceCrashReport_System.h"
 #include "race/race/RaceManager.h"
 #include "race/race/Race_Config.h"
@@ -85,8 +87,21 @@ public:
 
 class StubCamera : public RaceManager_Section {
 public:
+    static inline bool hasCamera = false;
+    engine::Camera* Return_SceneCamera() override { return hasCamera ? &camera_ : nullptr; }
+    bool SetCamera_ToLookZones(bool) override { return hasCamera; }
     void UpdateCameraMode(bool mode) override {
         Calls().push_back(std::string("camera.mode.") + (mode ? "1" : "0"));
+    }
+
+private:
+    engine::Camera camera_;
+};
+
+class StubWorldVisuals : public RaceManager_Section {
+public:
+    void PlaceAtLookPoint(engine::Camera* camera, bool last) override {
+        if (camera) Calls().push_back(last ? "world.lookPoint.last" : "world.lookPoint.first");
     }
 };
 }  // namespace
@@ -94,6 +109,7 @@ public:
 ENGINE_REGISTER_AS(RaceGameplay_Manager, StubMode, "Game.Race.Gameplay.RaceGameplay_Manager_Stub")
 ENGINE_REGISTER_AS(RaceManager_Section, StubHud, "RaceHud_Manager")
 ENGINE_REGISTER_AS(RaceManager_Section, StubCamera, "RaceCamera_Manager")
+ENGINE_REGISTER_AS(RaceManager_Section, StubWorldVisuals, "RaceVisualsWorld_Manager")
 
 class RaceManagerTest : public testing_support::EngineTest {
 protected:
@@ -103,6 +119,7 @@ protected:
         RaceCrashReport_System::KeepHistory(true);
         Calls().clear();
         StubMode::failInitialize = StubMode::holdStep = false;
+        StubCamera::hasCamera = false;
         RaceInputFeedbackData::gameRaceHud = false;
         RaceInputFeedbackData::timeScale = 1;
         engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Boot"));
@@ -121,6 +138,7 @@ protected:
         engine::Engine::RunFrame();
         RaceCrashReport_System::Reset();
         RaceInputFeedbackData::gameRaceHud = RaceInputFeedbackData::gameRaceCamera = false;
+        RaceInputFeedbackData::gameRaceVisualsWorld = false;
         RaceInputFeedbackData::inputCameraMode = true;
         EngineTest::TearDown();
         Race_Config::instance.reset();
@@ -803,4 +821,85 @@ TEST_F(RaceManagerTest, TutorialAndViewRequestsReachTheirEventsAndManagers) {
     RaceManager::onCheckTutorialFPS.Remove(fps);
     RaceManager::onCompleteCinematicEndAnim.Remove(cinematic);
     RaceManager::onInputModeAction.Remove(inputMode);
+}
+
+TEST_F(RaceManagerTest, FrameRateBenchmarkRunsOnlyWhenAskedAndNamesThePreset) {
+    using Q = RamBenchmark::BenchmarkQuality;
+    Benchmark_Config config;
+    config.benchmarks.resize(1);
+    RamBenchmark& tier = config.benchmarks[0];
+    tier.defaultQuality = Q::Medium;
+    tier.result_A = Q::Ultra;
+    tier.result_B = Q::High;
+    Benchmark_Config::instance = &config;
+    std::vector<std::string> events;
+    engine::Delegate<void(int)> onStart([&](int q) { events.push_back("start." + std::to_string(q)); });
+    engine::Delegate<void(int)> onFinish([&](int q) { events.push_back("finish." + std::to_string(q)); });
+    RaceManager::onBenchmarkStart.Add(onStart);
+    RaceManager::onBenchmarkFinish.Add(onFinish);
+
+    struct Case {
+        const char* name;
+        bool apply, measure, camera, worldVisuals, reverseFirst;
+        bool loads;
+        std::vector<std::string> events;
+        std::vector<std::string> calls;
+    };
+    // Headless frames are 1/60 s apart, so a measured benchmark reads 60 frames per second: result A.
+    const Case cases[] = {
+        {"first race, measured",
+         true,
+         true,
+         true,
+         true,
+         false,
+         true,
+         {"start.2", "finish.5"},
+         {"world.lookPoint.first"}},
+        {"first race on a reversed track",
+         true,
+         true,
+         true,
+         true,
+         true,
+         true,
+         {"start.2", "finish.5"},
+         {"world.lookPoint.last"}},
+        {"a tier that is not measured keeps its default",
+         true,
+         false,
+         true,
+         true,
+         false,
+         true,
+         {"start.2", "finish.2"},
+         {"world.lookPoint.first"}},
+        {"a restarted race never benchmarks", false, true, true, true, false, true, {}, {}},
+        {"no scene camera, nothing to measure", true, true, false, true, false, true, {}, {}},
+        {"no world visuals to look at: the load fails", true, true, true, false, false, false, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tier.doBenchmark = c.measure;
+        StubCamera::hasCamera = c.camera;
+        RaceInputFeedbackData::gameRaceCamera = true;
+        RaceInputFeedbackData::gameRaceVisualsWorld = c.worldVisuals;
+        RaceInitializeData setup = Setup();
+        setup.inverse = {static_cast<uint8_t>(c.reverseFirst), 0};
+        events.clear();
+        Calls().clear();
+        auto task = RaceManager::PlayRaceAsync(setup, false, c.apply);
+        ASSERT_TRUE(engine::Engine::RunUntilComplete(task, 2000));
+        EXPECT_EQ(task.Result(), c.loads);
+        EXPECT_EQ(events, c.events);
+        std::vector<std::string> looks;
+        for (auto& call : Calls())
+            if (call.rfind("world.", 0) == 0) looks.push_back(call);
+        EXPECT_EQ(looks, c.calls);
+        if (RaceManager::instance) RaceManager::instance->Deactivate(false);
+        engine::Engine::RunFrame();
+    }
+    RaceManager::onBenchmarkStart.Remove(onStart);
+    RaceManager::onBenchmarkFinish.Remove(onFinish);
+    Benchmark_Config::instance.reset();
 }
