@@ -1,8 +1,8 @@
 // Whole races on the built default content, headless, as the race runner runs them:
 // - the loading of a race from the local bundle folder until the race is live (its countdown begins), with
-//   the world's bundle read from the folder each time, and again with it still loaded as a restart finds it
-//   (the baseline of the same run: what the loading costs beyond reading the bundle);
-// - the simulation speed of a full race, in race seconds per wall second (goal: at least 300).
+//   the world's bundle read from the folder each time, against a reload with it still loaded as a restart
+//   finds it (the baseline of the same run);
+// - the simulation speed of a full race, in race seconds per wall second, and its share of the goal of 300.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -25,6 +25,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 const char* const kWorlds[] = {"city", "coast", "desert", "snowy", "tropical"};
 constexpr double kMaxRaceSeconds = 900;
+constexpr double kGoalRaceSecondsPerWallSecond = 300;
 
 double Since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -94,20 +95,28 @@ private:
     std::unique_ptr<RaceRunnerContent> content_;
 };
 
-void Loading(benchmark::State& state, bool fromFolder) {
+// Each iteration loads the race twice: with the world's bundle read from the folder (the time reported), then
+// again with the world still loaded, as a restart finds it (the baseline).
+void BM_RaceLoadFromLocalFolder(benchmark::State& state) {
     Session session;
     const std::string world = kWorlds[state.range(0)];
     const RaceInitializeData setup = Session::Setup(world);
-    if (!fromFolder && !Session::Load(setup)) state.SkipWithError("the race did not load");
+    double fromFolder = 0, worldLoaded = 0;
     int64_t frames = 0;
     for (auto _ : state) {
         Session::EndRace();
-        if (fromFolder) Session::DropWorld(world);
+        Session::DropWorld(world);
         const int64_t frame0 = engine::Time::frameCount();
-        const auto t0 = Clock::now();
-        const bool loaded = Session::Load(setup);
-        state.SetIterationTime(Since(t0));
+        auto t0 = Clock::now();
+        bool loaded = Session::Load(setup);
+        const double folderTime = Since(t0);
         frames += engine::Time::frameCount() - frame0;
+        Session::EndRace();
+        t0 = Clock::now();
+        loaded = Session::Load(setup) && loaded;
+        worldLoaded += Since(t0);
+        fromFolder += folderTime;
+        state.SetIterationTime(folderTime);
         if (!loaded) {
             state.SkipWithError("the race did not load");
             break;
@@ -116,21 +125,11 @@ void Loading(benchmark::State& state, bool fromFolder) {
     state.SetLabel(world);
     state.counters["frames"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-}
-
-void BM_RaceLoadFromLocalFolder(benchmark::State& state) {
-    Loading(state, true);
+    state.counters["world_loaded_ms"] =
+        benchmark::Counter(worldLoaded * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["ratio_to_world_loaded"] = worldLoaded > 0 ? fromFolder / worldLoaded : 0;
 }
 BENCHMARK(BM_RaceLoadFromLocalFolder)
-    ->DenseRange(0, 4)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(3);
-
-void BM_RaceLoadWithWorldLoaded(benchmark::State& state) {
-    Loading(state, false);
-}
-BENCHMARK(BM_RaceLoadWithWorldLoaded)
     ->DenseRange(0, 4)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
@@ -166,9 +165,11 @@ void BM_FullRaceSimulationSpeed(benchmark::State& state) {
         Session::EndRace();
     }
     RaceManager::onRaceCompleteQuitAction.Remove(onEnd);
-    state.SetLabel(world + ", goal 300 race s per wall s");
+    state.SetLabel(world);
     state.counters["race_s"] = benchmark::Counter(raceSeconds, benchmark::Counter::kAvgIterations);
-    state.counters["race_s_per_wall_s"] = wallSeconds > 0 ? raceSeconds / wallSeconds : 0;
+    const double speed = wallSeconds > 0 ? raceSeconds / wallSeconds : 0;
+    state.counters["race_s_per_wall_s"] = speed;
+    state.counters["of_goal"] = speed / kGoalRaceSecondsPerWallSecond;
 }
 BENCHMARK(BM_FullRaceSimulationSpeed)
     ->DenseRange(0, 4)
