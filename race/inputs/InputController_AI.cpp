@@ -137,14 +137,15 @@ void InputController_AI::Stuck_Step() {
     const RaceGameplay_RuntimeData* rt = RaceGameplay_RuntimeData::instance;
     CarSection_Respawn& respawn = car.carSectionRespawn;
     if (!rt || !rt->raceStarted || rt->inCountDown || car.Return_ReachEnd() || car.Return_StopBehaviour() ||
-        car.carSectionHealth.Return_CarDead() || respawn.spawning ||
-        car.Return_CurrentSpeed() >= STUCK_SPEED) {
-        stuckTimer_ = 0;
+        car.carSectionHealth.Return_CarDead() || respawn.spawning) {
+        stuckTimer_ = lostTimer_ = 0;
         return;
     }
-    stuckTimer_ += engine::Time::deltaTime();
-    if (stuckTimer_ <= STUCK_TIME) return;
-    stuckTimer_ = 0;
+    const float dt = engine::Time::deltaTime();
+    stuckTimer_ = car.Return_CurrentSpeed() < STUCK_SPEED ? stuckTimer_ + dt : 0;
+    lostTimer_ = onNavMesh_ ? 0 : lostTimer_ + dt;
+    if (stuckTimer_ <= STUCK_TIME && lostTimer_ <= LOST_TIME) return;
+    stuckTimer_ = lostTimer_ = 0;
     respawn.RestartCar(CarSection_Respawn::RESTART_BOOST_FORCE_WEAK);
 }
 
@@ -184,8 +185,36 @@ void InputController_AI::BaseParameters_Step() {
     inputs.throttleInput = thisGameplayCar->Return_InputValue_Throttle();
     Navigation_Step();
     Raycasts_FixedStep();
-    inputs.brakeInput = thisGameplayCar->Return_InputValue_Brake();
+    inputs.brakeInput = std::max(thisGameplayCar->Return_InputValue_Brake(), CurveBrake());
     inputs.handbrakeInput = 0;
+}
+
+float InputController_AI::CurveBrake() const {
+    if (!waypointsContainer || waypointsContainer->waypoints.size() < 3) return 0;
+    const auto& wps = waypointsContainer->waypoints;
+    const int last = static_cast<int>(wps.size()) - 1;
+    const float v = thisGameplayCar->Return_CurrentSpeed() / 3.6f;
+    const float s = thisGameplayCar->Return_CurrentTrackScore();
+    const float horizon = std::min(v * v / (2 * CURVE_DECELERATION) + LOOK_AHEAD, CURVE_HORIZON);
+    float excess = 0;
+    for (int k = std::max(std::clamp(thisGameplayCar->Return_TargetWaypoint(), 0, last) - 1, 1); k < last;
+         ++k) {
+        if (!wps[k - 1] || !wps[k] || !wps[k + 1]) continue;
+        const float ahead = wps[k]->distanceToThisWaypoint - s;
+        if (ahead > horizon) break;
+        Vector3 a = wps[k]->transform()->position() - wps[k - 1]->transform()->position();
+        Vector3 b = wps[k + 1]->transform()->position() - wps[k]->transform()->position();
+        a.y = b.y = 0;
+        const float span = (glm::length(a) + glm::length(b)) / 2;
+        if (span <= 0.01f || glm::length(a) <= 0.001f || glm::length(b) <= 0.001f) continue;
+        const float turn = std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f));
+        const float curvature = turn / span;
+        if (curvature <= 1e-5f) continue;
+        // The fastest speed from which the car can still brake down to what this curve allows.
+        const float allowed2 = CURVE_GRIP / curvature + 2 * CURVE_DECELERATION * std::max(ahead, 0.0f);
+        if (v * v > allowed2) excess = std::max(excess, (v - std::sqrt(allowed2)) * 3.6f);
+    }
+    return engine::math::Clamp01(excess / CURVE_BRAKE_BAND);
 }
 
 void InputController_AI::Navigation_Step() {
@@ -209,6 +238,7 @@ void InputController_AI::Navigation_Step() {
                             : lerpNoiseCurve.Evaluate(playerGameplayCar->Return_TrackProgress() / 100);
     const float ahead = s + LOOK_AHEAD;
     Vector3 point(0);
+    bool found = false;
     for (int k = std::max(target - 1, 0); k <= last; ++k) {
         if (!wps[k] || wps[k]->distanceToThisWaypoint <= ahead) continue;
         const RCC_Waypoint& wk = *wps[k];
@@ -220,11 +250,14 @@ void InputController_AI::Navigation_Step() {
         const float c = engine::math::Clamp01(noise + (wps[target] ? wps[target]->aiLerpPoint : 0.5f));
         point = glm::mix(L, R, c);
         if (!Finite(point)) point = agent->destination();
+        found = true;
         break;
     }
     targetPoint_ = point;
+    targetAhead_ = found;
     if (!agent->hasPath()) agent->SetDestination(point);
-    if (!agent->isOnNavMesh()) return;
+    onNavMesh_ = agent->isOnNavMesh();
+    if (!onNavMesh_) return;
     if (agent->CalculatePath(point, plan_))
         agent->SetPath(plan_);
     else if (wps[target])
@@ -234,7 +267,15 @@ void InputController_AI::Navigation_Step() {
 void InputController_AI::Raycasts_FixedStep() {
     engine::NavMeshAgent* agent = navigator.get();
     engine::Transform* t = thisGameplayCarTransform;
-    const float d = agent ? t->InverseTransformDirection(agent->desiredVelocity()).x : 0.0f;
+    Vector3 want = agent ? agent->desiredVelocity() : Vector3(0);
+    // Off the mesh (thrown off the road, over a shoulder) the agent plans nothing: head for the racing
+    // line's point straight away, so the car finds its way back instead of driving on into the open.
+    if (glm::length(want) < 1e-4f && agent && !onNavMesh_ && targetAhead_) {
+        want = targetPoint_ - agent->transform()->position();
+        want.y = 0;
+        want = glm::length(want) > 1e-4f ? glm::normalize(want) : Vector3(0);
+    }
+    const float d = t->InverseTransformDirection(want).x;
     transformUp = t->up();
     transformForward = t->forward();
     const Vector3 origin = t->position() + pivotOffset + transformForward * frontOffset_;

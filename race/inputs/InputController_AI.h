@@ -1,7 +1,8 @@
 #pragma once
-// The computer driver: full throttle, the race car's zone brake, and steering toward a point 30 m ahead on
-// the racing line through a navigation-mesh agent, pushed away from obstacles by a fan of rays. It also
-// presses the car's skills. It drives every computer car and, in automatic mode, the player's car.
+// The computer driver: full throttle, the race car's zone brake (or a brake for a curve ahead too fast to
+// take), and steering toward a point 30 m ahead on the racing line through a navigation-mesh agent, pushed
+// away from obstacles by a fan of rays. It also presses the car's skills. It drives every computer car and,
+// in automatic mode, the player's car.
 
 #include <array>
 #include <memory>
@@ -25,6 +26,15 @@ public:
     // track, the way the player's car is.
     static constexpr float STUCK_SPEED = 30;
     static constexpr float STUCK_TIME = 3;
+    // A computer car off the road for this long (over a shoulder into the open, off a crest) is put back.
+    static constexpr float LOST_TIME = 2;
+    // Slowing for the road ahead where no brake zone asks for it: the sideways grip the driver trusts a
+    // curve to give (m/s²), the deceleration it plans its braking with (m/s²), how far ahead it looks at
+    // most (m), and the speed excess (km/h) that calls for the full brake.
+    static constexpr float CURVE_GRIP = 5;
+    static constexpr float CURVE_DECELERATION = 6;
+    static constexpr float CURVE_HORIZON = 250;
+    static constexpr float CURVE_BRAKE_BAND = 10;
 
     std::unique_ptr<AI_CarSkill_Active> carSkillActiveA, carSkillActiveB;
     RCC_WaypointContainer* waypointsContainer = nullptr;
@@ -66,6 +76,8 @@ protected:
 private:
     void Navigation_Step();
     void Raycasts_FixedStep();
+    // The brake the curvature of the road ahead asks for at the car's speed (0 when it can take it).
+    float CurveBrake() const;
     void Skills_Step();
     void Stuck_Step();
     void PickNoiseCurve();
@@ -74,7 +86,10 @@ private:
 
     float frontOffset_ = 0;
     engine::Vector3 targetPoint_{0};
+    bool targetAhead_ = false;
     engine::NavMeshPath plan_;
     bool subscribed_ = false;
     float stuckTimer_ = 0;
+    float lostTimer_ = 0;
+    bool onNavMesh_ = true;
 };

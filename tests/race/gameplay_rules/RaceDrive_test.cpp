@@ -1,9 +1,10 @@
 // Eight computer drivers race default tracks from the grid to the end of the race: nobody stays stuck
 // longer than the respawn allows, the cars keep to the road, brake in the brake zones, and the race ends
-// once with every car ordered. One track runs in every suite; GAME_LONG_RACES=1 runs every track of every
-// world in both directions (a few minutes in a release build).
+// once with every car ordered: one track on its own, then every track of every world in both directions,
+// one world and direction a case.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -108,26 +109,37 @@ TEST_F(RaceDrive, EightDriversRaceTheCitysFirstTrack) {
     Expect(Drive("city", 0, false));
 }
 
+// Every world has its tracks 0 to kTracks - 1; one case drives one of them in one direction, so the cases
+// spread over the test runner's jobs.
+constexpr int kTracks = 3;
+const std::vector<std::string> kWorlds{"city", "coast", "desert", "snowy", "tropical"};
+
 class RaceDriveEveryTrack : public RaceDrive,
-                            public ::testing::WithParamInterface<std::tuple<std::string, bool>> {};
+                            public ::testing::WithParamInterface<std::tuple<std::string, int, bool>> {};
 
 TEST_P(RaceDriveEveryTrack, EightDriversFinishEveryTrack) {
-    const char* longRaces = std::getenv("GAME_LONG_RACES");
-    if (!longRaces || std::string(longRaces) != "1")
-        GTEST_SKIP() << "set GAME_LONG_RACES=1 to drive every track";
-    const auto& [w, inverse] = GetParam();
-    auto source = WorldGenerator::LoadSource(std::string(std::getenv("GAME_SOURCE_DIR")) +
-                                             "/content/worlds/" + w + ".json");
-    const auto& tracks = std::get<WorldSource>(source).tracks;
-    for (const auto& t : tracks) {
-        SCOPED_TRACE(w + " " + std::to_string(t.number) + (inverse ? " inverse" : ""));
-        Expect(Drive(w, t.number, inverse));
-        ClearRace();
-    }
+    const auto& [w, track, inverse] = GetParam();
+    Expect(Drive(w, track, inverse));
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, RaceDriveEveryTrack,
-                         ::testing::Combine(::testing::Values("city", "coast", "desert", "snowy", "tropical"),
-                                            ::testing::Bool()));
+                         ::testing::Combine(::testing::ValuesIn(kWorlds), ::testing::Range(0, kTracks),
+                                            ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::get<0>(info.param) + "_" + std::to_string(std::get<1>(info.param)) +
+                                    (std::get<2>(info.param) ? "_inverse" : "");
+                         });
+
+TEST(RaceDriveSweep, CoversEveryTrackOfEveryWorld) {
+    for (const std::string& w : WorldGenerator::DefaultWorlds()) {
+        EXPECT_NE(std::find(kWorlds.begin(), kWorlds.end(), w), kWorlds.end()) << w;
+        auto source = WorldGenerator::LoadSource(std::string(std::getenv("GAME_SOURCE_DIR")) +
+                                                 "/content/worlds/" + w + ".json");
+        ASSERT_TRUE(std::holds_alternative<WorldSource>(source)) << w;
+        std::set<int> numbers;
+        for (const auto& t : std::get<WorldSource>(source).tracks) numbers.insert(t.number);
+        EXPECT_EQ(numbers, (std::set<int>{0, 1, 2})) << w;
+    }
+}
 
 }  // namespace

@@ -340,3 +340,34 @@ TEST_F(RaceInputs, AComputerCarHeldBelowCrawlingSpeedIsPutBackAfterThreeSeconds)
 }
 
 }  // namespace
+
+TEST_F(RaceInputs, AComputerCarOffTheRoadIsPutBackAfterTwoSeconds) {
+    Start(2, false);
+    RaceGameplayCar_Controller* car = Cars()[1];
+    int respawns = 0;
+    car->carSectionRespawn.onRespawnAction.Add([&] { ++respawns; });
+    // Thrown far over the shoulder: it falls fast, so only being off the road can bring it back.
+    car->transform()->SetPosition(car->transform()->position() + car->transform()->right() * 150.0f +
+                                  engine::Vector3(0, 40, 0));
+    RunSeconds(1.9f);
+    EXPECT_EQ(respawns, 0);
+    RunSeconds(0.3f);
+    EXPECT_EQ(respawns, 1);
+}
+
+TEST_F(RaceInputs, AComputerCarSlowsForASharpCurveAheadOnlyWhenTooFast) {
+    Start(2, false);
+    RaceGameplayCar_Controller* car = Cars()[1];
+    auto& ai = *dynamic_cast<InputController_AI*>(inputs->inputControllers[1].get());
+    ASSERT_EQ(car->Return_InputValue_Brake(), 0);  // no brake zone on the grid
+    // The first curve of the track is a tight one some 160 m past the grid.
+    struct Case {
+        float kmh;
+        float brake;
+    };
+    for (const Case& c : {Case{120, 0}, {250, 1}}) {
+        car->Set_CurrentSpeed(c.kmh);
+        ai.FixedStep();
+        EXPECT_FLOAT_EQ(ai.inputs.brakeInput, c.brake) << c.kmh;
+    }
+}
