@@ -36,6 +36,7 @@
 #include "race/race/SpawnCars.h"
 #include "tests/race/gameplay/RaceCarFixture.h"
 #include "tests/support/TestSupport.h"
+#include "toolkit/assetbundles/AssetBundles_System.h"
 #include "toolkit/debuglog/LocalData_System.h"
 
 namespace {
@@ -902,4 +903,50 @@ TEST_F(RaceManagerTest, FrameRateBenchmarkRunsOnlyWhenAskedAndNamesThePreset) {
     RaceManager::onBenchmarkStart.Remove(onStart);
     RaceManager::onBenchmarkFinish.Remove(onFinish);
     Benchmark_Config::instance.reset();
+}
+
+TEST_F(RaceManagerTest, TheNextRaceKeepsTheBundlesItSharesAndDropsTheLastWorldsBeforeLoading) {
+    AssetBundles_System::streamingAssetsPath =
+        std::string(std::getenv("GAME_BINARY_DIR")) + "/content_out/Android";
+    std::vector<std::string> loaded;
+    // The bundle event follows unloads too; a bundle that is registered when it fires has just been loaded.
+    engine::Delegate<void(const std::string&)> onLoaded([&](const std::string& name) {
+        if (AssetBundles_System::Return_IsAssetBundleLoaded(name)) loaded.push_back(name);
+    });
+    AssetBundles_System::action.Add(onLoaded);
+    struct Case {
+        const char* world;
+        std::vector<std::string> dropped, loaded;
+    };
+    const Case cases[] = {
+        {"city", {}, {"gameplay_city"}},
+        {"city", {}, {}},  // the same world again: nothing dropped, nothing loaded
+        {"coast", {"gameplay_city"}, {"gameplay_coast"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.world);
+        RaceCrashReport_System::Reset();
+        RaceCrashReport_System::KeepHistory(true);
+        loaded.clear();
+        RaceInitializeData setup = Setup();
+        setup.world = c.world;
+        ASSERT_TRUE(Play(setup));
+        const auto steps = RaceCrashReport_System::Return_History("raceLoading");
+        const auto bundleLoad = std::find(steps.begin(), steps.end(), "loadingAssetBundles");
+        std::vector<std::string> dropped;
+        for (auto it = steps.begin(); it != bundleLoad; ++it)
+            if (it->rfind("unloadingAssetBundles.", 0) == 0) dropped.push_back(it->substr(22));
+        EXPECT_NE(bundleLoad, steps.end());
+        EXPECT_EQ(dropped, c.dropped);
+        EXPECT_EQ(loaded, c.loaded);
+        EXPECT_TRUE(AssetBundles_System::Return_IsAssetBundleLoaded(std::string("gameplay_") + c.world));
+        for (const std::string& name : c.dropped)
+            EXPECT_FALSE(AssetBundles_System::Return_IsAssetBundleLoaded(name));
+        RaceManager::instance->Deactivate(true);
+        engine::Engine::RunFrame();
+    }
+    AssetBundles_System::action.Remove(onLoaded);
+    auto unload = AssetBundles_System::Unload_AssetBundles_All();
+    engine::Engine::RunUntilComplete(unload, 100);
+    AssetBundles_System::Reset();
 }
