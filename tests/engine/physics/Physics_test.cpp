@@ -205,6 +205,30 @@ TEST_F(PhysicsTest, RayIntoBufferIsOrderedAndBounded) {
     EXPECT_EQ(Physics::RaycastNonAlloc({0, 0, 0}, {0, 0, 1}, std::span<RaycastHit>(), 100), 0);
 }
 
+TEST_F(PhysicsTest, RaysSeeBodiesAsTheyComeGoAndMove) {
+    RaycastHit hit;
+    auto nameAhead = [&](Vector3 from) {
+        return Physics::Raycast(from, {0, 0, 1}, hit, 50) ? hit.collider->gameObject()->name() : "";
+    };
+    GameObject* wall = Box("Wall", {0, 0, 10}, {2, 2, 1});
+    EXPECT_EQ(nameAhead({0, 0, 0}), "Wall");  // placed since the last step
+    Steps(1);
+    wall->transform()->SetPosition({20, 0, 10});
+    Steps(1);
+    EXPECT_EQ(nameAhead({0, 0, 0}), "");
+    EXPECT_EQ(nameAhead({20, 0, 0}), "Wall");
+    GameObject* ball = Ball("Ball", {40, 10, 10});
+    Steps(50);  // falls about five metres: found where it is now, not where it was
+    const float y = ball->transform()->position().y;
+    EXPECT_LT(y, 7);
+    EXPECT_EQ(nameAhead({40, y, 0}), "Ball");
+    EXPECT_EQ(nameAhead({40, 10, 0}), "");
+    DestroyImmediate(wall);
+    DestroyImmediate(ball);
+    EXPECT_EQ(nameAhead({20, 0, 0}), "");
+    EXPECT_EQ(nameAhead({40, y, 0}), "");
+}
+
 TEST_F(PhysicsTest, RayStartingInsideSkipsThatCollider) {
     Box("Around", {0, 0, 0}, {2, 2, 2});
     Box("Ahead", {0, 0, 5}, {1, 1, 1});
