@@ -4,6 +4,7 @@
 #include <DetourNavMeshQuery.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -63,6 +64,38 @@ Nearest FindNearest(Entry& e, const Vector3& p, const float* extents) {
     if (dtStatusSucceed(e.query->findNearestPoly(c, extents, &S().filter, &n.ref, n.point)) && n.ref)
         n.entry = &e;
     return n;
+}
+
+// The nearest polygon within `far` half extents, looked for first within the near ones: a polygon the
+// near box finds closer than anything outside that box can be is the one the far box would find too
+// (Detour measures a point over a polygon by its height less the climb), and costs far fewer polygons.
+Nearest FindNearestFar(Entry& e, const Vector3& p, const float* far) {
+    Nearest n;
+    const float c[3] = {p.x, p.y, p.z};
+    bool over = false;
+    const bool inside = kNearExtents[0] <= far[0] && kNearExtents[1] <= far[1] && kNearExtents[2] <= far[2];
+    if (inside &&
+        dtStatusSucceed(e.query->findNearestPoly(c, kNearExtents, &S().filter, &n.ref, n.point, &over)) &&
+        n.ref) {
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* poly = nullptr;
+        e.query->getAttachedNavMesh()->getTileAndPolyByRefUnsafe(n.ref, &tile, &poly);
+        const float climb = tile->header->walkableClimb;
+        const float dx = c[0] - n.point[0], dy = c[1] - n.point[1], dz = c[2] - n.point[2];
+        float d = dx * dx + dy * dy + dz * dz;
+        if (over) {
+            const float h = std::fabs(dy) - climb;
+            d = h > 0 ? h * h : 0;
+        }
+        const float side = std::min(kNearExtents[0], kNearExtents[2]), up = kNearExtents[1];
+        const float beyond =
+            std::min({side * side, up * up, up > climb ? (up - climb) * (up - climb) : 0.0f});
+        if (d < beyond) {
+            n.entry = &e;
+            return n;
+        }
+    }
+    return FindNearest(e, p, far);
 }
 
 Nearest FindNearestAny(const Vector3& p, const float* extents) {
@@ -145,7 +178,7 @@ bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath&
     Nearest start = FindNearestAny(from, kNearExtents);
     if (!start.entry) return false;
     const float farExtents[3] = {10, 20, 10};
-    Nearest end = FindNearest(*start.entry, to, farExtents);
+    Nearest end = FindNearestFar(*start.entry, to, farExtents);
     if (!end.entry) return false;
     dtPolyRef polys[kMaxPathPolygons];
     int count = 0;

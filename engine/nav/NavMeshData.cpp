@@ -190,10 +190,11 @@ std::vector<std::vector<unsigned char>> BuildTiles(const Source& src, const Tile
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i = next++; i < jobs.size(); i = next++)
-            tiles[i] = BuildTile(src, jobs[i]->second, jobs[i]->first.first, jobs[i]->first.second, origin, s);
+            tiles[i] =
+                BuildTile(src, jobs[i]->second, jobs[i]->first.first, jobs[i]->first.second, origin, s);
     };
-    const size_t workers = std::min<size_t>({kMaxBuildWorkers, std::max(1u, std::thread::hardware_concurrency()),
-                                             jobs.size()});
+    const size_t workers =
+        std::min<size_t>({kMaxBuildWorkers, std::max(1u, std::thread::hardware_concurrency()), jobs.size()});
     std::vector<std::thread> pool;
     for (size_t k = 1; k < workers; ++k) pool.emplace_back(work);
     work();

@@ -72,7 +72,7 @@ struct World {
     bool rebuildPending = true;
     bool stepping = false;
     double wheelSeconds = 0;
-    std::vector<RaycastHit> rayHits;  // scratch of the ray queries
+    std::vector<RaycastHit> rayHits;     // scratch of the ray queries
     std::vector<PhysicsBody*> vehicles;  // bodies on wheels in this step
     // What ray queries look at (see RefreshQueryLists).
     std::vector<QueryBox> solids, triggers, moving;
@@ -423,9 +423,31 @@ bool HasShape(const Collider* c) {
     return c->shape().kind != ColliderShape::Kind::None;
 }
 
+// Whether every transform from the collider's up to its root holds what it held at the last sync: then
+// its world pose is the same, and is not worked out again (most colliders of a track never move).
+bool ChainUnchanged(const PhysicsBody& b, const Transform* t) {
+    size_t i = 0;
+    for (; t; t = t->parent(), ++i) {
+        if (i == b.chain.size()) return false;
+        const PhysicsBody::ChainLink& l = b.chain[i];
+        if (l.transform != t || l.position != t->localPosition() || l.rotation != t->localRotation() ||
+            l.scale != t->localScale())
+            return false;
+    }
+    return i == b.chain.size();
+}
+
+void RecordChain(PhysicsBody& b, const Transform* t) {
+    b.chain.clear();
+    for (; t; t = t->parent())
+        b.chain.push_back({t, t->localPosition(), t->localRotation(), t->localScale()});
+}
+
 void SyncStatic(World& w, PhysicsBody& b) {
     Collider* c = b.colliders.front();
     Transform* t = c->transform();
+    if (ChainUnchanged(b, t)) return;
+    RecordChain(b, t);
     Vector3 p = t->position();
     Quaternion q = t->rotation();
     if (p == b.writtenPosition && q == b.writtenRotation) return;
@@ -555,7 +577,8 @@ int SubstepsOf(const Rigidbody* rb) {
     if (!rb || !rb->body || !rb->body->rigid) return 1;
     const VehicleSubsteps& s = rb->vehicleSubsteps();
     float speed = FromBt(rb->body->rigid->getLinearVelocity()).length();
-    return std::clamp(speed < s.speedThreshold ? s.stepsBelowThreshold : s.stepsAboveThreshold, 1, kMaxSubsteps);
+    return std::clamp(speed < s.speedThreshold ? s.stepsBelowThreshold : s.stepsAboveThreshold, 1,
+                      kMaxSubsteps);
 }
 
 // The body's own forces, accelerations and drag over h seconds. A body on wheels gets them (and gravity) as
@@ -935,9 +958,10 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         auto* self = const_cast<RayCollector*>(this);
         if (b->kind == PhysicsBody::Kind::Dynamic) return !self->CompoundRay(*b);
         RaycastHit h;
-        ShapeRay r = AnalyticRay(b->object->getCollisionShape(), b->object->getWorldTransform(), q, h.distance,
-                                 h.normal);
-        if (r != ShapeRay::Hit) return r == ShapeRay::NotAnalytic && b->object->getCollisionShape()->isConcave();
+        ShapeRay r = AnalyticRay(b->object->getCollisionShape(), b->object->getWorldTransform(), q,
+                                 h.distance, h.normal);
+        if (r != ShapeRay::Hit)
+            return r == ShapeRay::NotAnalytic && b->object->getCollisionShape()->isConcave();
         self->Offer(h, b->colliders.front());
         return false;
     }
@@ -1061,7 +1085,8 @@ void CastAlong(World& w, const PhysicsWorld::RayQuery& q, RayCollector& cb) {
             if (enter < 0 || enter > cb.m_closestHitFraction) continue;
             btCollisionObject* o = box.body->object.get();
             if (!cb.needsCollision(o->getBroadphaseHandle())) continue;
-            btCollisionWorld::rayTestSingle(fromT, toT, o, o->getCollisionShape(), o->getWorldTransform(), cb);
+            btCollisionWorld::rayTestSingle(fromT, toT, o, o->getCollisionShape(), o->getWorldTransform(),
+                                            cb);
         }
     };
     if (w.solidBits & q.layerMask) visit(w.solids);

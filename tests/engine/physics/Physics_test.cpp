@@ -217,6 +217,16 @@ TEST_F(PhysicsTest, RaysSeeBodiesAsTheyComeGoAndMove) {
     Steps(1);
     EXPECT_EQ(nameAhead({0, 0, 0}), "");
     EXPECT_EQ(nameAhead({20, 0, 0}), "Wall");
+    GameObject* holder = GameObject::Create("Holder", scene);
+    GameObject* post = Box("Post", {0, 0, 0}, {2, 2, 1});
+    post->transform()->SetParent(holder->transform(), false);
+    post->transform()->SetLocalPosition({-20, 0, 10});
+    Steps(1);
+    EXPECT_EQ(nameAhead({-20, 0, 0}), "Post");
+    holder->transform()->SetPosition({0, 30, 0});  // only the parent moves
+    Steps(1);
+    EXPECT_EQ(nameAhead({-20, 0, 0}), "");
+    EXPECT_EQ(nameAhead({-20, 30, 0}), "Post");
     GameObject* ball = Ball("Ball", {40, 10, 10});
     Steps(50);  // falls about five metres: found where it is now, not where it was
     const float y = ball->transform()->position().y;
