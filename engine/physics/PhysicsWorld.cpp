@@ -34,8 +34,6 @@ namespace {
 constexpr float kTouchDistance = 0.01f;
 constexpr int kMaxSubsteps = 32;
 constexpr short kMovingGroup = 1, kStaticGroup = 2;
-// Ray queries test a body's bounds grown by this much (metres), so rounding never loses a grazing hit.
-constexpr float kRayBoxSlack = 1e-3f;
 
 struct PairRecord {
     Collider* a = nullptr;  // the lower instance id
@@ -48,12 +46,6 @@ struct PairRecord {
     std::vector<ContactPoint> contactsOfA;
     bool Less(const PairRecord& o) const { return ida != o.ida ? ida < o.ida : idb < o.idb; }
     bool Same(const PairRecord& o) const { return ida == o.ida && idb == o.idb; }
-};
-
-// A body's bounds as ray queries see them.
-struct QueryBox {
-    btVector3 lo, hi;
-    PhysicsBody* body;
 };
 
 struct World {
@@ -74,10 +66,6 @@ struct World {
     double wheelSeconds = 0;
     std::vector<RaycastHit> rayHits;     // scratch of the ray queries
     std::vector<PhysicsBody*> vehicles;  // bodies on wheels in this step
-    // What ray queries look at (see RefreshQueryLists).
-    std::vector<QueryBox> solids, triggers, moving;
-    uint32_t solidBits = 0, triggerBits = 0;
-    bool queryListsStale = true, movingBoundsStale = true;
 };
 
 struct Settings {
@@ -195,7 +183,6 @@ void DeleteBody(World& w, PhysicsBody* b) {
     auto it = std::find_if(w.bodies.begin(), w.bodies.end(), [&](auto& p) { return p.get() == b; });
     if (it != w.bodies.end()) w.bodies.erase(it);
     w.structureChanged = true;
-    w.queryListsStale = true;
 }
 
 void DropPairsOf(World& w, const Collider* c) {
@@ -372,7 +359,6 @@ void BuildDynamic(World& w, PhysicsBody& b) {
 }
 
 void Rebuild(World& w, PhysicsBody& b) {
-    w.queryListsStale = true;
     if (b.object) w.dynamics->removeCollisionObject(b.object.get());
     if (b.rigid && b.rigidbody) {
         b.rigidbody->storedVelocity = FromBt(b.rigid->getLinearVelocity());
@@ -396,7 +382,6 @@ PhysicsBody* NewBody(World& w, PhysicsBody::Kind kind) {
     PhysicsBody* b = w.bodies.back().get();
     b->kind = kind;
     w.structureChanged = true;
-    w.queryListsStale = true;
     return b;
 }
 
@@ -455,7 +440,6 @@ void SyncStatic(World& w, PhysicsBody& b) {
     b.writtenPosition = p;
     b.writtenRotation = q;
     w.dynamics->updateSingleAabb(b.object.get());
-    if (!Moves(b)) w.queryListsStale = true;
 }
 
 // Continuous detection sweeps a sphere a little smaller than the body's thinnest side along each
@@ -550,11 +534,9 @@ void Prepare(World& w, bool poses) {
         if (!poses) continue;
         uint32_t oldBits = b.layerBits, oldCollide = b.collideBits;
         RefreshLayers(b);
-        if (oldBits != b.layerBits || oldCollide != b.collideBits) {
+        if (oldBits != b.layerBits || oldCollide != b.collideBits)
             w.broadphase->getOverlappingPairCache()->cleanProxyFromPairs(b.object->getBroadphaseHandle(),
                                                                          w.dispatcher.get());
-            w.queryListsStale = true;
-        }
         if (b.kind == PhysicsBody::Kind::Dynamic)
             SyncDynamic(b);
         else
@@ -569,7 +551,6 @@ void Prepare(World& w, bool poses) {
     }
     w.structureChanged = false;
     w.rebuildPending = false;
-    w.movingBoundsStale = true;
 }
 
 // The wheel sub-steps a vehicle asks for at its speed at the start of the step.
@@ -1009,91 +990,6 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     }
 };
 
-// A ray from `from` along `delta` (fractions 0..1), ready for many box tests.
-struct RaySpan {
-    btVector3 from, inverse;
-    RaySpan(const btVector3& f, const btVector3& delta) : from(f) {
-        for (int i = 0; i < 3; ++i)
-            inverse[i] = std::fabs(delta[i]) < 1e-12f ? std::copysign(1e30f, delta[i]) : 1.0f / delta[i];
-    }
-    // Where the ray first meets the box grown by a little, or -1.
-    float Enters(const QueryBox& box) const {
-        float enter = 0, leave = 1;
-        for (int i = 0; i < 3; ++i) {
-            float t0 = (box.lo[i] - kRayBoxSlack - from[i]) * inverse[i];
-            float t1 = (box.hi[i] + kRayBoxSlack - from[i]) * inverse[i];
-            enter = std::max(enter, std::min(t0, t1));
-            leave = std::min(leave, std::max(t0, t1));
-        }
-        return enter <= leave ? enter : -1;
-    }
-};
-
-QueryBox BoundsOf(PhysicsBody* b, bool moving) {
-    QueryBox box{{0, 0, 0}, {0, 0, 0}, b};
-    btCollisionObject* o = b->object.get();
-    if (moving)
-        o->getCollisionShape()->getAabb(o->getWorldTransform(), box.lo, box.hi);
-    else
-        box.lo = o->getBroadphaseHandle()->m_aabbMin, box.hi = o->getBroadphaseHandle()->m_aabbMax;
-    return box;
-}
-
-// The bodies a ray query looks at, by kind, with their bounds and the layers each list holds. Resting
-// bodies are listed again when bodies come, go, move or change layer; moving ones whenever Bullet moved
-// them, once for all the rays cast until it moves them again.
-void RefreshQueryLists(World& w) {
-    if (w.queryListsStale) {
-        w.solids.clear();
-        w.triggers.clear();
-        w.moving.clear();
-        w.solidBits = w.triggerBits = 0;
-        for (auto& bp : w.bodies) {
-            PhysicsBody* b = bp.get();
-            btCollisionObject* o = b->object.get();
-            if (!o || !o->getBroadphaseHandle()) continue;
-            if (Moves(*b)) {
-                w.moving.push_back({{0, 0, 0}, {0, 0, 0}, b});
-            } else if (b->kind == PhysicsBody::Kind::Trigger) {
-                w.triggers.push_back(BoundsOf(b, false));
-                w.triggerBits |= b->layerBits;
-            } else {
-                w.solids.push_back(BoundsOf(b, false));
-                w.solidBits |= b->layerBits;
-            }
-        }
-        w.queryListsStale = false;
-        w.movingBoundsStale = true;
-    }
-    if (w.movingBoundsStale) {
-        for (QueryBox& box : w.moving) box = BoundsOf(box.body, true);
-        w.movingBoundsStale = false;
-    }
-}
-
-// The ray against every body whose bounds it crosses, as Bullet's own world ray test does, but skipping
-// whole lists the query cannot hit (the track's many trigger boxes for a wheel) and bodies beyond the
-// nearest hit so far.
-void CastAlong(World& w, const PhysicsWorld::RayQuery& q, RayCollector& cb) {
-    const btVector3 from = ToBt(q.origin), to = ToBt(q.origin + q.direction * q.maxDistance);
-    const RaySpan span(from, to - from);
-    const btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
-    auto visit = [&](const std::vector<QueryBox>& list) {
-        for (const QueryBox& box : list) {
-            if (cb.m_closestHitFraction == 0) return;
-            float enter = span.Enters(box);
-            if (enter < 0 || enter > cb.m_closestHitFraction) continue;
-            btCollisionObject* o = box.body->object.get();
-            if (!cb.needsCollision(o->getBroadphaseHandle())) continue;
-            btCollisionWorld::rayTestSingle(fromT, toT, o, o->getCollisionShape(), o->getWorldTransform(),
-                                            cb);
-        }
-    };
-    if (w.solidBits & q.layerMask) visit(w.solids);
-    if (q.hitTriggers && (w.triggerBits & q.layerMask)) visit(w.triggers);
-    visit(w.moving);
-}
-
 // Casts into the world's reusable hit list (no allocation once it has grown); returns it sorted.
 const std::vector<RaycastHit>& CastRay(const PhysicsWorld::RayQuery& q, bool all) {
     static const std::vector<RaycastHit> kNone;
@@ -1105,8 +1001,7 @@ const std::vector<RaycastHit>& CastRay(const PhysicsWorld::RayQuery& q, bool all
     PhysicsWorld::RayQuery bounded = q;
     bounded.maxDistance = len;
     RayCollector cb(bounded, all, w.rayHits);
-    RefreshQueryLists(w);
-    CastAlong(w, bounded, cb);
+    w.dynamics->rayTest(ToBt(q.origin), ToBt(q.origin + q.direction * len), cb);
     std::sort(w.rayHits.begin(), w.rayHits.end(), [](const RaycastHit& x, const RaycastHit& y) {
         return x.distance != y.distance ? x.distance < y.distance
                                         : x.collider->GetInstanceID() < y.collider->GetInstanceID();
@@ -1219,11 +1114,9 @@ void PhysicsWorld::Step() {
     w.current.clear();
     MarkVehicles(w);
     PreSubstep(w, dt, 1);
-    w.movingBoundsStale = true;
     SimulateWheels(w, dt);
     w.dynamics->stepSimulation(dt, 0, dt);
     SweepFastBodies(w);
-    w.movingBoundsStale = true;
     CollectContacts(w, 0);
     WriteBack(w);
     std::vector<PendingEvent> events = DiffPairs(w);
