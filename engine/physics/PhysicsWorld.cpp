@@ -549,6 +549,8 @@ void Prepare(World& w, bool poses) {
             wc->Prepare(n);
         }
     }
+    // Bodies came or went: rebalance the broadphase trees, which rays walk far more often than they change.
+    if (w.structureChanged) w.broadphase->optimize();
     w.structureChanged = false;
     w.rebuildPending = false;
 }
