@@ -107,6 +107,20 @@ void WheelCollider::Sense() {
     q.hitTriggers = false;
     q.exclude = b;
     sensed_ = PhysicsWorld::RayNearest(q, ground_);
+    if (!sensed_) return;
+    // What stays the same over the step's sub-steps: the suspension's travel and the tyre's directions.
+    const float travel = std::max(0.0f, suspensionDistance);
+    up_ = mountRot_ * math::Up();
+    extensionNow_ = std::clamp(ground_.distance - radius, 0.0f, travel);
+    const float compression = travel - extensionNow_;
+    const float rest = travel * (1.0f - std::clamp(suspensionSpring.targetPosition, 0.0f, 1.0f));
+    springLoad_ =
+        sprungMass_ * glm::length(PhysicsWorld::gravity()) + suspensionSpring.spring * (compression - rest);
+    const Vector3 n = ground_.normal;
+    const Vector3 heading = mountRot_ * (math::AngleAxis(steerAngle, math::Up()) * math::Forward());
+    forward_ = heading - n * glm::dot(heading, n);
+    forward_ = glm::length(forward_) > 1e-6f ? glm::normalize(forward_) : heading;
+    sideways_ = glm::normalize(glm::cross(n, forward_));
 }
 
 void WheelCollider::Push() {
@@ -127,21 +141,17 @@ void WheelCollider::Simulate(float h) {
         return;
     }
     btRigidBody& rigid = *b->rigid;
-    Vector3 up = mountRot_ * math::Up();
-    float travel = std::max(0.0f, suspensionDistance);
     if (!sensed_) {
         grounded_ = false;
         hit_ = {};
-        extension_ = travel;
+        extension_ = std::max(0.0f, suspensionDistance);
         SpinFree(h, inertia);
         spin_ = std::fmod(spin_ + omega_ * h, kTwoPi);
         return;
     }
     const RaycastHit& rh = ground_;
+    const Vector3& up = up_;
     grounded_ = true;
-    float extension = std::clamp(rh.distance - radius, 0.0f, travel);
-    float compression = travel - extension;
-    float rest = travel * (1.0f - std::clamp(suspensionSpring.targetPosition, 0.0f, 1.0f));
     Vector3 com = FromBt(rigid.getCenterOfMassPosition());
     Vector3 pointVelocity =
         FromBt(rigid.getLinearVelocity()) + glm::cross(FromBt(rigid.getAngularVelocity()), rh.point - com);
@@ -154,16 +164,12 @@ void WheelCollider::Simulate(float h) {
         pointVelocity -= FromBt(groundRigid->getLinearVelocity()) +
                          glm::cross(FromBt(groundRigid->getAngularVelocity()), rh.point - groundCom);
     }
-    float g = glm::length(PhysicsWorld::gravity());
-    float load = sprungMass_ * g + suspensionSpring.spring * (compression - rest) -
-                 suspensionSpring.damper * glm::dot(pointVelocity, up);
+    float load = springLoad_ - suspensionSpring.damper * glm::dot(pointVelocity, up);
     load = std::max(0.0f, load);
 
-    Vector3 n = rh.normal;
-    Vector3 heading = mountRot_ * (math::AngleAxis(steerAngle, math::Up()) * math::Forward());
-    Vector3 f = heading - n * glm::dot(heading, n);
-    f = glm::length(f) > 1e-6f ? glm::normalize(f) : heading;
-    Vector3 s = glm::normalize(glm::cross(n, f));
+    const Vector3& n = rh.normal;
+    const Vector3& f = forward_;
+    const Vector3& s = sideways_;
     float vLong = glm::dot(pointVelocity, f);
     float vLat = glm::dot(pointVelocity, s);
     float den = std::max(std::fabs(vLong), kMinSlipSpeed);
@@ -202,7 +208,7 @@ void WheelCollider::Simulate(float h) {
     groundPushed_ = groundRigid;
     groundArm_ = at - groundCom;
 
-    extension_ = extension;
+    extension_ = extensionNow_;
     hit_.point = rh.point;
     hit_.normal = n;
     hit_.forwardDir = f;

@@ -58,6 +58,10 @@ private:
     Quaternion mountRot_{1, 0, 0, 0};  // in the world, at the last Sense
     bool sensed_ = false;
     RaycastHit ground_;  // what the last Sense found; only read within that physics step
+    // Worked out by Sense for the step's sub-steps: mount up, tyre directions on the ground, the
+    // suspension's extension and its load before damping.
+    Vector3 up_{0, 1, 0}, forward_{0, 0, 1}, sideways_{1, 0, 0};
+    float extensionNow_ = 0, springLoad_ = 0;
     // The push worked out by the last sub-step, waiting for Push (on the body, and back on a moving ground).
     Vector3 push_{0, 0, 0}, pushArm_{0, 0, 0}, groundArm_{0, 0, 0};
     btRigidBody* groundPushed_ = nullptr;
