@@ -47,8 +47,8 @@ engine::Task<> CarSection_Gear::ChangeGear(int _gear) {
     engine::Handle<CarGameplay_Controller> owner(carControllerV3);
     changingGear = true;
     onGearChangeAction.Invoke(currentGear, _gear);
-    float end = engine::Time::time() + gearShiftingDelay;
-    while (engine::Time::time() < end) {
+    float end = engine::Time::simulationTime() + gearShiftingDelay;
+    while (engine::Time::simulationTime() < end) {
         co_await engine::NextFrame();
         if (!owner) co_return;  // the car went while the change was under way
     }

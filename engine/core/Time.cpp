@@ -10,9 +10,12 @@ int Time::BeginFrame(float unscaledSeconds) {
     unscaledTime_ += unscaledSeconds;
     delta_ = std::min(unscaledSeconds, maxDelta_) * timeScale_;
     time_ += delta_;
+    simulationTime_ += delta_;
     int steps = 0;
-    // A small tolerance keeps a frame equal to a whole number of steps from losing one to rounding.
-    while (fixedDelta_ > 0 && fixedTime_ + fixedDelta_ <= time_ + 1e-7) {
+    // Counted on the simulation clock, so the steps fall on the same frames after every restart. A small
+    // tolerance keeps a frame equal to a whole number of steps from losing one to rounding.
+    while (fixedDelta_ > 0 && fixedSimulationTime_ + fixedDelta_ <= simulationTime_ + 1e-7) {
+        fixedSimulationTime_ += fixedDelta_;
         fixedTime_ += fixedDelta_;
         ++steps;
     }
@@ -30,13 +33,17 @@ void Time::EndFixedStep() {
     inFixed_ = false;
 }
 
-void Time::RestartSimulationClock() { time_ = fixedTime_ = 0; }
+void Time::RestartSimulationClock() {
+    simulationTime_ = fixedSimulationTime_ = 0;
+    fixedTime_ = time_;
+}
 
 void Time::Reset() {
     delta_ = unscaledDelta_ = 0;
     fixedDelta_ = 0.02f;
     timeScale_ = 1;
     time_ = fixedTime_ = unscaledTime_ = 0;
+    simulationTime_ = fixedSimulationTime_ = 0;
     frameCount_ = 0;
     inFixed_ = false;
 }

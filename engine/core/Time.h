@@ -19,6 +19,9 @@ public:
     static float unscaledTime() { return static_cast<float>(unscaledTime_); }
     static double unscaledTimeAsDouble() { return unscaledTime_; }
     static float realtimeSinceStartup() { return static_cast<float>(unscaledTime_); }
+    // Scaled seconds since the simulation clock last started (at start-up, or when a race begins): what a
+    // simulation times itself by, so that it reads the same times whatever ran before it in the program.
+    static float simulationTime() { return static_cast<float>(simulationTime_); }
     // True while the fixed-step callbacks run; deltaTime then reads the fixed step.
     static bool inFixedTimeStep() { return inFixed_; }
 
@@ -31,15 +34,17 @@ public:
     static void BeginFixedStep();
     static void EndFixedStep();
     static void Reset();
-    // Engine side: the scaled clock and the fixed-step clock start again from 0 (the unscaled clock and the
-    // frame count, which timers and tasks wait on, run on), so a simulation begun here steps as it would at
-    // the start of the program, whatever ran before it.
+    // Starts the simulation clock again from 0 and counts the fixed steps from here, so a simulation begun
+    // now steps on the same frames and reads the same times as one begun at start-up. The game time since
+    // start-up, the unscaled clock and the frame count (which timers and tasks wait on) run on.
     static void RestartSimulationClock();
 
 private:
-    static inline float delta_ = 0, unscaledDelta_ = 0, fixedDelta_ = 0.02f, timeScale_ = 1, maxDelta_ = 1.0f / 3;
+    static inline float delta_ = 0, unscaledDelta_ = 0, fixedDelta_ = 0.02f, timeScale_ = 1,
+                        maxDelta_ = 1.0f / 3;
     static inline float savedDelta_ = 0, virtualFrame_ = 1.0f / 60;
     static inline double time_ = 0, fixedTime_ = 0, unscaledTime_ = 0;
+    static inline double simulationTime_ = 0, fixedSimulationTime_ = 0;
     static inline int frameCount_ = 0;
     static inline bool inFixed_ = false;
 };

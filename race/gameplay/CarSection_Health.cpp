@@ -53,7 +53,7 @@ void CarSection_Health::Set_Health(int _temp) {
 }
 
 void CarSection_Health::Stamp(int damage) {
-    time = engine::Time::time();
+    time = engine::Time::simulationTime();
     Set_Health(currentHealth - damage);
 }
 
@@ -62,7 +62,7 @@ void CarSection_Health::CollisionEnter(const engine::Collision& _collision, floa
     RaceGameplayCar_Controller* car = gameplayCar;
     if (!car) return;
     if (_collision.collider == car->col.get() || carDead || isImune || car->reachEnd) return;
-    if (engine::Time::time() - time < DAMAGE_RATE) return;
+    if (engine::Time::simulationTime() - time < DAMAGE_RATE) return;
 
     _hitCar = race_lookup::Return_GameplayCar_ByBodyCollider(_collision.collider);
     RaceGameplayCar_Controller* other = _hitCar;

@@ -363,7 +363,7 @@ void RaceGameplay_Manager::Set_FinishZoneCamera_AI(bool canActivateCam) {
     if (canActivateCam && rt.activateFinishCamera && rt.endCars.empty() && !rt.inFinishCamera) {
         CloseFinishStart();
     } else if (rt.lastAiFinishCameraZoneTime == 0) {
-        rt.lastAiFinishCameraZoneTime = engine::Time::time();
+        rt.lastAiFinishCameraZoneTime = engine::Time::simulationTime();
         PrepareFinishCamera();
     }
 }
@@ -374,7 +374,7 @@ void RaceGameplay_Manager::Set_FinishZoneCamera_Player(bool) {
     if (rt.activateFinishCamera && !rt.inFinishCamera && rt.endCars.empty()) {
         CloseFinishStart();
     } else {
-        rt.playerFinishCameraZoneTime = engine::Time::time();
+        rt.playerFinishCameraZoneTime = engine::Time::simulationTime();
         PrepareFinishCamera();
     }
 }

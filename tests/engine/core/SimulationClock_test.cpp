@@ -1,5 +1,6 @@
-// Restarting the simulation clock: the fixed steps fall on the same frames as after start-up, while the
-// unscaled clock, the frame count and the tasks waiting on them run on.
+// Restarting the simulation clock: it reads 0 and the fixed steps fall on the same frames as after start-up,
+// while the game time since start-up, the unscaled clock, the frame count and the tasks waiting on them run
+// on.
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -49,15 +50,18 @@ TEST_F(SimulationClock, StepsAsAfterStartUpWhileTheUnscaledClockRunsOn) {
         bool woke = false;
         Task<void> sleeper = Sleeper(&woke);
         const int frame = Time::frameCount();
-        const float unscaled = Time::unscaledTime();
+        const float unscaled = Time::unscaledTime(), time = Time::time();
         Time::RestartSimulationClock();
-        EXPECT_EQ(Time::time(), 0.0f);
-        EXPECT_EQ(Time::fixedTime(), 0.0f);
+        EXPECT_EQ(Time::simulationTime(), 0.0f);
+        EXPECT_EQ(Time::fixedTime(), time);  // the last fixed step counts as now
+        EXPECT_EQ(Time::time(), time);
         EXPECT_EQ(Time::frameCount(), frame);
         EXPECT_EQ(Time::unscaledTime(), unscaled);
         EXPECT_EQ(StepPattern(12), fresh) << before << " frames before";
         Engine::RunUntil([&] { return woke; }, 60);
         EXPECT_TRUE(woke);
-        EXPECT_EQ(Time::frameCount(), frame + 30);  // half a second of 1/60 s frames
+        EXPECT_EQ(Time::frameCount(), frame + 30);     // half a second of 1/60 s frames
+        EXPECT_NEAR(Time::time() - time, 0.5f, 1e-4);  // the game time since start-up runs on
+        EXPECT_NEAR(Time::simulationTime(), 0.5f, 1e-4);
     }
 }
