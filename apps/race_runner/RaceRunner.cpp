@@ -28,8 +28,8 @@ std::string Line(const RaceResultCarData& car, int cars) {
 void RaceRunner::Report() {
     auto* refs = RaceGameplay_SceneReferences::instance;
     auto* runtime = RaceGameplay_RuntimeData::instance;
-    std::printf("  t=%.1f race=%.1f nav=%d", engine::Time::time(), runtime ? runtime->raceTime : -1.0f,
-                refs && refs->navMeshData ? 1 : 0);
+    std::printf("  t=%.1f race=%.1f nav=%d", engine::Time::simulationTime(),
+                runtime ? runtime->raceTime : -1.0f, refs && refs->navMeshData ? 1 : 0);
     if (refs)
         for (auto* car : refs->allGameplayCars)
             std::printf(" [lap %d wp %d %.0fkm/h%s]", car->Return_CurrentLap(), car->Return_TargetWaypoint(),
@@ -77,18 +77,22 @@ RaceRunOutcome RaceRunner::Run(const RaceInitializeData& setup, bool verbose, do
     engine::Engine::RunUntilComplete(task);
     out.loaded = task.IsCompleted() && !task.IsFaulted() && task.Result();
     if (out.loaded) {
-        const double start = engine::Time::time();
+        // Race seconds on the race's own clock, which reads the same in every race of the process, so an
+        // early quit falls on the same frame; the limit on the unscaled clock also ends a race whose time
+        // stands still.
+        const float start = engine::Time::simulationTime();
+        const double unscaledStart = engine::Time::unscaledTimeAsDouble();
         int frames = 0;
         engine::Engine::RunUntil(
             [&] {
                 if (verbose && ++frames % 600 == 0) Report();
-                const double raced = engine::Time::time() - start;
+                const float raced = engine::Time::simulationTime() - start;
                 if (quitAfter > 0 && raced > quitAfter && !ended && RaceManager::instance)
                     RaceManager::instance->Invoke_QuitGame();
-                return ended || raced > kMaxRaceSeconds;
+                return ended || engine::Time::unscaledTimeAsDouble() - unscaledStart > kMaxRaceSeconds;
             },
             100000000);
-        out.raceSeconds = engine::Time::time() - start;
+        out.raceSeconds = engine::Time::simulationTime() - start;
     }
     out.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     RaceManager::onRaceCompleteQuitAction.Remove(onComplete);

@@ -20,7 +20,7 @@ struct RaceRunOutcome {
 
 class RaceRunner {
 public:
-    // Longest race the runner waits for, in race seconds, before it gives the race up.
+    // Longest race the runner waits for, in seconds of the unscaled clock, before it gives the race up.
     static constexpr double kMaxRaceSeconds = 900;
 
     // `verbose` prints every car's lap, waypoint and speed every ten race seconds. With `quitAfter` above 0

@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
                 continue;
             }
             if (!outcome.finished) {
-                std::printf("  the race did not end within %.0f race seconds; abandoned\n",
+                std::printf("  the race did not end within %.0f seconds; abandoned\n",
                             RaceRunner::kMaxRaceSeconds);
                 ++failures;
                 continue;
