@@ -10,6 +10,7 @@
 #include "apps/race_runner/RaceRunner.h"
 #include "apps/race_runner/RaceRunnerContent.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
@@ -61,6 +62,7 @@ std::vector<std::string> LeftBehind() {
         if (leftOver) left.push_back(what);
     };
     check("a loaded scene", engine::SceneManager::sceneCount() > 0);
+    check("an object kept across scenes", engine::SceneManager::DontDestroyOnLoadScene()->rootCount() > 0);
     check("the physics world", engine::PhysicsWorld::exists() || engine::PhysicsWorld::bodyCount() > 0);
     check("a navigation mesh", engine::NavMesh::addedCount() > 0);
     check("a spawned car", !SpawnCars::allCars.empty());
