@@ -132,21 +132,28 @@ void InputController_AI::CalculateInputValues_Step() {
     Skills_Step();
 }
 
-void InputController_AI::Stuck_Step() {
-    RaceGameplayCar_Controller& car = *thisGameplayCar;
+bool InputController_AI::MayPutBack() const {
+    const RaceGameplayCar_Controller& car = *thisGameplayCar;
     const RaceGameplay_RuntimeData* rt = RaceGameplay_RuntimeData::instance;
-    CarSection_Respawn& respawn = car.carSectionRespawn;
-    if (!rt || !rt->raceStarted || rt->inCountDown || car.Return_ReachEnd() || car.Return_StopBehaviour() ||
-        car.carSectionHealth.Return_CarDead() || respawn.spawning) {
-        stuckTimer_ = lostTimer_ = 0;
-        return;
-    }
-    const float dt = engine::Time::deltaTime();
-    stuckTimer_ = car.Return_CurrentSpeed() < STUCK_SPEED ? stuckTimer_ + dt : 0;
-    lostTimer_ = onNavMesh_ ? 0 : lostTimer_ + dt;
-    if (stuckTimer_ <= STUCK_TIME && lostTimer_ <= LOST_TIME) return;
+    return rt && rt->raceStarted && !rt->inCountDown && !car.Return_ReachEnd() &&
+           !car.Return_StopBehaviour() && !car.carSectionHealth.Return_CarDead() &&
+           !car.carSectionRespawn.spawning;
+}
+
+void InputController_AI::PutBack() {
     stuckTimer_ = lostTimer_ = 0;
-    respawn.RestartCar(CarSection_Respawn::RESTART_BOOST_FORCE_WEAK);
+    thisGameplayCar->carSectionRespawn.RestartCar(CarSection_Respawn::RESTART_BOOST_FORCE_WEAK);
+}
+
+void InputController_AI::Stuck_Step() {
+    const bool crawling = MayPutBack() && thisGameplayCar->Return_CurrentSpeed() < STUCK_SPEED;
+    stuckTimer_ = crawling ? stuckTimer_ + engine::Time::deltaTime() : 0;
+    if (stuckTimer_ > STUCK_TIME) PutBack();
+}
+
+void InputController_AI::Lost_Step() {
+    lostTimer_ = MayPutBack() && !onNavMesh_ ? lostTimer_ + engine::Time::deltaTime() : 0;
+    if (lostTimer_ > LOST_TIME) PutBack();
 }
 
 void InputController_AI::FixedStep() {
@@ -187,6 +194,7 @@ void InputController_AI::BaseParameters_Step() {
     Raycasts_FixedStep();
     inputs.brakeInput = std::max(thisGameplayCar->Return_InputValue_Brake(), CurveBrake());
     inputs.handbrakeInput = 0;
+    Lost_Step();
 }
 
 float InputController_AI::CurveBrake() const {

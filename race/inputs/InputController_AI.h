@@ -26,12 +26,13 @@ public:
     // track, the way the player's car is.
     static constexpr float STUCK_SPEED = 30;
     static constexpr float STUCK_TIME = 3;
-    // A computer car off the road for this long (over a shoulder into the open, off a crest) is put back.
+    // A car this driver steers (a computer car, or the player's, driven or assisted) that has been off the
+    // road for this long, over a shoulder into the open, is put back too.
     static constexpr float LOST_TIME = 2;
     // Slowing for the road ahead where no brake zone asks for it: the sideways grip the driver trusts a
     // curve to give (m/s²), the deceleration it plans its braking with (m/s²), how far ahead it looks at
     // most (m), and the speed excess (km/h) that calls for the full brake.
-    static constexpr float CURVE_GRIP = 5;
+    static constexpr float CURVE_GRIP = 6;
     static constexpr float CURVE_DECELERATION = 6;
     static constexpr float CURVE_HORIZON = 250;
     static constexpr float CURVE_BRAKE_BAND = 10;
@@ -79,7 +80,11 @@ private:
     // The brake the curvature of the road ahead asks for at the car's speed (0 when it can take it).
     float CurveBrake() const;
     void Skills_Step();
+    // Whether the race lets the respawn put the car back now.
+    bool MayPutBack() const;
+    void PutBack();
     void Stuck_Step();
+    void Lost_Step();
     void PickNoiseCurve();
     void MakeNavigator();
     std::unique_ptr<AI_CarSkill_Active> MakeSkill(CarSkill* skill, const std::string& gameMode);

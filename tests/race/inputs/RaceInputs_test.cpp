@@ -341,18 +341,20 @@ TEST_F(RaceInputs, AComputerCarHeldBelowCrawlingSpeedIsPutBackAfterThreeSeconds)
 
 }  // namespace
 
-TEST_F(RaceInputs, AComputerCarOffTheRoadIsPutBackAfterTwoSeconds) {
-    Start(2, false);
-    RaceGameplayCar_Controller* car = Cars()[1];
-    int respawns = 0;
-    car->carSectionRespawn.onRespawnAction.Add([&] { ++respawns; });
-    // Thrown far over the shoulder: it falls fast, so only being off the road can bring it back.
-    car->transform()->SetPosition(car->transform()->position() + car->transform()->right() * 150.0f +
-                                  engine::Vector3(0, 40, 0));
+TEST_F(RaceInputs, ACarOffTheRoadIsPutBackAfterTwoSeconds) {
+    Start(2, false);  // a computer car, and the player's driven automatically
+    std::vector<int> respawns(Cars().size(), 0);
+    for (size_t i = 0; i < Cars().size(); ++i) {
+        RaceGameplayCar_Controller* car = Cars()[i];
+        car->carSectionRespawn.onRespawnAction.Add([&respawns, i] { ++respawns[i]; });
+        // Thrown far over the shoulder: it falls fast, so only being off the road can bring it back.
+        car->transform()->SetPosition(car->transform()->position() + car->transform()->right() * 150.0f +
+                                      engine::Vector3(0, 40, 0));
+    }
     RunSeconds(1.9f);
-    EXPECT_EQ(respawns, 0);
+    EXPECT_EQ(respawns, std::vector<int>(Cars().size(), 0));
     RunSeconds(0.3f);
-    EXPECT_EQ(respawns, 1);
+    EXPECT_EQ(respawns, std::vector<int>(Cars().size(), 1));
 }
 
 TEST_F(RaceInputs, AComputerCarSlowsForASharpCurveAheadOnlyWhenTooFast) {
