@@ -38,10 +38,11 @@ TEST_P(FullRace, FinishesWithEightOrderedResultsAndItsFileReadsBack) {
 INSTANTIATE_TEST_SUITE_P(Worlds, FullRace, ::testing::Values("city", "coast", "desert", "snowy", "tropical"));
 
 namespace {
-// The finishing lines a run of the race runner program prints (result file and speed left out).
-std::string FinishingOrder(const std::string& dataDir) {
-    std::string cmd = std::string(GAME_BINARY_DIR_RUNNER) + " --seed 7 --world city --tracks 0 --data " +
-                      dataDir + " 2>/dev/null";
+// The finishing lines a run of the race runner program prints (result file and speed left out), of
+// `races` races on the city's first track from `seed` on.
+std::string FinishingOrder(const std::string& dataDir, int seed = 7, int races = 1) {
+    std::string cmd = std::string(GAME_BINARY_DIR_RUNNER) + " --seed " + std::to_string(seed) + " --races " +
+                      std::to_string(races) + " --world city --tracks 0 --data " + dataDir + " 2>/dev/null";
     std::string out;
     if (FILE* p = popen(cmd.c_str(), "r")) {
         char line[512];
@@ -63,11 +64,7 @@ std::string SavedResultWithoutTimeStamp(const std::string& dataDir) {
     auto saved = LocalData_System::Load_Local<RaceResultData>(
         std::string(RaceResultData::kFolder) + files[0].filename().string(), false);
     EXPECT_TRUE(saved) << files[0];
-    if (!saved) return "";
-    saved->timeStamp = 0;
-    saved->dateDay.clear();
-    saved->dateTime.clear();
-    return engine::ToJson(*saved).dump();
+    return saved ? runner_test::Fingerprint(*saved) : "";
 }
 }  // namespace
 
@@ -83,4 +80,13 @@ TEST_F(SameSeed, TwoRunsOfTheProgramFinishInTheSameOrderWithTheSameTimesAndResul
     const std::string resultA = SavedResultWithoutTimeStamp(dirA);
     EXPECT_FALSE(resultA.empty());
     EXPECT_EQ(resultA, SavedResultWithoutTimeStamp(dirB));
+}
+
+TEST_F(SameSeed, TheSecondRaceOfARunFinishesAsItsSeedRunAlone) {
+    const std::string alone = FinishingOrder(testing_support::MakeScratchDir("alone"));
+    const std::string run = FinishingOrder(testing_support::MakeScratchDir("second"), 6, 2);
+    ASSERT_EQ(std::count(run.begin(), run.end(), '\n'), 16) << run;
+    size_t second = 0;
+    for (int line = 0; line < 8; ++line) second = run.find('\n', second) + 1;
+    EXPECT_EQ(run.substr(second), alone);
 }
