@@ -56,15 +56,15 @@ class SceneTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        path = dataDir + "/track.scene.json";
-        std::ofstream(path) << kScene;
-        if (!registered) {
+        // The build list is made once a process, so its file lives in a folder of its own that outlasts
+        // each test's data folder.
+        if (path.empty()) {
+            path = testing_support::MakeScratchDir("scenes") + "/track.scene.json";
             SceneFile::AddBuildSceneFile("Scenes/Race/Track.scene", path);
-            registered = true;
         }
+        std::ofstream(path) << kScene;
     }
-    static inline bool registered = false;
-    std::string path;
+    static inline std::string path;
 };
 
 Task<void> LoadAndWait(std::string name) {
@@ -176,6 +176,7 @@ TEST_F(SceneTest, DontDestroyOnLoadObjectsSurviveUnloads) {
     SceneManager::CreateScene("Boot");
     Task<void> t = LoadAndWait("Track");
     Engine::RunUntilComplete(t, 10);
+    ASSERT_NE(SceneManager::GetSceneByName("Track"), nullptr);
     GameObject* track = SceneManager::GetSceneByName("Track")->FindRoot("Lights");
     DontDestroyOnLoad(track);
     Handle<GameObject> h(track);
