@@ -19,6 +19,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/physics/RayGrid.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 
@@ -34,6 +35,8 @@ namespace {
 constexpr float kTouchDistance = 0.01f;
 constexpr int kMaxSubsteps = 32;
 constexpr short kMovingGroup = 1, kStaticGroup = 2;
+// Ray queries test a body's bounds grown by this much (metres), so rounding never loses a grazing hit.
+constexpr float kRayBoxSlack = 1e-3f;
 
 struct PairRecord {
     Collider* a = nullptr;  // the lower instance id
@@ -66,6 +69,11 @@ struct World {
     double wheelSeconds = 0;
     std::vector<RaycastHit> rayHits;     // scratch of the ray queries
     std::vector<PhysicsBody*> vehicles;  // bodies on wheels in this step
+    // What ray queries look at (see RefreshQueryLists).
+    detail::RayGrid solids, triggers;
+    std::vector<detail::RayGrid::Entry> moving;
+    uint32_t solidBits = 0, triggerBits = 0;
+    bool queryListsStale = true, movingBoundsStale = true;
 };
 
 struct Settings {
@@ -183,6 +191,7 @@ void DeleteBody(World& w, PhysicsBody* b) {
     auto it = std::find_if(w.bodies.begin(), w.bodies.end(), [&](auto& p) { return p.get() == b; });
     if (it != w.bodies.end()) w.bodies.erase(it);
     w.structureChanged = true;
+    w.queryListsStale = true;
 }
 
 void DropPairsOf(World& w, const Collider* c) {
@@ -359,6 +368,7 @@ void BuildDynamic(World& w, PhysicsBody& b) {
 }
 
 void Rebuild(World& w, PhysicsBody& b) {
+    w.queryListsStale = true;
     if (b.object) w.dynamics->removeCollisionObject(b.object.get());
     if (b.rigid && b.rigidbody) {
         b.rigidbody->storedVelocity = FromBt(b.rigid->getLinearVelocity());
@@ -382,6 +392,7 @@ PhysicsBody* NewBody(World& w, PhysicsBody::Kind kind) {
     PhysicsBody* b = w.bodies.back().get();
     b->kind = kind;
     w.structureChanged = true;
+    w.queryListsStale = true;
     return b;
 }
 
@@ -440,6 +451,7 @@ void SyncStatic(World& w, PhysicsBody& b) {
     b.writtenPosition = p;
     b.writtenRotation = q;
     w.dynamics->updateSingleAabb(b.object.get());
+    if (!Moves(b)) w.queryListsStale = true;
 }
 
 // Continuous detection sweeps a sphere a little smaller than the body's thinnest side along each
@@ -534,9 +546,11 @@ void Prepare(World& w, bool poses) {
         if (!poses) continue;
         uint32_t oldBits = b.layerBits, oldCollide = b.collideBits;
         RefreshLayers(b);
-        if (oldBits != b.layerBits || oldCollide != b.collideBits)
+        if (oldBits != b.layerBits || oldCollide != b.collideBits) {
             w.broadphase->getOverlappingPairCache()->cleanProxyFromPairs(b.object->getBroadphaseHandle(),
                                                                          w.dispatcher.get());
+            w.queryListsStale = true;
+        }
         if (b.kind == PhysicsBody::Kind::Dynamic)
             SyncDynamic(b);
         else
@@ -553,6 +567,7 @@ void Prepare(World& w, bool poses) {
     if (w.structureChanged) w.broadphase->optimize();
     w.structureChanged = false;
     w.rebuildPending = false;
+    w.movingBoundsStale = true;
 }
 
 // The wheel sub-steps a vehicle asks for at its speed at the start of the step.
@@ -992,6 +1007,91 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     }
 };
 
+using GridEntry = detail::RayGrid::Entry;
+
+// A ray from `from` along `delta` (fractions 0..1), ready for many box tests.
+struct RaySpan {
+    btVector3 from, inverse;
+    RaySpan(const btVector3& f, const btVector3& delta) : from(f) {
+        for (int i = 0; i < 3; ++i)
+            inverse[i] = std::fabs(delta[i]) < 1e-12f ? std::copysign(1e30f, delta[i]) : 1.0f / delta[i];
+    }
+    // Where the ray first meets the box grown by a little, or -1.
+    float Enters(const GridEntry& box) const {
+        float enter = 0, leave = 1;
+        for (int i = 0; i < 3; ++i) {
+            float t0 = (box.lo[i] - kRayBoxSlack - from[i]) * inverse[i];
+            float t1 = (box.hi[i] + kRayBoxSlack - from[i]) * inverse[i];
+            enter = std::max(enter, std::min(t0, t1));
+            leave = std::min(leave, std::max(t0, t1));
+        }
+        return enter <= leave ? enter : -1;
+    }
+};
+
+GridEntry BoundsOf(PhysicsBody* b, bool moving) {
+    GridEntry box{{0, 0, 0}, {0, 0, 0}, b};
+    btCollisionObject* o = b->object.get();
+    if (moving)
+        o->getCollisionShape()->getAabb(o->getWorldTransform(), box.lo, box.hi);
+    else
+        box.lo = o->getBroadphaseHandle()->m_aabbMin, box.hi = o->getBroadphaseHandle()->m_aabbMax;
+    return box;
+}
+
+// The bodies ray queries look at, by kind, with their bounds and the layers each kind holds. Resting
+// bodies are filed again when bodies come, go, move or change layer; moving ones are bounded again
+// whenever the world moved them, once for all the rays cast until it moves them again.
+void RefreshQueryLists(World& w) {
+    if (w.queryListsStale) {
+        std::vector<GridEntry> solids, triggers;
+        w.moving.clear();
+        w.solidBits = w.triggerBits = 0;
+        for (auto& bp : w.bodies) {
+            PhysicsBody* b = bp.get();
+            btCollisionObject* o = b->object.get();
+            if (!o || !o->getBroadphaseHandle()) continue;
+            if (Moves(*b)) {
+                w.moving.push_back({{0, 0, 0}, {0, 0, 0}, b});
+            } else if (b->kind == PhysicsBody::Kind::Trigger) {
+                triggers.push_back(BoundsOf(b, false));
+                w.triggerBits |= b->layerBits;
+            } else {
+                solids.push_back(BoundsOf(b, false));
+                w.solidBits |= b->layerBits;
+            }
+        }
+        w.solids.Build(std::move(solids));
+        w.triggers.Build(std::move(triggers));
+        w.queryListsStale = false;
+        w.movingBoundsStale = true;
+    }
+    if (w.movingBoundsStale) {
+        for (GridEntry& box : w.moving) box = BoundsOf(box.body, true);
+        w.movingBoundsStale = false;
+    }
+}
+
+// The ray against every body whose bounds it crosses, as Bullet's own world ray test does, but visiting
+// only the resting bodies filed near it, no kind the query cannot hit (the track's trigger boxes for a
+// wheel), and no body beyond the nearest hit so far.
+void CastAlong(World& w, const PhysicsWorld::RayQuery& q, RayCollector& cb) {
+    const btVector3 from = ToBt(q.origin), to = ToBt(q.origin + q.direction * q.maxDistance);
+    const RaySpan span(from, to - from);
+    const btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
+    auto visit = [&](const GridEntry& box) {
+        if (cb.m_closestHitFraction == 0) return;
+        float enter = span.Enters(box);
+        if (enter < 0 || enter > cb.m_closestHitFraction) return;
+        btCollisionObject* o = box.body->object.get();
+        if (!cb.needsCollision(o->getBroadphaseHandle())) return;
+        btCollisionWorld::rayTestSingle(fromT, toT, o, o->getCollisionShape(), o->getWorldTransform(), cb);
+    };
+    if (w.solidBits & q.layerMask) w.solids.Visit(from, to, kRayBoxSlack, visit);
+    if (q.hitTriggers && (w.triggerBits & q.layerMask)) w.triggers.Visit(from, to, kRayBoxSlack, visit);
+    for (const GridEntry& box : w.moving) visit(box);
+}
+
 // Casts into the world's reusable hit list (no allocation once it has grown); returns it sorted.
 const std::vector<RaycastHit>& CastRay(const PhysicsWorld::RayQuery& q, bool all) {
     static const std::vector<RaycastHit> kNone;
@@ -1003,7 +1103,8 @@ const std::vector<RaycastHit>& CastRay(const PhysicsWorld::RayQuery& q, bool all
     PhysicsWorld::RayQuery bounded = q;
     bounded.maxDistance = len;
     RayCollector cb(bounded, all, w.rayHits);
-    w.dynamics->rayTest(ToBt(q.origin), ToBt(q.origin + q.direction * len), cb);
+    RefreshQueryLists(w);
+    CastAlong(w, bounded, cb);
     std::sort(w.rayHits.begin(), w.rayHits.end(), [](const RaycastHit& x, const RaycastHit& y) {
         return x.distance != y.distance ? x.distance < y.distance
                                         : x.collider->GetInstanceID() < y.collider->GetInstanceID();
@@ -1116,9 +1217,11 @@ void PhysicsWorld::Step() {
     w.current.clear();
     MarkVehicles(w);
     PreSubstep(w, dt, 1);
+    w.movingBoundsStale = true;
     SimulateWheels(w, dt);
     w.dynamics->stepSimulation(dt, 0, dt);
     SweepFastBodies(w);
+    w.movingBoundsStale = true;
     CollectContacts(w, 0);
     WriteBack(w);
     std::vector<PendingEvent> events = DiffPairs(w);

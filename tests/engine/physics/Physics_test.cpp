@@ -239,6 +239,33 @@ TEST_F(PhysicsTest, RaysSeeBodiesAsTheyComeGoAndMove) {
     EXPECT_EQ(nameAhead({40, y, 0}), "");
 }
 
+TEST_F(PhysicsTest, RaysFindTheirColliderAnywhereInAWideWorld) {
+    Box("Ground", {0, -0.5f, 0}, {3000, 1, 3000});
+    for (int i = 0; i < 20; ++i) Box("Post" + std::to_string(i), {50.0f * i, 1, 0}, {1, 2, 1});
+    Box("Far", {1400, 1, 1400}, {4, 2, 4});
+    struct Case {
+        Vector3 from, direction;
+        float length;
+        std::string hit;
+    } cases[] = {
+        {{-10, 1, 0}, {1, 0, 0}, 2000, "Post0"},
+        {{130, 1, 0}, {1, 0, 0}, 2000, "Post3"},
+        {{130, 1, 0}, {-1, 0, 0}, 2000, "Post2"},
+        {{130, 1, 0}, {1, 0, 0}, 10, ""},
+        {{955, 1, 0}, {1, 0, 0}, 100, ""},
+        {{700, 5, 3}, {0, -1, 0}, 10, "Ground"},
+        {{0, 1, 0.2f}, {0, 0, 1}, 100, ""},  // starts inside Post0
+        {{0, 1, 1400}, {1, 0, 0}, 5000, "Far"},
+        {{1300, 1, 1300}, glm::normalize(Vector3(1, 0, 1)), 500, "Far"},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        const bool any = Physics::Raycast(c.from, c.direction, hit, c.length);
+        EXPECT_EQ(any ? hit.collider->gameObject()->name() : "", c.hit)
+            << c.from.x << "," << c.from.z << " toward " << c.direction.x << "," << c.direction.z;
+    }
+}
+
 TEST_F(PhysicsTest, RayStartingInsideSkipsThatCollider) {
     Box("Around", {0, 0, 0}, {2, 2, 2});
     Box("Ahead", {0, 0, 5}, {1, 1, 1});
