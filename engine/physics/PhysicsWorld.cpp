@@ -563,7 +563,7 @@ void Prepare(World& w, bool poses) {
             wc->Prepare(n);
         }
     }
-    // Bodies came or went: rebalance the broadphase trees, which rays walk far more often than they change.
+    // Bodies came or went: rebalance the broadphase trees, which the contact search walks at every step.
     if (w.structureChanged) w.broadphase->optimize();
     w.structureChanged = false;
     w.rebuildPending = false;
