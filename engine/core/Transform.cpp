@@ -14,18 +14,45 @@ namespace engine {
 
 Transform::~Transform() = default;
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+void Transform::MarkStale() {
+    poseStale_ = true;
+    for (auto& c : children_) c->transform()->Moved();
+}
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+// Works the pose out exactly as walking the chain would, so a cached read equals a fresh one.
+void Transform::Refresh() const {
+    if (!poseStale_) return;
+    if (parent_) {
+        worldPosition_ = parent_->TransformPoint(localPosition_);
+        worldRotation_ = parent_->rotation() * localRotation_;
+    } else {
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+    }
+    poseStale_ = false;
+    ++poseVersion_;
+}
 
-Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+Vector3 Transform::position() const {
+    Refresh();
+    return worldPosition_;
+}
+
+Quaternion Transform::rotation() const {
+    Refresh();
+    return worldRotation_;
+}
+
+Vector3 Transform::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
 
 void Transform::SetPosition(const Vector3& p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
+    SetLocalRotation(parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q);
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -47,7 +74,8 @@ Vector3 Transform::TransformPoint(const Vector3& p) const {
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
     Vector3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
     Vector3 unrotated = glm::inverse(localRotation_) * (inParent - localPosition_);
-    return {localScale_.x != 0 ? unrotated.x / localScale_.x : 0, localScale_.y != 0 ? unrotated.y / localScale_.y : 0,
+    return {localScale_.x != 0 ? unrotated.x / localScale_.x : 0,
+            localScale_.y != 0 ? unrotated.y / localScale_.y : 0,
             localScale_.z != 0 ? unrotated.z / localScale_.z : 0};
 }
 
@@ -134,6 +162,7 @@ std::unique_ptr<GameObject> Transform::Detach() {
         std::unique_ptr<GameObject> owned = std::move(*it);
         list.erase(it);
         parent_ = nullptr;
+        Moved();
         return owned;
     }
     if (Scene* s = self->rootScene_) return s->TakeRoot(self);
@@ -142,6 +171,7 @@ std::unique_ptr<GameObject> Transform::Detach() {
 
 void Transform::Attach(std::unique_ptr<GameObject> child, int index) {
     child->transform_->parent_ = this;
+    child->transform_->Moved();
     child->rootScene_ = nullptr;
     if (index < 0 || index > childCount())
         children_.push_back(std::move(child));
@@ -177,6 +207,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 void Transform::Fields(FieldVisitor& v) {
+    // The visitor may write the values (a load, a clone) without going through the setters.
+    Moved();
     v("localPosition", localPosition_);
     v("localRotation", localRotation_);
     v("localScale", localScale_);

@@ -2,6 +2,7 @@
 // Position, rotation and scale of a game object relative to its parent, and the hierarchy itself: the
 // parent owns its children, in child-index order.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -19,11 +20,20 @@ public:
     const Vector3& localPosition() const { return localPosition_; }
     const Quaternion& localRotation() const { return localRotation_; }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        Moved();
+    }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = q;
+        Moved();
+    }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        Moved();
+    }
     Vector3 localEulerAngles() const { return math::EulerAngles(localRotation_); }
-    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = math::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(math::Euler(e)); }
 
     Vector3 position() const;
     Quaternion rotation() const;
@@ -47,8 +57,17 @@ public:
     Matrix4x4 localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
     void Translate(const Vector3& worldDelta) { SetPosition(position() + worldDelta); }
-    void Rotate(const Vector3& localEulerDegrees) { localRotation_ = localRotation_ * math::Euler(localEulerDegrees); }
+    void Rotate(const Vector3& localEulerDegrees) {
+        SetLocalRotation(localRotation_ * math::Euler(localEulerDegrees));
+    }
     void LookAt(const Vector3& target, const Vector3& up = math::Up());
+
+    // Goes up whenever the world pose is worked out anew after a change here or above, so whoever keeps
+    // something made from the pose can tell cheaply whether to make it again.
+    uint64_t poseVersion() const {
+        Refresh();
+        return poseVersion_;
+    }
 
     Transform* parent() const { return parent_; }
     Transform* root() const;
@@ -76,6 +95,19 @@ private:
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
+
+    // The world position and rotation as last worked out, kept until this transform or one above it
+    // changes: most objects are read far more often than they move. A transform whose pose is stale has
+    // stale poses all the way down, so marking stops at the first one already marked.
+    void Moved() {
+        if (!poseStale_) MarkStale();
+    }
+    void MarkStale();
+    void Refresh() const;
+    mutable Vector3 worldPosition_{0, 0, 0};
+    mutable Quaternion worldRotation_{1, 0, 0, 0};
+    mutable bool poseStale_ = true;
+    mutable uint64_t poseVersion_ = 0;
 };
 
 }  // namespace engine
@@ -100,7 +132,8 @@ template <class F>
 void engine::GameObject::ForEachInTree(bool includeInactive, F&& f) const {
     if (!includeInactive && !activeSelf_) return;
     f(*this);
-    for (int i = 0; i < transform_->childCount(); ++i) transform_->GetChild(i)->gameObject()->ForEachInTree(includeInactive, f);
+    for (int i = 0; i < transform_->childCount(); ++i)
+        transform_->GetChild(i)->gameObject()->ForEachInTree(includeInactive, f);
 }
 
 template <class T>

@@ -47,14 +47,9 @@ struct PhysicsBody {
     Vector3 com{0, 0, 0};  // Dynamic: centre of mass in the body object's local space
     Vector3 writtenPosition{0, 0, 0};
     Quaternion writtenRotation{1, 0, 0, 0};
-    // Static and trigger bodies: the local values up the collider's transform chain at the last sync.
-    struct ChainLink {
-        const Transform* transform;
-        Vector3 position;
-        Quaternion rotation;
-        Vector3 scale;
-    };
-    std::vector<ChainLink> chain;
+    // Static and trigger bodies: the collider transform's pose version at the last sync (most colliders of
+    // a track never move, and are then not looked at again).
+    uint64_t syncedPoseVersion = 0;
     Vector3 preVelocity{0, 0, 0}, preAngularVelocity{0, 0, 0};
     btVector3 force{0, 0, 0}, torque{0, 0, 0}, acceleration{0, 0, 0}, angularAcceleration{0, 0, 0};
     uint32_t layerBits = 0, collideBits = 0;

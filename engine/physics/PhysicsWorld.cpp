@@ -419,31 +419,12 @@ bool HasShape(const Collider* c) {
     return c->shape().kind != ColliderShape::Kind::None;
 }
 
-// Whether every transform from the collider's up to its root holds what it held at the last sync: then
-// its world pose is the same, and is not worked out again (most colliders of a track never move).
-bool ChainUnchanged(const PhysicsBody& b, const Transform* t) {
-    size_t i = 0;
-    for (; t; t = t->parent(), ++i) {
-        if (i == b.chain.size()) return false;
-        const PhysicsBody::ChainLink& l = b.chain[i];
-        if (l.transform != t || l.position != t->localPosition() || l.rotation != t->localRotation() ||
-            l.scale != t->localScale())
-            return false;
-    }
-    return i == b.chain.size();
-}
-
-void RecordChain(PhysicsBody& b, const Transform* t) {
-    b.chain.clear();
-    for (; t; t = t->parent())
-        b.chain.push_back({t, t->localPosition(), t->localRotation(), t->localScale()});
-}
-
 void SyncStatic(World& w, PhysicsBody& b) {
     Collider* c = b.colliders.front();
     Transform* t = c->transform();
-    if (ChainUnchanged(b, t)) return;
-    RecordChain(b, t);
+    const uint64_t version = t->poseVersion();
+    if (version == b.syncedPoseVersion) return;
+    b.syncedPoseVersion = version;
     Vector3 p = t->position();
     Quaternion q = t->rotation();
     if (p == b.writtenPosition && q == b.writtenRotation) return;
@@ -942,7 +923,11 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
                 *same = h;
             return m_closestHitFraction;
         }
-        if (hits.empty() || h.distance < hits[0].distance) hits.assign(1, h);
+        // Equal distances keep the older collider, as the sorted list of every hit has it first.
+        if (hits.empty() || h.distance < hits[0].distance ||
+            (h.distance == hits[0].distance &&
+             h.collider->GetInstanceID() < hits[0].collider->GetInstanceID()))
+            hits.assign(1, h);
         return hits[0].distance / q.maxDistance;
     }
     bool Wanted(const Collider* c) const {

@@ -297,9 +297,10 @@ void InputController_AI::Raycasts_FixedStep() {
         const Vector3 dir =
             glm::normalize(engine::math::AngleAxis(cfg.anglesOfRaycasts[i], transformUp) * transformForward);
         const float length = cfg.lengthOfRaycasts[i];
-        const int n =
-            engine::Physics::RaycastNonAlloc(origin, dir, hits, length, raceVariablesConfig->obstacleLayers);
-        if (n <= 0 || !hits[0].collider) continue;
+        // Only the nearest hit steers, so the query stops at it instead of collecting the whole ray.
+        if (!engine::Physics::Raycast(origin, dir, hits[0], length, raceVariablesConfig->obstacleLayers) ||
+            !hits[0].collider)
+            continue;
         const engine::Collider& hit = *hits[0].collider;
         if (hit.isTrigger || hit.transform()->root() == ownRoot) continue;
         RaceGameplayCar_Controller* other = race_lookup::Return_GameplayCar_ByBodyCollider(&hit);
