@@ -194,6 +194,8 @@ bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath&
     path.requested = to;
     StraightCorners(*start.entry, start.point, goal, path.polygons, path.corners, kMaxCorners);
     path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
+    path.start = from;
+    path.cornersFromStart = true;
     return !path.corners.empty();
 }
 
@@ -201,6 +203,15 @@ bool NavMesh::Corners(NavMeshPath& path, const Vector3& position, std::vector<Ve
     out.clear();
     Entry* e = ById(path.dataId);
     if (!e || path.polygons.empty()) return false;
+    // Straight after planning from here (an agent steering in the step it planned): the route's own corners,
+    // which the same walk would find again, as many as asked for.
+    if (path.cornersFromStart && position == path.start && !path.corners.empty()) {
+        const size_t n =
+            std::min(path.corners.size(), static_cast<size_t>(std::clamp(maxCorners, 1, kMaxCorners)));
+        out.assign(path.corners.begin(), path.corners.begin() + static_cast<std::ptrdiff_t>(n));
+        return true;
+    }
+    path.cornersFromStart = false;
     Nearest at = FindNearest(*e, position, kNearExtents);
     if (!at.entry) return false;
     auto it = std::find(path.polygons.begin(), path.polygons.end(), static_cast<uint64_t>(at.ref));

@@ -21,6 +21,7 @@ public:
         polygons.clear();
         status = NavMeshPathStatus::PathInvalid;
         dataId = 0;
+        cornersFromStart = false;
     }
 
     // The polygons the route crosses and the mesh they belong to; agents follow these.
@@ -29,6 +30,10 @@ public:
     Vector3 target{0};
     // Where the route was asked to go; beyond its end when the route is partial.
     Vector3 requested{0};
+    // Where the route was planned from, and whether `corners` still run from there: asked again from that
+    // very point, the corners are the ones already found.
+    Vector3 start{0};
+    bool cornersFromStart = false;
 };
 
 }  // namespace engine

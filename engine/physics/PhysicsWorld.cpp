@@ -62,6 +62,8 @@ struct World {
     std::vector<PairRecord> pairs;                     // touching after the last step, by key
     std::vector<PairRecord> current;
     bool structureChanged = true;
+    // Bodies or wheels came or went since the wheels last looked for the body they ride on.
+    bool wheelOwnersStale = true;
     // Some body waits for a rebuild (its flag is set): queries between steps bring the world up to date
     // only then, instead of looking at every body for each ray.
     bool rebuildPending = true;
@@ -191,6 +193,7 @@ void DeleteBody(World& w, PhysicsBody* b) {
     auto it = std::find_if(w.bodies.begin(), w.bodies.end(), [&](auto& p) { return p.get() == b; });
     if (it != w.bodies.end()) w.bodies.erase(it);
     w.structureChanged = true;
+    w.wheelOwnersStale = true;
     w.queryListsStale = true;
 }
 
@@ -392,6 +395,7 @@ PhysicsBody* NewBody(World& w, PhysicsBody::Kind kind) {
     PhysicsBody* b = w.bodies.back().get();
     b->kind = kind;
     w.structureChanged = true;
+    w.wheelOwnersStale = true;
     w.queryListsStale = true;
     return b;
 }
@@ -541,8 +545,9 @@ void Prepare(World& w, bool poses) {
         for (WheelCollider* wc : w.wheels) {
             int n = 0;
             for (WheelCollider* o : w.wheels) n += o->owner() == wc->owner() ? 1 : 0;
-            wc->Prepare(n);
+            wc->Prepare(n, w.wheelOwnersStale);
         }
+        w.wheelOwnersStale = false;
     }
     // Bodies came or went: rebalance the broadphase trees, which the contact search walks at every step.
     if (w.structureChanged) w.broadphase->optimize();
@@ -1182,6 +1187,7 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody* rb) {
 void PhysicsWorld::AddWheel(WheelCollider* wc) {
     World& w = Ensure();
     if (std::find(w.wheels.begin(), w.wheels.end(), wc) == w.wheels.end()) w.wheels.push_back(wc);
+    w.wheelOwnersStale = true;
 }
 
 void PhysicsWorld::RemoveWheel(WheelCollider* wc) {
@@ -1189,6 +1195,7 @@ void PhysicsWorld::RemoveWheel(WheelCollider* wc) {
     if (!s.world) return;
     auto& list = s.world->wheels;
     list.erase(std::remove(list.begin(), list.end(), wc), list.end());
+    s.world->wheelOwnersStale = true;
     ReleaseIfEmpty();
 }
 

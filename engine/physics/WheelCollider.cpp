@@ -74,8 +74,8 @@ void WheelCollider::ConfigureVehicleSubsteps(float speedThreshold, int stepsBelo
             {speedThreshold, std::max(1, stepsBelowThreshold), std::max(1, stepsAboveThreshold)});
 }
 
-void WheelCollider::Prepare(int wheelsOnBody) {
-    owner_ = attachedRigidbody();
+void WheelCollider::Prepare(int wheelsOnBody, bool findOwner) {
+    if (findOwner) owner_ = attachedRigidbody();
     if (!owner_) return;
     Transform* bt = owner_->transform();
     Quaternion inv = glm::inverse(bt->rotation());

@@ -43,7 +43,8 @@ public:
 
     // Engine side: once per physics step the mount is placed and the ground found under it (Sense); then
     // the wheel runs its vehicle's sub-steps against that ground, pushing the body's velocities each time.
-    void Prepare(int wheelsOnBody);
+    // The body it rides on is looked for again only when `findOwner` (bodies or wheels came or went).
+    void Prepare(int wheelsOnBody, bool findOwner);
     void Sense();
     void Simulate(float h);
     void Push();

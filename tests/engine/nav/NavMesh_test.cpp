@@ -186,3 +186,26 @@ TEST_F(NavMeshTest, AgentBesideItsFirstCornerHeadsForTheNextOne) {
         EXPECT_GT(glm::length(agent->desiredVelocity()), 0.99f) << w->gameObject()->name();
     }
 }
+
+TEST_F(NavMeshTest, CornersAskedFromThePlannedStartAreTheOnesAWalkFinds) {
+    const auto& wps = refs->tracks[0]->trackWaypointContainer->waypoints;
+    const engine::Vector3 from = Centre(*wps[1]), to = Centre(*wps[wps.size() / 2]);
+    engine::NavMeshPath planned;
+    ASSERT_TRUE(engine::NavMesh::CalculatePath(from, to, planned));
+    ASSERT_GT(planned.corners.size(), 4u);
+    for (int wanted : {1, 2, 4, 64, 500}) {
+        engine::NavMeshPath kept = planned, walked = planned;
+        walked.cornersFromStart = false;
+        std::vector<engine::Vector3> fromKept, fromWalk;
+        ASSERT_TRUE(engine::NavMesh::Corners(kept, from, fromKept, wanted));
+        ASSERT_TRUE(engine::NavMesh::Corners(walked, from, fromWalk, wanted));
+        EXPECT_EQ(fromKept, fromWalk) << wanted << " corners";
+    }
+    // Asked from elsewhere, the walk starts there and the route's first corner is not reused.
+    engine::NavMeshPath moved = planned;
+    std::vector<engine::Vector3> corners;
+    const engine::Vector3 ahead = Centre(*wps[3]);
+    ASSERT_TRUE(engine::NavMesh::Corners(moved, ahead, corners, 4));
+    EXPECT_LT(glm::distance(corners.front(), ahead), 1.0f);
+    EXPECT_FALSE(moved.cornersFromStart);
+}

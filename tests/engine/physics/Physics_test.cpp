@@ -395,6 +395,23 @@ TEST_F(PhysicsTest, WheelsCarryABodyAtTheirRestHeight) {
     EXPECT_NEAR(pose.y, 0.35f, 0.03f);
 }
 
+TEST_F(PhysicsTest, WheelsRideOnWhicheverBodyCarriesThemNow) {
+    Box("Ground", {0, -0.5f, 0}, {200, 1, 200});
+    GameObject* car = nullptr;
+    std::vector<WheelCollider*> wheels = Cart(scene, {0, 1, 0}, car);
+    Steps(50);
+    Rigidbody* first = car->GetComponent<Rigidbody>();
+    for (auto* w : wheels) EXPECT_EQ(w->owner(), first);
+    DestroyImmediate(first);
+    Steps(1);
+    for (auto* w : wheels) EXPECT_EQ(w->owner(), nullptr) << "the body went";
+    Rigidbody* second = car->AddComponent<Rigidbody>();
+    second->SetMass(800);
+    Steps(200);
+    for (auto* w : wheels) EXPECT_EQ(w->owner(), second);
+    EXPECT_NEAR(car->transform()->position().y, 0.5f, 0.05f);
+}
+
 TEST_F(PhysicsTest, WheelSubstepsBelongToTheirVehicleAlone) {
     Box("Ground", {0, -0.5f, 0}, {200, 1, 200});
     GameObject* alone = Ball("Alone", {50, 20, 0});
