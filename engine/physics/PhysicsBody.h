@@ -31,7 +31,11 @@ inline Quaternion FromBt(const btQuaternion& q) {
     return Quaternion(q.w(), q.x(), q.y(), q.z());
 }
 
+class TriangleGrid;
+
 struct PhysicsBody {
+    PhysicsBody();
+    ~PhysicsBody();
     enum class Kind { Dynamic, Static, Trigger };
     Kind kind = Kind::Static;
     Rigidbody* rigidbody = nullptr;    // Dynamic: the body; Trigger: the body it rides on, if any
@@ -42,6 +46,8 @@ struct PhysicsBody {
     std::vector<btScalar> meshVertices;
     std::vector<int> meshTriangles;
     std::unique_ptr<btCollisionObject> object;
+    // Static meshes: their triangles in world space for short rays, made at the first such ray.
+    std::unique_ptr<TriangleGrid> rayMesh;
     btRigidBody* rigid = nullptr;  // Dynamic only
 
     Vector3 com{0, 0, 0};  // Dynamic: centre of mass in the body object's local space

@@ -21,6 +21,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/RayGrid.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TriangleGrid.h"
 #include "engine/physics/WheelCollider.h"
 
 namespace engine {
@@ -381,6 +382,7 @@ void Rebuild(World& w, PhysicsBody& b) {
     b.rigid = nullptr;
     b.shapes.clear();
     b.mesh.reset();
+    b.rayMesh.reset();
     if (b.kind == PhysicsBody::Kind::Dynamic)
         BuildDynamic(w, b);
     else
@@ -433,6 +435,7 @@ void SyncStatic(World& w, PhysicsBody& b) {
     Quaternion q = t->rotation();
     if (p == b.writtenPosition && q == b.writtenRotation) return;
     b.object->setWorldTransform(PoseOf(*c));
+    b.rayMesh.reset();
     b.writtenPosition = p;
     b.writtenRotation = q;
     w.dynamics->updateSingleAabb(b.object.get());
@@ -1062,6 +1065,27 @@ void RefreshQueryLists(World& w) {
     }
 }
 
+// A short ray against a resting mesh through its own triangle grid, which finds what Bullet's walk of the
+// mesh's tree would; false leaves the mesh to Bullet (a long ray, or not a resting mesh).
+bool GridRay(PhysicsBody& b, const PhysicsWorld::RayQuery& q, const btVector3& from, const btVector3& to,
+             RayCollector& cb) {
+    if (b.kind != PhysicsBody::Kind::Static || !b.mesh || !b.object || b.colliders.empty()) return false;
+    if (!b.rayMesh) {
+        b.rayMesh = std::make_unique<detail::TriangleGrid>();
+        b.rayMesh->Build(b.meshVertices, b.meshTriangles, b.object->getWorldTransform());
+    }
+    if (!b.rayMesh->Covers(from, to)) return false;
+    if (&b == q.exclude || (b.layerBits & q.layerMask) == 0) return true;
+    float fraction = cb.m_closestHitFraction;
+    btVector3 normal;
+    if (!b.rayMesh->Cast(from, to, fraction, normal)) return true;
+    RaycastHit h;
+    h.distance = fraction * q.maxDistance;
+    h.normal = FromBt(normal);
+    cb.Offer(h, b.colliders.front());
+    return true;
+}
+
 // The ray against every body whose bounds it crosses, as Bullet's own world ray test does, but visiting
 // only the resting bodies filed near it, no kind the query cannot hit (the track's trigger boxes for a
 // wheel), and no body beyond the nearest hit so far.
@@ -1073,6 +1097,7 @@ void CastAlong(World& w, const PhysicsWorld::RayQuery& q, RayCollector& cb) {
         if (cb.m_closestHitFraction == 0) return;
         float enter = span.Enters(box);
         if (enter < 0 || enter > cb.m_closestHitFraction) return;
+        if (GridRay(*box.body, q, from, to, cb)) return;
         btCollisionObject* o = box.body->object.get();
         if (!cb.needsCollision(o->getBroadphaseHandle())) return;
         btCollisionWorld::rayTestSingle(fromT, toT, o, o->getCollisionShape(), o->getWorldTransform(), cb);
@@ -1105,6 +1130,8 @@ const std::vector<RaycastHit>& CastRay(const PhysicsWorld::RayQuery& q, bool all
 }  // namespace
 
 namespace detail {
+PhysicsBody::PhysicsBody() = default;
+PhysicsBody::~PhysicsBody() = default;
 Transform* PhysicsBody::anchor() const {
     return kind == Kind::Dynamic ? rigidbody->transform() : colliders.front()->transform();
 }

@@ -71,6 +71,16 @@ protected:
         g->AddComponent<Rigidbody>()->SetMass(mass);
         return g;
     }
+    // A flat square of ground, 20 m a side, as two triangles.
+    MeshCollider* FlatMesh() {
+        GameObject* g = GameObject::Create("Mesh", scene);
+        auto* mesh = g->AddComponent<MeshCollider>();
+        mesh->vertices = {{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}};
+        mesh->triangles = {0, 2, 1, 0, 3, 2};
+        g->SetActive(false);
+        g->SetActive(true);
+        return mesh;
+    }
     void Steps(int n) {
         for (int i = 0; i < n; ++i) PhysicsWorld::Step();
     }
@@ -319,12 +329,7 @@ TEST_F(PhysicsTest, LayerMatrixLetsBodiesPassThrough) {
 }
 
 TEST_F(PhysicsTest, TriangleMeshGroundHoldsBodiesAndTakesRays) {
-    GameObject* g = GameObject::Create("Mesh", scene);
-    auto* mesh = g->AddComponent<MeshCollider>();
-    mesh->vertices = {{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}};
-    mesh->triangles = {0, 2, 1, 0, 3, 2};
-    g->SetActive(false);
-    g->SetActive(true);
+    MeshCollider* mesh = FlatMesh();
     GameObject* ball = Ball("Ball", {0, 2, 0});
     Steps(120);
     EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.03f);
@@ -332,6 +337,22 @@ TEST_F(PhysicsTest, TriangleMeshGroundHoldsBodiesAndTakesRays) {
     ASSERT_TRUE(Physics::Raycast({3, 5, 3}, {0, -1, 0}, hit));
     EXPECT_EQ(hit.collider, mesh);
     EXPECT_NEAR(hit.point.y, 0, 1e-4f);
+}
+
+TEST_F(PhysicsTest, MovedMeshTakesShortRaysWhereItIsNow) {
+    MeshCollider* mesh = FlatMesh();
+    GameObject* g = mesh->gameObject();
+    Steps(1);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({3, 0.5f, 3}, {0, -1, 0}, hit, 1));
+    EXPECT_NEAR(hit.point.y, 0, 1e-4f);
+    g->transform()->SetPositionAndRotation({0, 2, 0}, math::Euler({20, 0, 0}));
+    Steps(1);
+    ASSERT_TRUE(Physics::Raycast({0, 2.5f, 0}, {0, -1, 0}, hit, 1));
+    EXPECT_EQ(hit.collider, mesh);
+    EXPECT_NEAR(hit.point.y, 2, 1e-4f);
+    EXPECT_NEAR(glm::dot(hit.normal, g->transform()->up()), 1, 1e-4f);
+    EXPECT_FALSE(Physics::Raycast({3, 0.5f, 3}, {0, -1, 0}, hit, 1)) << "the old place";
 }
 
 TEST_F(PhysicsTest, KinematicAndMasslessBodiesStayPut) {
