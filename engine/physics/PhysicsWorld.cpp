@@ -438,8 +438,11 @@ void SyncStatic(World& w, PhysicsBody& b) {
     b.rayMesh.reset();
     b.writtenPosition = p;
     b.writtenRotation = q;
+    // A body riding on a moving one never rests, so Bullet bounds it again itself before it looks for
+    // contacts; a resting one it leaves alone, so it is bounded here.
+    if (Moves(b)) return;
     w.dynamics->updateSingleAabb(b.object.get());
-    if (!Moves(b)) w.queryListsStale = true;
+    w.queryListsStale = true;
 }
 
 // Continuous detection sweeps a sphere a little smaller than the body's thinnest side along each
