@@ -69,13 +69,13 @@ Nearest FindNearest(Entry& e, const Vector3& p, const float* extents) {
 // The nearest polygon within `far` half extents, looked for first within the near ones: a polygon the
 // near box finds closer than anything outside that box can be is the one the far box would find too
 // (Detour measures a point over a polygon by its height less the climb), and costs far fewer polygons.
-Nearest FindNearestFar(Entry& e, const Vector3& p, const float* far) {
+Nearest FindNearestFar(Entry& e, const Vector3& p, const float* far, const float* near = kNearExtents) {
     Nearest n;
     const float c[3] = {p.x, p.y, p.z};
     bool over = false;
-    const bool inside = kNearExtents[0] <= far[0] && kNearExtents[1] <= far[1] && kNearExtents[2] <= far[2];
-    if (inside &&
-        dtStatusSucceed(e.query->findNearestPoly(c, kNearExtents, &S().filter, &n.ref, n.point, &over)) &&
+    const bool inside = near[0] <= far[0] && near[1] <= far[1] && near[2] <= far[2] &&
+                        (near[0] < far[0] || near[1] < far[1] || near[2] < far[2]);
+    if (inside && dtStatusSucceed(e.query->findNearestPoly(c, near, &S().filter, &n.ref, n.point, &over)) &&
         n.ref) {
         const dtMeshTile* tile = nullptr;
         const dtPoly* poly = nullptr;
@@ -87,7 +87,7 @@ Nearest FindNearestFar(Entry& e, const Vector3& p, const float* far) {
             const float h = std::fabs(dy) - climb;
             d = h > 0 ? h * h : 0;
         }
-        const float side = std::min(kNearExtents[0], kNearExtents[2]), up = kNearExtents[1];
+        const float side = std::min(near[0], near[2]), up = near[1];
         const float beyond =
             std::min({side * side, up * up, up > climb ? (up - climb) * (up - climb) : 0.0f});
         if (d < beyond) {
@@ -98,12 +98,13 @@ Nearest FindNearestFar(Entry& e, const Vector3& p, const float* far) {
     return FindNearest(e, p, far);
 }
 
-Nearest FindNearestAny(const Vector3& p, const float* extents) {
+// The nearest polygon of any mesh within `extents`; with `near`, looked for first within that smaller box.
+Nearest FindNearestAny(const Vector3& p, const float* extents, const float* near = nullptr) {
     Prune();
     Nearest best;
     float bestDist = 0;
     for (auto& e : S().entries) {
-        Nearest n = FindNearest(e, p, extents);
+        Nearest n = near ? FindNearestFar(e, p, extents, near) : FindNearest(e, p, extents);
         if (!n.entry) continue;
         const float d = glm::distance(p, Vector3(n.point[0], n.point[1], n.point[2]));
         if (!best.entry || d < bestDist) best = n, bestDist = d;
@@ -164,7 +165,9 @@ bool NavMesh::SamplePosition(const Vector3& position, NavMeshHit& hit, float max
     hit = {};
     if (!(maxDistance > 0)) return false;
     const float extents[3] = {maxDistance, maxDistance, maxDistance};
-    Nearest n = FindNearestAny(position, extents);
+    const float near[3] = {std::min(maxDistance, kNearExtents[0]), std::min(maxDistance, kNearExtents[1]),
+                           std::min(maxDistance, kNearExtents[2])};
+    Nearest n = FindNearestAny(position, extents, near);
     if (!n.entry) return false;
     const Vector3 p(n.point[0], n.point[1], n.point[2]);
     const float d = glm::distance(position, p);

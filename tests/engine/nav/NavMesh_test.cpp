@@ -209,3 +209,23 @@ TEST_F(NavMeshTest, CornersAskedFromThePlannedStartAreTheOnesAWalkFinds) {
     EXPECT_LT(glm::distance(corners.front(), ahead), 1.0f);
     EXPECT_FALSE(moved.cornersFromStart);
 }
+
+TEST_F(NavMeshTest, SamplesReachAsFarAsAskedAndNoFurther) {
+    const auto& wps = refs->tracks[0]->trackWaypointContainer->waypoints;
+    const engine::Vector3 road = Centre(*wps[4]);
+    engine::NavMeshHit onRoad;
+    ASSERT_TRUE(engine::NavMesh::SamplePosition(road, onRoad, 1));
+    struct Case {
+        float above, maxDistance;
+        bool found;
+    };
+    const Case cases[] = {{0.5f, 3, true}, {2.6f, 3, true}, {2.6f, 2, false}, {3.6f, 3, false}, {5, 8, true}};
+    for (const Case& c : cases) {
+        engine::NavMeshHit hit;
+        const engine::Vector3 p = onRoad.position + engine::Vector3(0, c.above, 0);
+        ASSERT_EQ(engine::NavMesh::SamplePosition(p, hit, c.maxDistance), c.found) << c.above << " up";
+        if (!c.found) continue;
+        EXPECT_NEAR(hit.distance, c.above, 0.05f) << c.above << " up";
+        EXPECT_LE(hit.distance, c.maxDistance);
+    }
+}
