@@ -178,7 +178,7 @@ bool ReadSource(std::span<const Vector3> vertices, std::span<const int> triangle
 
 using TileTriangles = std::map<std::pair<int, int>, std::vector<int>>;
 // Tiles are cut by at most this many threads, the calling one included.
-constexpr size_t kMaxBuildWorkers = 4;
+constexpr size_t kMaxBuildWorkers = 8;
 
 // Every tile in the map's order. Tiles only read the shared source, so a few workers cut them at once;
 // the result does not depend on how many.
