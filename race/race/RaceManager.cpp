@@ -256,8 +256,7 @@ std::vector<RaceManager_Section*> RaceManager::Return_Sections() const {
 engine::Task<void> RaceManager::UnloadAssetBundlesAsync(bool lowMemory) {
     CrashlyticsState(RACE_LOADING, "unloadingAssetBundles");
     progress1 = 0;
-    std::vector<std::string> names;
-    names = RaceGameplay_Manager::Return_AssetBundles_Unload(world);
+    std::vector<std::string> names = RaceGameplay_Manager::Return_AssetBundles_Unload(world);
     for (auto* s :
          {raceVisualsWorldManager.get(), raceVisualsCarModelManager.get(), raceAudioCarManager.get()})
         if (s)
@@ -281,12 +280,10 @@ engine::Task<void> RaceManager::LoadAssetBundlesAsync() {
     std::vector<std::pair<std::string, bool>> wanted = RaceGameplay_Manager::Return_AssetBundles(world);
     for (auto* s : Return_Sections())
         for (auto& pair : s->Return_AssetBundles(context_)) wanted.push_back(pair);
-    {
-        for (auto& [name, full] : wanted) {
-            if (AssetBundles_System::Return_IsAssetBundleLoaded(name)) continue;
-            loaders.push_back(std::make_unique<AssetBundles_System::AssetBundleLoader>());
-            loads.push_back(loaders.back()->Load_AssetBundle(name, full));
-        }
+    for (auto& [name, full] : wanted) {
+        if (AssetBundles_System::Return_IsAssetBundleLoaded(name)) continue;
+        loaders.push_back(std::make_unique<AssetBundles_System::AssetBundleLoader>());
+        loads.push_back(loaders.back()->Load_AssetBundle(name, full));
     }
     if (!loaders.empty()) {
         for (;;) {
@@ -360,11 +357,12 @@ engine::Task<void> RaceManager::CameraScanAsync() {
     const int delay = 30;
     // Everything the race can show is drawn once: car effects and models, the track scenes, the lens
     // effects and finally the rig's virtual cameras.
-    for (auto* s : {raceVisualsCarEffectsManager.get(), raceVisualsCarModelManager.get(),
-                    raceVisualsWorldManager.get(), raceCameraEffectsManager.get(), raceCameraManager.get()})
+    RaceManager_Section* const shown[] = {raceVisualsCarEffectsManager.get(),
+                                          raceVisualsCarModelManager.get(), raceVisualsWorldManager.get(),
+                                          raceCameraEffectsManager.get(), raceCameraManager.get()};
+    for (auto* s : shown)
         if (s) co_await s->WarmUpAsync(*this, delay);
-    for (auto* s : {raceVisualsCarEffectsManager.get(), raceVisualsCarModelManager.get(),
-                    raceVisualsWorldManager.get(), raceCameraEffectsManager.get(), raceCameraManager.get()})
+    for (auto* s : shown)
         if (s) s->WarmUpEnd();
     raceCameraManager->SetCamera_ToLookZones(false);
 }
