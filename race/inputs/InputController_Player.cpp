@@ -134,14 +134,8 @@ void InputController_Player::Brake_Step() {
         return;
     }
     const bool held = uiButtons_PressingLeftBrake || uiButtons_PressingRightBrake || pc_PressingBrake;
-    if (!held) {
-        manualBrakeTime = 0;
-        manualBrakeSpent_ = false;
-        inputs.brakeInput = 0;
-        return;
-    }
     const float speed = thisGameplayCar->Return_CurrentSpeed();
-    if (speed <= MANUAL_BRAKE_REARM_SPEED) {
+    if (!held || speed <= MANUAL_BRAKE_REARM_SPEED) {
         manualBrakeTime = 0;
         manualBrakeSpent_ = false;
         inputs.brakeInput = 0;
