@@ -63,9 +63,10 @@ int main(int argc, char** argv) {
                         setup.world.c_str(), chain.c_str(), setup.climate.c_str(), setup.gameMode.c_str());
             if (options.generatedScenes) content.UseGeneratedWorld(std::get<WorldSource>(source));
             RaceRunOutcome outcome = RaceRunner::Run(setup, options.verbose, options.quitAfter);
-            memory.Add(world, ProcessMemory::HeapInUse());
+            const size_t heap = ProcessMemory::HeapInUse();
+            memory.Add(world, heap);
             if (options.memoryCheck)
-                std::printf("  heap in use %.2f MB, resident %.1f MB\n", ProcessMemory::HeapInUse() / 1e6,
+                std::printf("  heap in use %.2f MB, resident %.1f MB\n", heap / 1e6,
                             ProcessMemory::Resident() / 1e6);
             if (!outcome.loaded) {
                 std::printf("  the race did not load (see the log)\n");
