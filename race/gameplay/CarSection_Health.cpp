@@ -29,11 +29,11 @@ Vector3 FlatDirection(const Vector3& v) {
 }  // namespace
 
 float CarSection_Health::MIN_DAMAGE_FORCE_CAR() {
-    return RaceGameplay_Config::instance ? RaceGameplay_Config::instance->crashDamage_Car_MinForce : 2.0f;
+    return RaceGameplay_Config::Current().crashDamage_Car_MinForce;
 }
 
 float CarSection_Health::MIN_DAMAGE_FORCE_WORLD() {
-    return RaceGameplay_Config::instance ? RaceGameplay_Config::instance->crashDamage_World_MinForce : 5.0f;
+    return RaceGameplay_Config::Current().crashDamage_World_MinForce;
 }
 
 void CarSection_Health::Initialize(bool _tutorial, float _maxHealth, float _currentHealthPercent,

@@ -12,35 +12,28 @@ ENGINE_REGISTER_AS(CarSkill, CarSkill_Active_Nitro, "Game.Race.Gameplay.CarSkill
 
 using engine::math::Clamp01;
 
-namespace {
-const RaceGameplay_Config& Config() {
-    static const RaceGameplay_Config defaults;
-    return RaceGameplay_Config::instance ? *RaceGameplay_Config::instance : defaults;
-}
-}  // namespace
-
 CarSkill_Active_Nitro::CarSkill_Active_Nitro() : alive_(std::make_shared<CarSkill_Active_Nitro*>(this)) {}
 
 float CarSkill_Active_Nitro::NITRO_BONUS_MAX_SPEED() {
-    return Config().nitroBoost_BonusMaxSpeed;
+    return RaceGameplay_Config::Current().nitroBoost_BonusMaxSpeed;
 }
 float CarSkill_Active_Nitro::MIN_NOS_CHARGE_TIME() {
-    return Config().nitroBoost_ChargeTime_Normal;
+    return RaceGameplay_Config::Current().nitroBoost_ChargeTime_Normal;
 }
 float CarSkill_Active_Nitro::MAX_NOS_CHARGE_TIME() {
-    return Config().nitroBoost_ChargeTime_Upgraded;
+    return RaceGameplay_Config::Current().nitroBoost_ChargeTime_Upgraded;
 }
 float CarSkill_Active_Nitro::MIN_NOS_CONSUME_TIME() {
-    return Config().nitroBoost_Duration_Normal;
+    return RaceGameplay_Config::Current().nitroBoost_Duration_Normal;
 }
 float CarSkill_Active_Nitro::MAX_NOS_CONSUME_TIME() {
-    return Config().nitroBoost_Duration_Upgraded;
+    return RaceGameplay_Config::Current().nitroBoost_Duration_Upgraded;
 }
 float CarSkill_Active_Nitro::MIN_NOS_BOOST_FORCE() {
-    return Config().nitroBoost_Force_Normal;
+    return RaceGameplay_Config::Current().nitroBoost_Force_Normal;
 }
 float CarSkill_Active_Nitro::MAX_NOS_BOOST_FORCE() {
-    return Config().nitroBoost_Force_Upgraded;
+    return RaceGameplay_Config::Current().nitroBoost_Force_Upgraded;
 }
 
 void CarSkill_Active_Nitro::Initialize(float _value, RaceGameplayCar_Controller* _car, bool _evo) {
@@ -137,7 +130,7 @@ void CarSkill_Active_Nitro::Set_HeavyNitroState(bool _temp) {
 
 void CarSkill_Active_Nitro::IncreaseNitro(float _value) {
     if (currentNitro >= current_nitroTotalValue) return;
-    if (car && !car->isPlayer) _value *= Config().nitroAIMultiplier;
+    if (car && !car->isPlayer) _value *= RaceGameplay_Config::Current().nitroAIMultiplier;
     const float before = currentNitro;
     currentNitro = std::clamp(currentNitro + _value, 0.0f, current_nitroTotalValue);
     if (before < MINIMUM_NITRO_NEEDED_TO_USE && currentNitro >= MINIMUM_NITRO_NEEDED_TO_USE)

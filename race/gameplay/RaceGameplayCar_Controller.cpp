@@ -25,11 +25,6 @@ constexpr int kWallLayer = 14;
 constexpr float kManualBrakeRate = 200;  // km/h per second
 constexpr float kDangerNear = 2, kDangerFar = 14.5f;
 
-const RaceGameplay_Config& Config() {
-    static const RaceGameplay_Config defaults;
-    return RaceGameplay_Config::instance ? *RaceGameplay_Config::instance : defaults;
-}
-
 // The skill class of a slot, found by its design name; none for a missing record or an unknown name.
 std::unique_ptr<CarSkill> MakeSkill(const RaceInitializeData_Car_Skill* record, const char* kind) {
     if (!record || record->skillName.empty()) return nullptr;
@@ -288,7 +283,7 @@ void RaceGameplayCar_Controller::TryToAddLap() {
 }
 
 void RaceGameplayCar_Controller::AddLap() {
-    if (Config().infiniteLoop) return;
+    if (RaceGameplay_Config::Current().infiniteLoop) return;
     const int L = currentLap - 1;
     if (L >= 0 && L < static_cast<int>(distanceScore_Current.size())) {
         const int slot = Return_CurrentTrackIndex();
@@ -367,7 +362,7 @@ void RaceGameplayCar_Controller::CollisionEnter(const engine::Collision& _collis
     if (wall) {
         touchingWall = true;
         if (_visualPos == "Ahead") {
-            const RaceGameplay_Config& config = Config();
+            const RaceGameplay_Config& config = RaceGameplay_Config::Current();
             if (isPlayer) Apply_Force_Percent(-config.wallCrashSpeedReduce.Evaluate(_hitForce));
             if (_hitForce > config.crashStiffnessMinCrashForce)
                 carSectionSteeringWheel.ApplyStiffness(config.crashStiffnessDuration,
@@ -459,7 +454,7 @@ float RaceGameplayCar_Controller::Return_InputValue_Brake() const {
 }
 
 float RaceGameplayCar_Controller::Return_ZoneWeight() const {
-    const RaceGameplay_Config& config = Config();
+    const RaceGameplay_Config& config = RaceGameplay_Config::Current();
     return Clamp01(nitroBoost ? config.kestrixBrakeWeight : config.kestrixBrakeWeightNitro);
 }
 
@@ -469,7 +464,7 @@ bool RaceGameplayCar_Controller::Return_ManualBrakeMode() const {
 
 float RaceGameplayCar_Controller::Return_RuntimeMaxSpeed() {
     float m = statMaxSpeed;
-    if (touchingWall) m -= m * Config().wallScrapeSpeedReductionPercent / 100;
+    if (touchingWall) m -= m * RaceGameplay_Config::Current().wallScrapeSpeedReductionPercent / 100;
     if (skillActiveA) m += skillActiveA->Return_BonusMaxSpeed();
     if (skillActiveB) m += skillActiveB->Return_BonusMaxSpeed();
     m += inputsMaxSpeed;

@@ -4,6 +4,11 @@
 
 ENGINE_REGISTER(engine::Object, RaceGameplay_Config)
 
+const RaceGameplay_Config& RaceGameplay_Config::Current() {
+    static const RaceGameplay_Config defaults;
+    return instance ? *instance : defaults;
+}
+
 void RaceGameplay_Config::Fields(engine::FieldVisitor& v) {
     v("infiniteLoop", infiniteLoop);
     v("gameplayCarPrefab", gameplayCarPrefab);

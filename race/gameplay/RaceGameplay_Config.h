@@ -11,6 +11,8 @@
 class RaceGameplay_Config : public engine::Object {
 public:
     static inline engine::Handle<RaceGameplay_Config> instance;
+    // The loaded configuration, or the built-in defaults while none is loaded.
+    static const RaceGameplay_Config& Current();
 
     bool infiniteLoop = false;
     engine::Handle<engine::GameObject> gameplayCarPrefab;

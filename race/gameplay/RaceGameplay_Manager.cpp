@@ -1,14 +1,12 @@
 #include "race/gameplay/RaceGameplay_Manager.h"
 
-#include "engine/bundles/TextAsset.h"
-#include "engine/core/JsonFields.h"
-#include "engine/core/Log.h"
-#include "engine/nav/NavMeshData.h"
-
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
 
+#include "engine/bundles/TextAsset.h"
+#include "engine/core/JsonFields.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -22,11 +20,6 @@
 #include "toolkit/sceneloader/SceneLoader_System.h"
 
 namespace {
-
-const RaceGameplay_Config& Config() {
-    static const RaceGameplay_Config defaults;
-    return RaceGameplay_Config::instance ? *RaceGameplay_Config::instance : defaults;
-}
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
@@ -182,7 +175,7 @@ void RaceGameplay_Manager::Step() {
 
 void RaceGameplay_Manager::Countdown_Step() {
     RaceGameplay_RuntimeData& rt = *runtimeData;
-    const RaceGameplay_Config& cfg = Config();
+    const RaceGameplay_Config& cfg = RaceGameplay_Config::Current();
     if (rt.countDownTimer <= 0) return;
     if (rt.countDownTimer == cfg.initialCountdownTime) {
         onInitialCountdownStartAction.Invoke();
@@ -208,7 +201,7 @@ void RaceGameplay_Manager::EndCountdown() {
 
 void RaceGameplay_Manager::OnPause(bool isPaused) {
     if (!isPaused || runtimeData->countDownTimer <= 0) return;
-    stepRaceCountdownTimerAction.Invoke(Config().initialCountdownTime, 0);
+    stepRaceCountdownTimerAction.Invoke(RaceGameplay_Config::Current().initialCountdownTime, 0);
     EndCountdown();
     Set_TimeScale(1);
 }
@@ -396,7 +389,7 @@ void RaceGameplay_Manager::CloseFinishStart() {
 void RaceGameplay_Manager::CloseFinish_Step() {
     RaceGameplay_RuntimeData& rt = *runtimeData;
     if (!rt.inFinishCamera) return;
-    const engine::AnimationCurve& curve = Config().timeScaleCurve;
+    const engine::AnimationCurve& curve = RaceGameplay_Config::Current().timeScaleCurve;
     rt.finishCameraTimer += engine::Time::fixedDeltaTime();
     if (rt.finishCameraTimer < LastKeyTime(curve)) {
         Set_TimeScale(curve.Evaluate(rt.finishCameraTimer));
@@ -410,7 +403,7 @@ void RaceGameplay_Manager::CloseFinish_Step() {
 void RaceGameplay_Manager::GameplaySlowdown_Step() {
     RaceGameplay_RuntimeData& rt = *runtimeData;
     if (!rt.gameplaySlowdownActive) return;
-    const engine::AnimationCurve& curve = Config().gameplaySlowdownCurve;
+    const engine::AnimationCurve& curve = RaceGameplay_Config::Current().gameplaySlowdownCurve;
     rt.Increase_GameplaySlowdownTimer();
     if (rt.gameplaySlowdownTimer < LastKeyTime(curve)) {
         Set_TimeScale(curve.Evaluate(rt.gameplaySlowdownTimer));

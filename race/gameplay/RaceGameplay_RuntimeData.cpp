@@ -27,8 +27,7 @@ void RaceGameplay_RuntimeData::ResetData() {
     endCars.clear();
     playerReachedEnd = false;
     playerReachedEndTime = 0;
-    countDownTimer = RaceGameplay_Config::instance ? RaceGameplay_Config::instance->initialCountdownTime
-                                                   : RaceGameplay_Config().initialCountdownTime;
+    countDownTimer = RaceGameplay_Config::Current().initialCountdownTime;
 }
 
 void RaceGameplay_RuntimeData::Remove_RacingCars(RaceGameplayCar_Controller* car) {
