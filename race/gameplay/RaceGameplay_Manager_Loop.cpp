@@ -9,6 +9,6 @@ void RaceGameplay_Manager_Loop::Initialize(const std::string& gameMode, int, con
                                            const std::vector<int32_t>& tracks, bool mirror,
                                            const std::vector<int32_t>& _pointsToGetStars,
                                            const std::vector<uint8_t>& inverse) {
-    InitializeRace(gameMode, world, tracks, mirror, _pointsToGetStars, inverse);
-    onInitializeGameModeAction.Invoke(gameMode);
+    // The plain race start: none of the race mode's own set-up.
+    RaceGameplay_Manager::Initialize(gameMode, 0, world, tracks, mirror, _pointsToGetStars, inverse);
 }
