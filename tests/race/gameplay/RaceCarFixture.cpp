@@ -1,7 +1,6 @@
 #include "tests/race/gameplay/RaceCarFixture.h"
 
 #include "content/testracecar/TestRaceCar.h"
-
 #include "engine/core/SceneFile.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -31,7 +30,15 @@ engine::BoxCollider* AddTriggerBox(GameObject* g, Vector3 size) {
 
 }  // namespace
 
-std::unique_ptr<GameObject> RaceCarFixture::BuildRaceCarTemplate() { return TestRaceCar::BuildTemplate(); }
+std::unique_ptr<GameObject> RaceCarFixture::BuildRaceCarTemplate() {
+    return TestRaceCar::BuildTemplate();
+}
+
+void RaceCarFixture::SeparateRaceLayers() {
+    for (int layer = 0; layer < 32; ++layer)
+        if (layer != 7 && layer != 8) engine::Physics::IgnoreLayerCollision(9, layer);
+    engine::Physics::IgnoreLayerCollision(11, 11);
+}
 
 void RaceCarFixture::SetUp() {
     EngineTest::SetUp();
@@ -45,10 +52,7 @@ void RaceCarFixture::SetUp() {
     RaceGameplay_Config::instance = config.get();
     runtime = std::make_unique<RaceGameplay_RuntimeData>();
     runtime->raceStarted = true;
-    // Slipstream boxes only meet car bodies; zone and waypoint boxes only meet car bodies too.
-    for (int layer = 0; layer < 32; ++layer)
-        if (layer != 7 && layer != 8) engine::Physics::IgnoreLayerCollision(9, layer);
-    engine::Physics::IgnoreLayerCollision(11, 11);
+    SeparateRaceLayers();
     GameObject* holder = GameObject::Create("Gameplay", scene);
     refs = holder->AddComponent<RaceGameplay_SceneReferences>();
     RaceGameplay_SceneReferences::instance = refs;

@@ -35,6 +35,8 @@ public:
     // The test car's template with the race car in place of the physics car, its slipstream box and its
     // track-zone trigger.
     static std::unique_ptr<engine::GameObject> BuildRaceCarTemplate();
+    // Slipstream boxes meet only car bodies, and zone boxes never meet each other.
+    static void SeparateRaceLayers();
 
 protected:
     static constexpr float kSpacing = 20;

@@ -69,9 +69,7 @@ void RaceFixture::SetUp() {
     RaceGameplay_Config::instance = gameplayConfig.get();
     RaceInputs_Config::instance = inputsConfig.get();
     carTemplate = RaceCarFixture::BuildRaceCarTemplate();
-    for (int layer = 0; layer < 32; ++layer)
-        if (layer != 7 && layer != 8) engine::Physics::IgnoreLayerCollision(9, layer);
-    engine::Physics::IgnoreLayerCollision(11, 11);
+    RaceCarFixture::SeparateRaceLayers();
     RaceInputFeedbackData::automaticBrake = true;
     RaceInputFeedbackData::gameplayInputMode = 0;
 }
