@@ -181,8 +181,7 @@ void CarVisualsModel_Controller::InitialAnimation_Activate() {
 void CarVisualsModel_Controller::InitialAnimation_Step() {
     if (!initialDriftActive) return;
     const float t = initialDriftTimer;
-    VisualCarModel_Wheel* wheels[] = {rearLeftWheel.get(), rearRightWheel.get(), frontLeftWheel.get(),
-                                      frontRightWheel.get()};
+    const auto wheels = Wheels();
     if (t >= fakeWheelStart && !doneFakeWheelStart) {
         doneFakeWheelStart = true;
         for (auto* w : wheels)
@@ -333,37 +332,46 @@ void CarVisualsModel_Controller::ModelEnableState_AO() {
     UpdateModelEnableState();
 }
 
-std::vector<engine::Renderer*> CarVisualsModel_Controller::WheelRenderers() const {
+std::array<engine::Renderer*, 8> CarVisualsModel_Controller::WheelRenderers() const {
     return {frontLeftWheelHighRenderer.get(), frontRightWheelHighRenderer.get(),
             rearLeftWheelHighRenderer.get(),  rearRightWheelHighRenderer.get(),
             frontLeftWheelLowRenderer.get(),  frontRightWheelLowRenderer.get(),
             rearLeftWheelLowRenderer.get(),   rearRightWheelLowRenderer.get()};
 }
 
-std::vector<engine::Transform*> CarVisualsModel_Controller::BodyLevels() const {
+std::array<engine::Renderer*, 5> CarVisualsModel_Controller::BodyRenderers() const {
+    return {bodyLOD0Renderer.get(), bodyLOD1Renderer.get(), bodyLOD2Renderer.get(), bodyLOD3Renderer.get(),
+            bodyLOD4Renderer.get()};
+}
+
+std::array<engine::Transform*, 5> CarVisualsModel_Controller::BodyLevels() const {
     return {bodyLOD0.get(), bodyLOD1.get(), bodyLOD2.get(), bodyLOD3.get(), bodyLOD4.get()};
+}
+
+std::array<engine::Transform*, 5> CarVisualsModel_Controller::TiltingBodies() const {
+    return {bodyLOD0.get(), bodyLOD1.get(), bodyLOD2.get(), bodyLOD3.get(), nitroBody.get()};
+}
+
+std::array<VisualCarModel_Wheel*, 4> CarVisualsModel_Controller::Wheels() const {
+    return {rearLeftWheel.get(), rearRightWheel.get(), frontLeftWheel.get(), frontRightWheel.get()};
 }
 
 void CarVisualsModel_Controller::UpdateModelEnableState() {
     const bool all = modelEnableState_All;
-    EnableRenderer(bodyLOD0Renderer.get(),
-                   all && lodInfoListener && !lodInfoListener->Return_IsLODDowngraded());
-    for (engine::Renderer* r :
-         {bodyLOD1Renderer.get(), bodyLOD2Renderer.get(), bodyLOD3Renderer.get(), bodyLOD4Renderer.get()})
-        EnableRenderer(r, all);
+    const auto bodies = BodyRenderers();
+    EnableRenderer(bodies[0], all && lodInfoListener && !lodInfoListener->Return_IsLODDowngraded());
+    for (size_t i = 1; i < bodies.size(); ++i) EnableRenderer(bodies[i], all);
     EnableRenderer(bodyShadowMesh.get(), false);
     EnableRenderer(aoMesh.get(), all && modelEnableState_AO);
     for (auto& r : nitroBodyRenderer) EnableRenderer(r.get(), all && raceCar && modelEnableState_NitroBody);
-    const std::vector<engine::Renderer*> wheels = WheelRenderers();
+    const auto wheels = WheelRenderers();
     for (size_t i = 0; i < wheels.size(); ++i)
         EnableRenderer(wheels[i], all && (i < 4) == modelEnableState_HighWheel);
 }
 
 void CarVisualsModel_Controller::UpdateCastShadows() {
     using M = engine::ShadowCastingMode;
-    for (engine::Renderer* r : {bodyLOD0Renderer.get(), bodyLOD1Renderer.get(), bodyLOD2Renderer.get(),
-                                bodyLOD3Renderer.get(), bodyLOD4Renderer.get()})
-        Cast(r, M::On);
+    for (engine::Renderer* r : BodyRenderers()) Cast(r, M::On);
     for (engine::Renderer* r : WheelRenderers()) Cast(r, M::Off);
     Cast(bodyShadowMesh.get(), M::ShadowsOnly);
     Cast(aoMesh.get(), M::Off);
@@ -380,9 +388,9 @@ void CarVisualsModel_Controller::Enable_Shadows(bool enable) {
     if (enable == shadowsEnabled) return;
     const auto mode = enable ? engine::ShadowCastingMode::On : engine::ShadowCastingMode::Off;
     for (engine::Renderer* r : WheelRenderers()) Cast(r, mode);
-    for (engine::Renderer* r :
-         {bodyLOD1Renderer.get(), bodyLOD2Renderer.get(), bodyLOD3Renderer.get(), bodyLOD4Renderer.get()})
-        Cast(r, mode);
+    // The top level keeps its shadow: only the farther levels follow the distance.
+    const auto bodies = BodyRenderers();
+    for (size_t i = 1; i < bodies.size(); ++i) Cast(bodies[i], mode);
     shadowsEnabled = enable;
 }
 
@@ -497,22 +505,19 @@ void CarVisualsModel_Controller::FakeDrift_Step(bool visualLogic) {
 
 void CarVisualsModel_Controller::BodyRotate_Z(float z) {
     const float x = bodyLOD0 ? bodyLOD0->localEulerAngles().x : 0;
-    for (engine::Transform* t :
-         {bodyLOD0.get(), bodyLOD1.get(), bodyLOD2.get(), bodyLOD3.get(), nitroBody.get()})
+    for (engine::Transform* t : TiltingBodies())
         if (t) t->SetLocalEulerAngles({x, 0, z});
 }
 
 void CarVisualsModel_Controller::BodyRotate_X(float x) {
     const engine::Vector3 e = bodyLOD0 ? bodyLOD0->localEulerAngles() : engine::Vector3(0);
-    for (engine::Transform* t :
-         {bodyLOD0.get(), bodyLOD1.get(), bodyLOD2.get(), bodyLOD3.get(), nitroBody.get()})
+    for (engine::Transform* t : TiltingBodies())
         if (t) t->SetLocalEulerAngles({x, e.y, e.z});
 }
 
 void CarVisualsModel_Controller::Wheels_Step(bool visualLogic) {
     if (!visualLogic) return;
-    for (VisualCarModel_Wheel* w :
-         {rearLeftWheel.get(), rearRightWheel.get(), frontLeftWheel.get(), frontRightWheel.get()}) {
+    for (VisualCarModel_Wheel* w : Wheels()) {
         if (!w) continue;
         w->FakeWheelSpin_Step();
         w->WheelAlign_Step();

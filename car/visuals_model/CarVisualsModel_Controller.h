@@ -3,6 +3,7 @@
 // car's events into looks (pose, lights, brake pitch, drift yaw and tilt, nitro glow, burn and respawn
 // flash, mirror, wheel detail and shadows by level of detail). It knows nothing of races.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -178,8 +179,13 @@ private:
     };
     WheelPair Pair(int type) const;
     void CopyHighToLow(const WheelPair& p);
-    std::vector<engine::Renderer*> WheelRenderers() const;
-    std::vector<engine::Transform*> BodyLevels() const;
+    // Fixed lists, so the per-frame enable and shadow passes allocate nothing.
+    std::array<engine::Renderer*, 8> WheelRenderers() const;
+    std::array<engine::Renderer*, 5> BodyRenderers() const;
+    std::array<engine::Transform*, 5> BodyLevels() const;
+    // The bodies that lean with drift tilt and brake pitch (the farthest level is left as it is).
+    std::array<engine::Transform*, 5> TiltingBodies() const;
+    std::array<VisualCarModel_Wheel*, 4> Wheels() const;
     void UpdateLightMaterials();
     void FakeDrift_Step(bool visualLogic);
     void Wheels_Step(bool visualLogic);
