@@ -106,15 +106,25 @@ bool CarVisualsEffects_Controller::BuildEffects() {
     return true;
 }
 
-std::vector<CarVisualsEffectsWheel_Controller*> CarVisualsEffects_Controller::Wheels(
-    std::initializer_list<int> order) const {
-    // 0 rear right, 1 rear left, 2 front right, 3 front left.
-    CarVisualsEffectsWheel_Controller* byType[4] = {rearRightWheel.get(), rearLeftWheel.get(),
-                                                    frontRightWheel.get(), frontLeftWheel.get()};
-    std::vector<CarVisualsEffectsWheel_Controller*> out;
+CarVisualsEffectsWheel_Controller* CarVisualsEffects_Controller::WheelOf(int type) const {
+    switch (type) {
+        case 0:
+            return rearRightWheel.get();
+        case 1:
+            return rearLeftWheel.get();
+        case 2:
+            return frontRightWheel.get();
+        case 3:
+            return frontLeftWheel.get();
+        default:
+            return nullptr;
+    }
+}
+
+template <class F>
+void CarVisualsEffects_Controller::ForEachWheel(std::initializer_list<int> order, F f) const {
     for (int t : order)
-        if (byType[t]) out.push_back(byType[t]);
-    return out;
+        if (CarVisualsEffectsWheel_Controller* w = WheelOf(t)) f(w);
 }
 
 void CarVisualsEffects_Controller::Initialize(bool _isPlayer, engine::Transform* front,
@@ -129,15 +139,14 @@ void CarVisualsEffects_Controller::Initialize(bool _isPlayer, engine::Transform*
     if (carParticles_Nitro) carParticles_Nitro->Initialize(nitroPivots);
     if (carParticles_Rain) carParticles_Rain->Initialize(isPlayer);
     if (carParticles_Snow) carParticles_Snow->Initialize(isPlayer);
-    const uint8_t types[4] = {0, 1, 2, 3};
     for (int t : {1, 0, 3, 2}) {
-        for (CarVisualsEffectsWheel_Controller* w : Wheels({t})) {
+        if (CarVisualsEffectsWheel_Controller* w = WheelOf(t)) {
             w->Set_VisualCarEffects(this);
-            w->Set_WheelType(types[t]);
+            w->Set_WheelType(static_cast<uint8_t>(t));
             w->Set_SkidmarkManager(RCC_SkidmarksManager::instance.get());
         }
     }
-    for (CarVisualsEffectsWheel_Controller* w : Wheels({1, 0, 3, 2})) w->Initialize(rainMods);
+    ForEachWheel({1, 0, 3, 2}, [&](CarVisualsEffectsWheel_Controller* w) { w->Initialize(rainMods); });
 }
 
 void CarVisualsEffects_Controller::Step() {
@@ -146,10 +155,10 @@ void CarVisualsEffects_Controller::Step() {
 
 void CarVisualsEffects_Controller::FixedStep() {
     if (currentLODLevel > 3) return;
-    for (CarVisualsEffectsWheel_Controller* w : Wheels({1, 0, 3, 2})) {
+    ForEachWheel({1, 0, 3, 2}, [](CarVisualsEffectsWheel_Controller* w) {
         w->Skidmark_Step();
         w->WheelParticles_Step();
-    }
+    });
 }
 
 void CarVisualsEffects_Controller::StepCoordinates(engine::Vector3 position, engine::Vector3 euler) {
@@ -209,16 +218,16 @@ void CarVisualsEffects_Controller::OnStopDraft() {
 
 void CarVisualsEffects_Controller::OnCarDeathA() {
     if (carParticles_Destroy) carParticles_Destroy->Play();
-    for (CarVisualsEffectsWheel_Controller* w : Wheels({3, 2, 1, 0})) w->Clear();
+    ForEachWheel({3, 2, 1, 0}, [](CarVisualsEffectsWheel_Controller* w) { w->Clear(); });
     if (carParticles_Draft) carParticles_Draft->Clear();
     if (carParticles_Brake) carParticles_Brake->Clear();
     if (carEffects_Flares) carEffects_Flares->Clear();
     if (carParticles_Nitro) carParticles_Nitro->Clear();
-    for (CarVisualsEffectsWheel_Controller* w : Wheels({3, 2, 1, 0})) w->OnCarDeath();
+    ForEachWheel({3, 2, 1, 0}, [](CarVisualsEffectsWheel_Controller* w) { w->OnCarDeath(); });
 }
 
 void CarVisualsEffects_Controller::OnRespawn() {
-    for (CarVisualsEffectsWheel_Controller* w : Wheels({3, 2, 1, 0})) w->OnRespawn();
+    ForEachWheel({3, 2, 1, 0}, [](CarVisualsEffectsWheel_Controller* w) { w->OnRespawn(); });
 }
 
 void CarVisualsEffects_Controller::OnNitro(bool on) {
@@ -252,7 +261,7 @@ void CarVisualsEffects_Controller::OnSpecialEffect(const std::vector<std::string
     snow = std::find(names.begin(), names.end(), "Snow") != names.end();
     if (carParticles_Rain) carParticles_Rain->OnSpecialEffect(rain);
     if (carParticles_Snow) carParticles_Snow->OnSpecialEffect(snow);
-    for (CarVisualsEffectsWheel_Controller* w : Wheels({3, 2, 1, 0})) w->RainMode(rain);
+    ForEachWheel({3, 2, 1, 0}, [&](CarVisualsEffectsWheel_Controller* w) { w->RainMode(rain); });
 }
 
 void CarVisualsEffects_Controller::Deactivate() {
@@ -265,7 +274,7 @@ void CarVisualsEffects_Controller::Deactivate() {
     if (carParticles_Rain) carParticles_Rain->Clear();
     if (carParticles_Snow) carParticles_Snow->Clear();
     if (carParticles_WheelsContainer) carParticles_WheelsContainer->Clear();
-    for (CarVisualsEffectsWheel_Controller* w : Wheels({3, 2, 1, 0})) w->Deactivate();
+    ForEachWheel({3, 2, 1, 0}, [](CarVisualsEffectsWheel_Controller* w) { w->Deactivate(); });
     if (carParticles_Nitro) carParticles_Nitro->Clear();
     GameObjectPool_System::SendBackToGameObjectPool(this);
 }
@@ -326,9 +335,8 @@ void CarVisualsEffects_Controller::StopEffects() {
 }
 
 engine::Transform* CarVisualsEffects_Controller::Return_WheelHigh(uint8_t type) const {
-    std::vector<CarVisualsEffectsWheel_Controller*> w =
-        type < 4 ? Wheels({type}) : std::vector<CarVisualsEffectsWheel_Controller*>{};
-    return w.empty() ? nullptr : w[0]->transform();
+    CarVisualsEffectsWheel_Controller* w = WheelOf(type);
+    return w ? w->transform() : nullptr;
 }
 
 engine::Vector3 CarVisualsEffects_Controller::Return_WheelPosition(uint8_t type) const {

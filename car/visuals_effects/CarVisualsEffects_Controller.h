@@ -4,6 +4,7 @@
 // braking, teleport, lights, detail level, weather) into particles, flares, lights and skid marks.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,11 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 
 private:
-    std::vector<CarVisualsEffectsWheel_Controller*> Wheels(std::initializer_list<int> order) const;
+    // The wheel of a type (0 rear right, 1 rear left, 2 front right, 3 front left), or null.
+    CarVisualsEffectsWheel_Controller* WheelOf(int type) const;
+    // Calls `f` on every present wheel, in the given order of types; nothing is allocated, as the
+    // fixed step walks the wheels of every car.
+    template <class F>
+    void ForEachWheel(std::initializer_list<int> order, F f) const;
     engine::Task<void> EffectsLoop();
 };
