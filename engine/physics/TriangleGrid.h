@@ -4,8 +4,9 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include <cstdint>
 #include <vector>
+
+#include "engine/physics/GroundCells.h"
 
 namespace engine::detail {
 
@@ -23,8 +24,7 @@ public:
     bool Cast(const btVector3& from, const btVector3& to, float& fraction, btVector3& normal);
 
 private:
-    int CellX(float x) const;
-    int CellZ(float z) const;
+    GroundCells::Span SpanOfRay(const btVector3& from, const btVector3& to) const;
 
     bool built_ = false;
     struct Triangle {
@@ -33,12 +33,8 @@ private:
         float minX, maxX, minZ, maxZ;
     };
     std::vector<Triangle> triangles_;
-    std::vector<int> cellStart_, cellItems_;  // cell c holds cellItems_[cellStart_[c] .. cellStart_[c + 1])
-    std::vector<int> large_;                  // triangles too large to file, tested by every ray
-    std::vector<uint32_t> stamp_;             // the last query that tested each triangle
-    uint32_t query_ = 0;
-    float minX_ = 0, minZ_ = 0, cell_ = 1;
-    int nx_ = 0, nz_ = 0;
+    std::vector<int> large_;  // triangles too large to file, tested by every ray
+    GroundCells cells_;
 };
 
 }  // namespace engine::detail

@@ -1,0 +1,54 @@
+#include "engine/physics/GroundCells.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::detail {
+
+int GroundCells::CellX(float x) const {
+    return std::clamp(static_cast<int>(std::floor((x - minX_) / cell_)), 0, nx_ - 1);
+}
+int GroundCells::CellZ(float z) const {
+    return std::clamp(static_cast<int>(std::floor((z - minZ_) / cell_)), 0, nz_ - 1);
+}
+
+void GroundCells::Lay(float minX, float maxX, float minZ, float maxZ, float minCell, int maxPerSide) {
+    minX_ = minX;
+    minZ_ = minZ;
+    cell_ = std::max(minCell, std::max(maxX - minX, maxZ - minZ) / maxPerSide);
+    nx_ = std::min(maxPerSide, static_cast<int>((maxX - minX) / cell_) + 1);
+    nz_ = std::min(maxPerSide, static_cast<int>((maxZ - minZ) / cell_) + 1);
+    cellStart_.clear();
+    cellItems_.clear();
+}
+
+void GroundCells::Clear() {
+    cellStart_.clear();
+    cellItems_.clear();
+    stamp_.clear();
+    nx_ = nz_ = 0;
+}
+
+GroundCells::Span GroundCells::SpanOf(float minX, float maxX, float minZ, float maxZ) const {
+    return {CellX(minX), CellX(maxX), CellZ(minZ), CellZ(maxZ)};
+}
+
+void GroundCells::File(const std::vector<Span>& spans) {
+    stamp_.assign(spans.size(), query_);
+    std::vector<int> counts(static_cast<size_t>(nx_ * nz_) + 1, 0);
+    for (const Span& s : spans)
+        for (int z = s.z0; z <= s.z1; ++z)
+            for (int x = s.x0; x <= s.x1; ++x) ++counts[static_cast<size_t>(z * nx_ + x) + 1];
+    for (size_t c = 1; c < counts.size(); ++c) counts[c] += counts[c - 1];
+    cellStart_ = counts;
+    cellItems_.resize(static_cast<size_t>(counts.back()));
+    for (size_t i = 0; i < spans.size(); ++i) {
+        const Span& s = spans[i];
+        for (int z = s.z0; z <= s.z1; ++z)
+            for (int x = s.x0; x <= s.x1; ++x)
+                cellItems_[static_cast<size_t>(counts[static_cast<size_t>(z * nx_ + x)]++)] =
+                    static_cast<int>(i);
+    }
+}
+
+}  // namespace engine::detail
