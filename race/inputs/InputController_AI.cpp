@@ -22,11 +22,6 @@ using engine::Vector3;
 
 namespace {
 
-const RaceGameplay_Config& GameplayConfig() {
-    static const RaceGameplay_Config defaults;
-    return RaceGameplay_Config::instance ? *RaceGameplay_Config::instance : defaults;
-}
-
 bool Finite(const Vector3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
@@ -47,7 +42,7 @@ void InputController_AI::Initialize(RaceGameplayCar_Controller* car, const std::
     if (!waypointsContainer)
         waypointsContainer = race_lookup::Return_Waypoints(car->Return_CurrentTrackIndex());
     inputsConfig = &RaceInputs_Config::Current();
-    raceVariablesConfig = &GameplayConfig();
+    raceVariablesConfig = &RaceGameplay_Config::Current();
     if (GameplayCar_Wheel* wheel = car->FrontLeftWheelCollider.get())
         frontOffset_ = thisGameplayCarTransform->InverseTransformPoint(wheel->transform()->position()).z;
     PickNoiseCurve();
