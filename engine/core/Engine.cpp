@@ -16,7 +16,7 @@ struct EngineState {
     std::vector<Component*> tracked;  // creation order; holes are compacted after each frame
     size_t holes = 0;
     std::vector<Handle<Object>> destroyQueue;
-    Event<> input, physics, render, endOfFrame, shutdown;
+    Event<> input, fixedStart, physics, render, endOfFrame, shutdown;
     std::chrono::steady_clock::time_point last;
 };
 EngineState& S() {
@@ -76,6 +76,7 @@ void Engine::Shutdown() {
     Compact();
     s.shutdown.Invoke();
     s.input.Clear();
+    s.fixedStart.Clear();
     s.physics.Clear();
     s.render.Clear();
     s.endOfFrame.Clear();
@@ -92,6 +93,7 @@ void Engine::RunFrame() {
     SceneManager::ProcessPending();
     for (int i = 0; i < steps; ++i) {
         Time::BeginFixedStep();
+        s.fixedStart.Invoke();
         ForLive([](Component& c) { c.FixedUpdate(); });
         s.physics.Invoke();
         Time::EndFixedStep();
@@ -128,6 +130,7 @@ bool Engine::RunUntil(const std::function<bool()>& done, int maxFrames) {
 }
 
 Event<>& Engine::inputStep() { return S().input; }
+Event<>& Engine::fixedStepStart() { return S().fixedStart; }
 Event<>& Engine::physicsStep() { return S().physics; }
 Event<>& Engine::renderStep() { return S().render; }
 Event<>& Engine::endOfFrame() { return S().endOfFrame; }
