@@ -25,7 +25,7 @@ void GroundCells::Lay(float minX, float maxX, float minZ, float maxZ, float minC
 void GroundCells::Clear() {
     cellStart_.clear();
     cellItems_.clear();
-    stamp_.clear();
+    corners_.clear();
     nx_ = nz_ = 0;
 }
 
@@ -34,7 +34,9 @@ GroundCells::Span GroundCells::SpanOf(float minX, float maxX, float minZ, float 
 }
 
 void GroundCells::File(const std::vector<Span>& spans) {
-    stamp_.assign(spans.size(), query_);
+    corners_.clear();
+    corners_.reserve(spans.size());
+    for (const Span& s : spans) corners_.push_back({s.x0, s.z0});
     std::vector<int> counts(static_cast<size_t>(nx_ * nz_) + 1, 0);
     for (const Span& s : spans)
         for (int z = s.z0; z <= s.z1; ++z)

@@ -26,20 +26,18 @@ public:
     // Files item i in the cells of spans[i], in item order within each cell.
     void File(const std::vector<Span>& spans);
 
-    // Calls f(item) on every item filed in the span's cells, each once. The grid must not be empty.
+    // Calls f(item) on every item filed in the span's cells, each once, in the order the cells are walked
+    // (rows of x within z), at the first cell of the span it is filed in. Changes nothing, so queries may
+    // run on several threads at once. The grid must not be empty.
     template <class F>
-    void Visit(const Span& s, F&& f) {
-        if (++query_ == 0) {  // wrapped: no stamp may look like this query's
-            std::fill(stamp_.begin(), stamp_.end(), 0u);
-            query_ = 1;
-        }
+    void Visit(const Span& s, F&& f) const {
         for (int z = s.z0; z <= s.z1; ++z)
             for (int x = s.x0; x <= s.x1; ++x) {
                 const size_t cell = static_cast<size_t>(z * nx_ + x);
                 for (int k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) {
                     const int i = cellItems_[static_cast<size_t>(k)];
-                    if (stamp_[static_cast<size_t>(i)] == query_) continue;
-                    stamp_[static_cast<size_t>(i)] = query_;
+                    const Corner& c = corners_[static_cast<size_t>(i)];
+                    if (x != std::max(c.x, s.x0) || z != std::max(c.z, s.z0)) continue;  // met it before
                     f(i);
                 }
             }
@@ -50,8 +48,10 @@ private:
     int CellZ(float z) const;
 
     std::vector<int> cellStart_, cellItems_;  // cell c holds cellItems_[cellStart_[c] .. cellStart_[c + 1])
-    std::vector<uint32_t> stamp_;             // the last query that visited each item
-    uint32_t query_ = 0;
+    struct Corner {
+        int x, z;
+    };
+    std::vector<Corner> corners_;  // each item's first cell
     float minX_ = 0, minZ_ = 0, cell_ = 1;
     int nx_ = 0, nz_ = 0;
 };

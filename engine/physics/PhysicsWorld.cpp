@@ -72,6 +72,7 @@ struct World {
     double wheelSeconds = 0;
     std::vector<RaycastHit> rayHits;     // scratch of the ray queries
     std::vector<PhysicsBody*> vehicles;  // bodies on wheels in this step
+    std::vector<std::pair<const Rigidbody*, int>> wheelsPerOwner;  // scratch of the step's sync
     // What ray queries look at (see RefreshQueryLists).
     detail::RayGrid solids, triggers;
     std::vector<detail::RayGrid::Entry> moving;
@@ -548,9 +549,26 @@ void Prepare(World& w, bool poses) {
             SyncStatic(w, b);
     }
     if (poses) {
+        // How many wheels share each wheel's body. While the wheels look for their bodies again, each counts
+        // the others as they stand at its turn; otherwise the count is made once per body.
+        std::vector<std::pair<const Rigidbody*, int>>& counts = w.wheelsPerOwner;
+        counts.clear();
+        if (!w.wheelOwnersStale)
+            for (WheelCollider* wc : w.wheels) {
+                auto it = std::find_if(counts.begin(), counts.end(),
+                                       [&](const auto& c) { return c.first == wc->owner(); });
+                if (it == counts.end())
+                    counts.push_back({wc->owner(), 1});
+                else
+                    ++it->second;
+            }
         for (WheelCollider* wc : w.wheels) {
             int n = 0;
-            for (WheelCollider* o : w.wheels) n += o->owner() == wc->owner() ? 1 : 0;
+            if (w.wheelOwnersStale)
+                for (WheelCollider* o : w.wheels) n += o->owner() == wc->owner() ? 1 : 0;
+            else
+                n = std::find_if(counts.begin(), counts.end(),
+                                 [&](const auto& c) { return c.first == wc->owner(); })->second;
             wc->Prepare(n, w.wheelOwnersStale);
         }
         w.wheelOwnersStale = false;
@@ -1008,12 +1026,22 @@ using GridEntry = detail::RayGrid::Entry;
 // A ray from `from` along `delta` (fractions 0..1), ready for many box tests.
 struct RaySpan {
     btVector3 from, inverse;
+    // The segment's bounds, widened by more than rounding can move the slab test: a box clear of them
+    // cannot be met, and most boxes a ray looks at are turned away by these few comparisons.
+    btVector3 lo, hi;
     RaySpan(const btVector3& f, const btVector3& delta) : from(f) {
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i) {
             inverse[i] = std::fabs(delta[i]) < 1e-12f ? std::copysign(1e30f, delta[i]) : 1.0f / delta[i];
+            const float margin = kRayBoxSlack + 1e-3f + 1e-5f * std::fabs(delta[i]);
+            lo[i] = std::min(f[i], f[i] + delta[i]) - margin;
+            hi[i] = std::max(f[i], f[i] + delta[i]) + margin;
+        }
     }
     // Where the ray first meets the box grown by a little, or -1.
     float Enters(const GridEntry& box) const {
+        if (box.hi.x() < lo.x() || box.lo.x() > hi.x() || box.hi.z() < lo.z() || box.lo.z() > hi.z() ||
+            box.hi.y() < lo.y() || box.lo.y() > hi.y())
+            return -1;
         float enter = 0, leave = 1;
         for (int i = 0; i < 3; ++i) {
             float t0 = (box.lo[i] - kRayBoxSlack - from[i]) * inverse[i];

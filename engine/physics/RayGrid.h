@@ -26,7 +26,7 @@ public:
     // Calls f on every entry whose cells the segment's ground rectangle touches, each once; `grow` widens
     // the rectangle. Bodies too large to file are always visited, first.
     template <class F>
-    void Visit(const btVector3& from, const btVector3& to, float grow, F&& f) {
+    void Visit(const btVector3& from, const btVector3& to, float grow, F&& f) const {
         for (int i : large_) f(entries_[i]);
         if (cells_.empty()) return;
         const GroundCells::Span span =
