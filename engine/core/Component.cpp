@@ -10,6 +10,10 @@ Component::~Component() {
     if (trackIndex_ >= 0) Engine::Untrack(this);
 }
 
+void Component::Update() { Engine::LeavesOut(this, Engine::Callback::Update); }
+void Component::LateUpdate() { Engine::LeavesOut(this, Engine::Callback::LateUpdate); }
+void Component::FixedUpdate() { Engine::LeavesOut(this, Engine::Callback::FixedUpdate); }
+
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 
 void Component::SetEnabled(bool enabled) {

@@ -11,10 +11,18 @@
 
 namespace engine {
 namespace {
+// Bits of EngineState::leftOut besides the Engine::Callback ones.
+constexpr uint8_t kStarted = 8;
+
 struct EngineState {
     bool initialized = false;
     std::vector<Component*> tracked;  // creation order; holes are compacted after each frame
+    std::vector<uint8_t> leftOut;     // per tracked slot: the callbacks it no longer needs
     size_t holes = 0;
+    // Each pass visits only the tracked slots (indices, in creation order) that may still need it, so that
+    // the many components with nothing to do each frame cost nothing; rebuilt after a frame that changed them.
+    std::vector<uint32_t> fixedPass, startPass, updatePass, latePass;
+    bool passesStale = false;
     std::vector<Handle<Object>> destroyQueue;
     Event<> input, fixedStart, physics, render, endOfFrame, shutdown;
     std::chrono::steady_clock::time_point last;
@@ -24,14 +32,41 @@ EngineState& S() {
     return s;
 }
 
+// Slots are looked up afresh on every step: a component destroyed during the pass has left an empty slot
+// behind, and components added during it are appended past `n` and wait for the next pass.
 template <class F>
-void ForLive(F&& f) {
+void Visit(const std::vector<uint32_t>& pass, F&& f) {
     auto& t = S().tracked;
-    size_t n = t.size();  // components added during the pass wait for the next one
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = t[i];
+    size_t n = pass.size();
+    for (size_t i = 0; i < n && i < pass.size(); ++i) {
+        Component* c = t[pass[i]];
         if (c && c->isActiveAndEnabled()) f(*c);
     }
+}
+
+void LeaveOut(const Component* c, int slot, uint8_t bit) {
+    auto& s = S();
+    if (slot < 0 || slot >= static_cast<int>(s.tracked.size()) || s.tracked[slot] != c) return;
+    if (s.leftOut[slot] & bit) return;
+    s.leftOut[slot] |= bit;
+    s.passesStale = true;
+}
+
+void RebuildPasses() {
+    auto& s = S();
+    s.fixedPass.clear();
+    s.startPass.clear();
+    s.updatePass.clear();
+    s.latePass.clear();
+    auto has = [](uint8_t bits, Engine::Callback c) { return (bits & static_cast<uint8_t>(c)) == 0; };
+    for (uint32_t i = 0; i < s.leftOut.size(); ++i) {
+        uint8_t bits = s.leftOut[i];
+        if (has(bits, Engine::Callback::FixedUpdate)) s.fixedPass.push_back(i);
+        if (!(bits & kStarted)) s.startPass.push_back(i);
+        if (has(bits, Engine::Callback::Update)) s.updatePass.push_back(i);
+        if (has(bits, Engine::Callback::LateUpdate)) s.latePass.push_back(i);
+    }
+    s.passesStale = false;
 }
 
 float NextFrameTime() {
@@ -47,13 +82,25 @@ float NextFrameTime() {
 
 void Engine::Compact() {
     auto& s = S();
-    if (s.holes == 0) return;
-    std::vector<Component*> kept;
-    kept.reserve(s.tracked.size() - s.holes);
-    for (Component* c : s.tracked)
-        if (c) c->trackIndex_ = static_cast<int>(kept.size()), kept.push_back(c);
-    s.tracked.swap(kept);
+    if (s.holes == 0) {
+        if (s.passesStale) RebuildPasses();
+        return;
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < s.tracked.size(); ++i) {
+        Component* c = s.tracked[i];
+        if (!c) continue;
+        if (kept != i) {
+            s.tracked[kept] = c;
+            s.leftOut[kept] = s.leftOut[i];
+            c->trackIndex_ = static_cast<int>(kept);
+        }
+        ++kept;
+    }
+    s.tracked.resize(kept);
+    s.leftOut.resize(kept);
     s.holes = 0;
+    RebuildPasses();
 }
 
 void Engine::Init(const EngineOptions& o) {
@@ -94,21 +141,22 @@ void Engine::RunFrame() {
     for (int i = 0; i < steps; ++i) {
         Time::BeginFixedStep();
         s.fixedStart.Invoke();
-        ForLive([](Component& c) { c.FixedUpdate(); });
+        Visit(s.fixedPass, [](Component& c) { c.FixedUpdate(); });
         s.physics.Invoke();
         Time::EndFixedStep();
     }
-    ForLive([](Component& c) {
+    Visit(s.startPass, [](Component& c) {
         if (!c.started_) {
             c.started_ = true;
+            LeaveOut(&c, c.trackIndex_, kStarted);
             c.Start();
         }
     });
-    ForLive([](Component& c) {
+    Visit(s.updatePass, [](Component& c) {
         if (c.started_) c.Update();
     });
     TaskScheduler::RunDue(Time::frameCount(), Time::unscaledTimeAsDouble());
-    ForLive([](Component& c) {
+    Visit(s.latePass, [](Component& c) {
         if (c.started_) c.LateUpdate();
     });
     s.render.Invoke();
@@ -136,10 +184,18 @@ Event<>& Engine::renderStep() { return S().render; }
 Event<>& Engine::endOfFrame() { return S().endOfFrame; }
 Event<>& Engine::shutdownStep() { return S().shutdown; }
 
+void Engine::LeavesOut(const Component* c, Callback callback) {
+    LeaveOut(c, c->trackIndex_, static_cast<uint8_t>(callback));
+}
+
 void Engine::Track(Component* c) {
     auto& s = S();
-    c->trackIndex_ = static_cast<int>(s.tracked.size());
+    auto slot = static_cast<uint32_t>(s.tracked.size());
+    c->trackIndex_ = static_cast<int>(slot);
     s.tracked.push_back(c);
+    s.leftOut.push_back(0);
+    // The newest slot goes last in every pass, which keeps them in creation order without a rebuild.
+    for (auto* pass : {&s.fixedPass, &s.startPass, &s.updatePass, &s.latePass}) pass->push_back(slot);
 }
 
 void Engine::Untrack(Component* c) {

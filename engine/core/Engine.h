@@ -2,6 +2,7 @@
 // The frame loop. Each frame: input, scene loads and unloads, as many fixed steps as the scaled time owes
 // (each followed by the physics step), Update, async continuations, LateUpdate, rendering, destruction.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -48,6 +49,10 @@ public:
     static Event<>& shutdownStep();
 
     // Engine side.
+    // The per-frame callbacks a component's class may leave as the base's empty one.
+    enum class Callback : uint8_t { FixedUpdate = 1, Update = 2, LateUpdate = 4 };
+    // Called by the base's empty callback: the frame loop leaves the component out of that pass from now on.
+    static void LeavesOut(const Component* c, Callback callback);
     static void Track(Component* c);
     static void Untrack(Component* c);
     static void QueueDestroy(Object* o);
