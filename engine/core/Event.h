@@ -3,6 +3,7 @@
 // one of its member functions, or a copy of the same wrapped callable. `Event` is a multicast list of them,
 // `Func` a single-cast value provider.
 
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -75,13 +76,15 @@ public:
     using Handler = Delegate<void(A...)>;
 
     void Add(Handler h) {
-        if (h) handlers_.push_back(std::move(h));
+        if (h) Own().push_back(std::move(h));
     }
     // Takes off the last copy of the very same handler; nothing when it is not connected.
     bool Remove(const Handler& h) {
-        for (auto it = handlers_.rbegin(); it != handlers_.rend(); ++it) {
-            if (*it == h) {
-                handlers_.erase(std::next(it).base());
+        if (!handlers_) return false;
+        for (size_t i = handlers_->size(); i-- > 0;) {
+            if ((*handlers_)[i] == h) {
+                List& list = Own();
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
                 return true;
             }
         }
@@ -105,15 +108,16 @@ public:
 
     // Calls every handler in connection order, over the list as it was when the call began.
     void Invoke(A... args) const {
-        if (handlers_.empty()) return;
-        std::vector<Handler> snapshot = handlers_;
-        for (const Handler& h : snapshot) h(args...);
+        if (!HasHandlers()) return;
+        // Holding the list makes a change during the call copy it first, so the call itself copies nothing.
+        std::shared_ptr<const List> running = handlers_;
+        for (const Handler& h : *running) h(args...);
     }
     void operator()(A... args) const { Invoke(args...); }
 
-    bool HasHandlers() const { return !handlers_.empty(); }
-    size_t Count() const { return handlers_.size(); }
-    void Clear() { handlers_.clear(); }
+    bool HasHandlers() const { return handlers_ && !handlers_->empty(); }
+    size_t Count() const { return handlers_ ? handlers_->size() : 0; }
+    void Clear() { handlers_.reset(); }
 
     Event& operator+=(Handler h) {
         Add(std::move(h));
@@ -125,7 +129,18 @@ public:
     }
 
 private:
-    std::vector<Handler> handlers_;
+    using List = std::vector<Handler>;
+
+    // The list to change: a private copy when a running call or a copied event still holds this one.
+    List& Own() {
+        if (!handlers_)
+            handlers_ = std::make_shared<List>();
+        else if (handlers_.use_count() > 1)
+            handlers_ = std::make_shared<List>(*handlers_);
+        return *handlers_;
+    }
+
+    std::shared_ptr<List> handlers_;
 };
 
 // A single value provider: empty until set; calling an empty one gives the default value.

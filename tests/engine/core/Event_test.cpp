@@ -1,4 +1,5 @@
 // Delegates compare by what they call; events call in connection order over a snapshot.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,58 @@ TEST(EventTest, InvocationRunsOverASnapshot) {
     log.clear();
     e.Invoke(2);
     EXPECT_EQ(log, (std::vector<std::string>{"free2", "other2"}));
+}
+
+TEST(EventTest, ACallFinishesOverItsListWhateverHappensToTheEventMeanwhile) {
+    struct Case {
+        std::string name;
+        std::function<void(Event<int>&)> change;  // made once, by the first handler of the first call
+        std::vector<std::string> first, next;
+    } cases[] = {
+        {"cleared", [](Event<int>& e) { e.Clear(); }, {"first1", "free1"}, {}},
+        {"cleared and refilled",
+         [](Event<int>& e) {
+             e.Clear();
+             e.Add(&Other);
+         },
+         {"first1", "free1"},
+         {"other2"}},
+        {"called again inside",
+         [](Event<int>& e) { e.Invoke(7); },
+         {"first1", "first7", "free7", "free1"},
+         {"first2", "free2"}},
+    };
+    for (auto& c : cases) {
+        log.clear();
+        Event<int> e;
+        bool changed = false;
+        e.Add([&](int v) {
+            log.push_back("first" + std::to_string(v));
+            if (changed) return;
+            changed = true;
+            c.change(e);
+        });
+        e.Add(&Free);
+        e.Invoke(1);
+        EXPECT_EQ(log, c.first) << c.name;
+        log.clear();
+        e.Invoke(2);
+        EXPECT_EQ(log, c.next) << c.name;
+    }
+}
+
+TEST(EventTest, ACopiedEventKeepsItsOwnList) {
+    log.clear();
+    Event<int> a;
+    a.Add(&Free);
+    Event<int> b = a;
+    b.Add(&Other);
+    a.Remove(&Free);
+    a.Invoke(1);
+    b.Invoke(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"free2", "other2"}));
+    EXPECT_EQ(a.Count(), 0u);
+    EXPECT_FALSE(a.HasHandlers());
 }
 
 TEST(EventTest, WrappedCallablesCompareByIdentity) {
