@@ -17,7 +17,7 @@ constexpr uint8_t kStarted = 8;
 struct EngineState {
     bool initialized = false;
     std::vector<Component*> tracked;  // creation order; holes are compacted after each frame
-    std::vector<uint8_t> leftOut;     // per tracked slot: the callbacks it no longer needs
+    std::vector<uint8_t> leftOut;     // per tracked slot: the callbacks (and Start) it no longer needs
     size_t holes = 0;
     // Each pass visits only the tracked slots (indices, in creation order) that may still need it, so that
     // the many components with nothing to do each frame cost nothing; rebuilt after a frame that changed them.
@@ -58,13 +58,13 @@ void RebuildPasses() {
     s.startPass.clear();
     s.updatePass.clear();
     s.latePass.clear();
-    auto has = [](uint8_t bits, Engine::Callback c) { return (bits & static_cast<uint8_t>(c)) == 0; };
+    auto needs = [](uint8_t bits, Engine::Callback c) { return (bits & static_cast<uint8_t>(c)) == 0; };
     for (uint32_t i = 0; i < s.leftOut.size(); ++i) {
         uint8_t bits = s.leftOut[i];
-        if (has(bits, Engine::Callback::FixedUpdate)) s.fixedPass.push_back(i);
+        if (needs(bits, Engine::Callback::FixedUpdate)) s.fixedPass.push_back(i);
         if (!(bits & kStarted)) s.startPass.push_back(i);
-        if (has(bits, Engine::Callback::Update)) s.updatePass.push_back(i);
-        if (has(bits, Engine::Callback::LateUpdate)) s.latePass.push_back(i);
+        if (needs(bits, Engine::Callback::Update)) s.updatePass.push_back(i);
+        if (needs(bits, Engine::Callback::LateUpdate)) s.latePass.push_back(i);
     }
     s.passesStale = false;
 }
