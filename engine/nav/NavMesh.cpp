@@ -5,33 +5,52 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/core/Parallel.h"
 #include "engine/nav/NavMeshData.h"
+#include "engine/nav/NearestPolygon.h"
 
 namespace engine {
 namespace {
 
 constexpr int kQueryNodes = 4096;
 constexpr int kMaxCorners = 64;
-// How far off the mesh a position still finds its polygon (half extents, metres).
-const float kNearExtents[3] = {2, 4, 2};
+constexpr const float* kReach = NearestPolygon::kReach;
+constexpr const float* kTouch = NearestPolygon::kTouch;
 
 struct QueryFree {
     void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
 };
+using QueryPtr = std::unique_ptr<dtNavMeshQuery, QueryFree>;
 
 struct Entry {
     int id = 0;
     Handle<NavMeshData> data;
-    std::unique_ptr<dtNavMeshQuery, QueryFree> query;
+    // Detour's queries keep search state, so each thread of a parallel pass has its own (0 the caller's).
+    std::vector<QueryPtr> queries;
+};
+
+struct KeptPath {
+    NavMesh::PathRequest request;
+    NavMeshPath path;
+    bool found = false;
+};
+
+struct KeptSample {
+    NavMesh::SampleRequest request;
+    NavMeshHit hit;
+    bool found = false;
 };
 
 struct NavState {
     std::vector<Entry> entries;
     int nextId = 1;
     dtQueryFilter filter;
+    std::vector<KeptPath> keptPaths;
+    std::vector<KeptSample> keptSamples;
 };
 
 NavState& S() {
@@ -39,10 +58,19 @@ NavState& S() {
     return s;
 }
 
+// Answers worked out ahead hold only for the meshes they were worked out on.
+void ForgetKept() {
+    S().keptPaths.clear();
+    S().keptSamples.clear();
+}
+
 // Drops meshes whose data was destroyed without being removed.
 void Prune() {
     auto& e = S().entries;
-    e.erase(std::remove_if(e.begin(), e.end(), [](const Entry& x) { return !x.data; }), e.end());
+    const auto gone = std::remove_if(e.begin(), e.end(), [](const Entry& x) { return !x.data; });
+    if (gone == e.end()) return;
+    e.erase(gone, e.end());
+    ForgetKept();
 }
 
 Entry* ById(int id) {
@@ -52,59 +80,63 @@ Entry* ById(int id) {
     return nullptr;
 }
 
+QueryPtr NewQuery(const NavMeshData& data) {
+    QueryPtr q(dtAllocNavMeshQuery());
+    if (q && dtStatusFailed(q->init(data.navMesh(), kQueryNodes))) q.reset();
+    return q;
+}
+
+// A query for every thread a pass may run on; false when one could not be made.
+bool QueriesForEveryThread() {
+    const size_t threads = static_cast<size_t>(Parallel::workers()) + 1;
+    for (Entry& e : S().entries)
+        while (e.queries.size() < threads) {
+            QueryPtr q = NewQuery(*e.data);
+            if (!q) return false;
+            e.queries.push_back(std::move(q));
+        }
+    return true;
+}
+
+// Runs body(i) for every request, over the workers when each has its queries, else on this thread.
+template <class F>
+void PlanPass(size_t count, F&& body) {
+    if (QueriesForEveryThread()) {
+        Parallel::For(count, [&](size_t i) { body(i); });
+        return;
+    }
+    Log::Error("Navigation mesh: cannot start queries for the workers");
+    for (size_t i = 0; i < count; ++i) body(i);
+}
+
+bool SameBits(const Vector3& a, const Vector3& b) {
+    return std::memcmp(&a, &b, sizeof(Vector3)) == 0;
+}
+
 struct Nearest {
     Entry* entry = nullptr;
+    dtNavMeshQuery* query = nullptr;
     dtPolyRef ref = 0;
     float point[3] = {0, 0, 0};
 };
 
-Nearest FindNearest(Entry& e, const Vector3& p, const float* extents) {
+// The nearest polygon of `e` within `far`, looked for first within each of `nears` (the same answer).
+Nearest FindNearest(Entry& e, const Vector3& p, const float* far, std::span<const float* const> nears,
+                    int thread) {
     Nearest n;
     const float c[3] = {p.x, p.y, p.z};
-    if (dtStatusSucceed(e.query->findNearestPoly(c, extents, &S().filter, &n.ref, n.point)) && n.ref)
-        n.entry = &e;
+    dtNavMeshQuery* q = e.queries[thread].get();
+    n.ref = static_cast<dtPolyRef>(NearestPolygon::Find(*q, S().filter, c, far, nears, n.point));
+    if (n.ref) n.entry = &e, n.query = q;
     return n;
 }
 
-// The nearest polygon within `far` half extents, looked for first within the near ones: a polygon the
-// near box finds closer than anything outside that box can be is the one the far box would find too
-// (Detour measures a point over a polygon by its height less the climb), and costs far fewer polygons.
-Nearest FindNearestFar(Entry& e, const Vector3& p, const float* far, const float* near = kNearExtents) {
-    Nearest n;
-    const float c[3] = {p.x, p.y, p.z};
-    bool over = false;
-    const bool inside = near[0] <= far[0] && near[1] <= far[1] && near[2] <= far[2] &&
-                        (near[0] < far[0] || near[1] < far[1] || near[2] < far[2]);
-    if (inside && dtStatusSucceed(e.query->findNearestPoly(c, near, &S().filter, &n.ref, n.point, &over)) &&
-        n.ref) {
-        const dtMeshTile* tile = nullptr;
-        const dtPoly* poly = nullptr;
-        e.query->getAttachedNavMesh()->getTileAndPolyByRefUnsafe(n.ref, &tile, &poly);
-        const float climb = tile->header->walkableClimb;
-        const float dx = c[0] - n.point[0], dy = c[1] - n.point[1], dz = c[2] - n.point[2];
-        float d = dx * dx + dy * dy + dz * dz;
-        if (over) {
-            const float h = std::fabs(dy) - climb;
-            d = h > 0 ? h * h : 0;
-        }
-        const float side = std::min(near[0], near[2]), up = near[1];
-        const float beyond =
-            std::min({side * side, up * up, up > climb ? (up - climb) * (up - climb) : 0.0f});
-        if (d < beyond) {
-            n.entry = &e;
-            return n;
-        }
-    }
-    return FindNearest(e, p, far);
-}
-
-// The nearest polygon of any mesh within `extents`; with `near`, looked for first within that smaller box.
-Nearest FindNearestAny(const Vector3& p, const float* extents, const float* near = nullptr) {
-    Prune();
+// The nearest polygon of any mesh within `extents`, looked for first within the smaller `near` box.
+Nearest FindNearestAny(const Vector3& p, const float* extents, const float* near, int thread) {
     Nearest best;
     float bestDist = 0;
     for (auto& e : S().entries) {
-        Nearest n = near ? FindNearestFar(e, p, extents, near) : FindNearest(e, p, extents);
+        Nearest n = FindNearest(e, p, extents, {&near, 1}, thread);
         if (!n.entry) continue;
         const float d = glm::distance(p, Vector3(n.point[0], n.point[1], n.point[2]));
         if (!best.entry || d < bestDist) best = n, bestDist = d;
@@ -112,16 +144,62 @@ Nearest FindNearestAny(const Vector3& p, const float* extents, const float* near
     return best;
 }
 
-void StraightCorners(Entry& e, const float* start, const float* end, const std::vector<uint64_t>& polys,
-                     std::vector<Vector3>& out, int maxCorners) {
+void StraightCorners(dtNavMeshQuery& q, const float* start, const float* end,
+                     const std::vector<uint64_t>& polys, std::vector<Vector3>& out, int maxCorners) {
     float corners[kMaxCorners * 3];
     int count = 0;
     std::vector<dtPolyRef> refs(polys.begin(), polys.end());
     const int cap = std::clamp(maxCorners, 1, kMaxCorners);
-    e.query->findStraightPath(start, end, refs.data(), static_cast<int>(refs.size()), corners, nullptr,
-                              nullptr, &count, cap);
+    q.findStraightPath(start, end, refs.data(), static_cast<int>(refs.size()), corners, nullptr, nullptr,
+                       &count, cap);
     out.clear();
     for (int i = 0; i < count; ++i) out.push_back({corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]});
+}
+
+// The search behind SamplePosition, on `thread`'s queries; writes nothing shared.
+bool Sample(const Vector3& position, NavMeshHit& hit, float maxDistance, int thread) {
+    hit = {};
+    if (!(maxDistance > 0)) return false;
+    const float extents[3] = {maxDistance, maxDistance, maxDistance};
+    const float touch[3] = {std::min(maxDistance, kTouch[0]), std::min(maxDistance, kTouch[1]),
+                            std::min(maxDistance, kTouch[2])};
+    Nearest n = FindNearestAny(position, extents, touch, thread);
+    if (!n.entry) return false;
+    const Vector3 p(n.point[0], n.point[1], n.point[2]);
+    const float d = glm::distance(position, p);
+    if (d > maxDistance) return false;
+    hit = {p, d, true};
+    return true;
+}
+
+// The search behind CalculatePath, on `thread`'s queries; writes nothing shared. A route it fills in has
+// its mesh's id set; one it gives up on before that is only cleared.
+bool Plan(const Vector3& from, const Vector3& to, NavMeshPath& path, int thread) {
+    path.ClearCorners();
+    Nearest start = FindNearestAny(from, kReach, kTouch, thread);
+    if (!start.entry) return false;
+    const float farExtents[3] = {10, 20, 10};
+    const float* const endNears[] = {kTouch, kReach};
+    Nearest end = FindNearest(*start.entry, to, farExtents, endNears, thread);
+    if (!end.entry) return false;
+    dtNavMeshQuery& q = *start.query;
+    dtPolyRef polys[NavMesh::kMaxPathPolygons];
+    int count = 0;
+    const dtStatus status = q.findPath(start.ref, end.ref, start.point, end.point, &S().filter, polys, &count,
+                                       NavMesh::kMaxPathPolygons);
+    if (dtStatusFailed(status) || count == 0) return false;
+    float goal[3] = {end.point[0], end.point[1], end.point[2]};
+    const bool partial = polys[count - 1] != end.ref || dtStatusDetail(status, DT_PARTIAL_RESULT);
+    if (partial) q.closestPointOnPoly(polys[count - 1], end.point, goal, nullptr);
+    path.polygons.assign(polys, polys + count);
+    path.dataId = start.entry->id;
+    path.target = {goal[0], goal[1], goal[2]};
+    path.requested = to;
+    StraightCorners(q, start.point, goal, path.polygons, path.corners, kMaxCorners);
+    path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
+    path.start = from;
+    path.cornersFromStart = true;
+    return !path.corners.empty();
 }
 
 }  // namespace
@@ -129,24 +207,28 @@ void StraightCorners(Entry& e, const float* start, const float* end, const std::
 NavMeshDataInstance NavMesh::AddNavMeshData(NavMeshData* data) {
     if (!data || !data->navMesh() || IsAdded(data)) return {};
     Entry e;
-    e.query.reset(dtAllocNavMeshQuery());
-    if (!e.query || dtStatusFailed(e.query->init(data->navMesh(), kQueryNodes))) {
+    QueryPtr q = NewQuery(*data);
+    if (!q) {
         Log::Error("Navigation mesh: cannot start queries");
         return {};
     }
+    e.queries.push_back(std::move(q));
     e.id = S().nextId++;
     e.data = data;
     S().entries.push_back(std::move(e));
+    ForgetKept();
     return {S().entries.back().id};
 }
 
 void NavMesh::RemoveNavMeshData(NavMeshDataInstance instance) {
     auto& e = S().entries;
     e.erase(std::remove_if(e.begin(), e.end(), [&](const Entry& x) { return x.id == instance.id; }), e.end());
+    ForgetKept();
 }
 
 void NavMesh::RemoveAllNavMeshData() {
     S().entries.clear();
+    ForgetKept();
 }
 
 int NavMesh::addedCount() {
@@ -162,44 +244,49 @@ bool NavMesh::IsAdded(const NavMeshData* data) {
 }
 
 bool NavMesh::SamplePosition(const Vector3& position, NavMeshHit& hit, float maxDistance) {
-    hit = {};
-    if (!(maxDistance > 0)) return false;
-    const float extents[3] = {maxDistance, maxDistance, maxDistance};
-    const float near[3] = {std::min(maxDistance, kNearExtents[0]), std::min(maxDistance, kNearExtents[1]),
-                           std::min(maxDistance, kNearExtents[2])};
-    Nearest n = FindNearestAny(position, extents, near);
-    if (!n.entry) return false;
-    const Vector3 p(n.point[0], n.point[1], n.point[2]);
-    const float d = glm::distance(position, p);
-    if (d > maxDistance) return false;
-    hit = {p, d, true};
-    return true;
+    Prune();
+    for (const KeptSample& k : S().keptSamples)
+        if (SameBits(k.request.position, position) &&
+            std::memcmp(&k.request.maxDistance, &maxDistance, sizeof(float)) == 0) {
+            hit = k.hit;
+            return k.found;
+        }
+    return Sample(position, hit, maxDistance, 0);
 }
 
 bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath& path) {
-    path.ClearCorners();
-    Nearest start = FindNearestAny(from, kNearExtents);
-    if (!start.entry) return false;
-    const float farExtents[3] = {10, 20, 10};
-    Nearest end = FindNearestFar(*start.entry, to, farExtents);
-    if (!end.entry) return false;
-    dtPolyRef polys[kMaxPathPolygons];
-    int count = 0;
-    const dtStatus status = start.entry->query->findPath(start.ref, end.ref, start.point, end.point,
-                                                         &S().filter, polys, &count, kMaxPathPolygons);
-    if (dtStatusFailed(status) || count == 0) return false;
-    float goal[3] = {end.point[0], end.point[1], end.point[2]};
-    const bool partial = polys[count - 1] != end.ref || dtStatusDetail(status, DT_PARTIAL_RESULT);
-    if (partial) start.entry->query->closestPointOnPoly(polys[count - 1], end.point, goal, nullptr);
-    path.polygons.assign(polys, polys + count);
-    path.dataId = start.entry->id;
-    path.target = {goal[0], goal[1], goal[2]};
-    path.requested = to;
-    StraightCorners(*start.entry, start.point, goal, path.polygons, path.corners, kMaxCorners);
-    path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
-    path.start = from;
-    path.cornersFromStart = true;
-    return !path.corners.empty();
+    Prune();
+    for (const KeptPath& k : S().keptPaths)
+        if (SameBits(k.request.from, from) && SameBits(k.request.to, to)) {
+            // A search given up before it had a route only clears the path, leaving the rest as it was.
+            if (k.path.dataId != 0)
+                path = k.path;
+            else
+                path.ClearCorners();
+            return k.found;
+        }
+    return Plan(from, to, path, 0);
+}
+
+void NavMesh::PlanAhead(std::span<const PathRequest> requests) {
+    Prune();
+    auto& kept = S().keptPaths;
+    kept.resize(requests.size());
+    PlanPass(requests.size(), [&](size_t i) {
+        kept[i].request = requests[i];
+        kept[i].found = Plan(requests[i].from, requests[i].to, kept[i].path, Parallel::threadIndex());
+    });
+}
+
+void NavMesh::SampleAhead(std::span<const SampleRequest> requests) {
+    Prune();
+    auto& kept = S().keptSamples;
+    kept.resize(requests.size());
+    PlanPass(requests.size(), [&](size_t i) {
+        const SampleRequest& r = requests[i];
+        kept[i].request = r;
+        kept[i].found = Sample(r.position, kept[i].hit, r.maxDistance, Parallel::threadIndex());
+    });
 }
 
 bool NavMesh::Corners(NavMeshPath& path, const Vector3& position, std::vector<Vector3>& out, int maxCorners) {
@@ -215,13 +302,13 @@ bool NavMesh::Corners(NavMeshPath& path, const Vector3& position, std::vector<Ve
         return true;
     }
     path.cornersFromStart = false;
-    Nearest at = FindNearest(*e, position, kNearExtents);
+    Nearest at = FindNearest(*e, position, kReach, {&kTouch, 1}, 0);
     if (!at.entry) return false;
     auto it = std::find(path.polygons.begin(), path.polygons.end(), static_cast<uint64_t>(at.ref));
     if (it == path.polygons.end()) return false;
     path.polygons.erase(path.polygons.begin(), it);
     const float goal[3] = {path.target.x, path.target.y, path.target.z};
-    StraightCorners(*e, at.point, goal, path.polygons, out, maxCorners);
+    StraightCorners(*at.query, at.point, goal, path.polygons, out, maxCorners);
     return !out.empty();
 }
 

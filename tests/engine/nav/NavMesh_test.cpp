@@ -5,59 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 
-#include "content/worlds/WorldSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneFile.h"
-#include "engine/core/SceneManager.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/nav/NavMeshData.h"
-#include "race/gameplay/RaceGameplay_SceneReferences.h"
-#include "tests/support/TestSupport.h"
+#include "tests/engine/nav/CityNavMesh.h"
 
-namespace {
-
-const WorldScenes& City() {
-    static const WorldScenes scenes = [] {
-        auto source = WorldGenerator::LoadSource(std::string(std::getenv("GAME_SOURCE_DIR")) +
-                                                 "/content/worlds/city.json");
-        return std::get<WorldScenes>(WorldGenerator::Generate(std::get<WorldSource>(source)));
-    }();
-    return scenes;
-}
-
-// Built once: the build is the slow part and every test reads the same mesh.
-engine::NavMeshData* CityMesh() {
-    static std::unique_ptr<engine::NavMeshData> mesh = engine::NavMeshData::FromJson(City().navMeshSource);
-    return mesh.get();
-}
-
-class NavMeshTest : public testing_support::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_NE(CityMesh(), nullptr);
-        instance = engine::NavMesh::AddNavMeshData(CityMesh());
-        scene = engine::SceneManager::CreateScene("gameplay_city");
-        ASSERT_TRUE(engine::SceneFile::Populate(*scene, City().scenes.at("gameplay_city")));
-        refs = scene->FindRoot("Gameplay")->GetComponent<RaceGameplay_SceneReferences>();
-    }
-    void TearDown() override {
-        engine::NavMesh::RemoveAllNavMeshData();
-        EngineTest::TearDown();
-    }
-    engine::Vector3 Centre(const RCC_Waypoint& w) const {
-        return (w.leftPoint->position() + w.rightPoint->position()) * 0.5f;
-    }
-
-    engine::NavMeshDataInstance instance;
-    engine::Scene* scene = nullptr;
-    RaceGameplay_SceneReferences* refs = nullptr;
-};
-
-}  // namespace
+using nav_test::CityMesh;
+using nav_test::NavMeshTest;
 
 TEST_F(NavMeshTest, EveryWaypointOfEveryTrackLiesOnTheMesh) {
     EXPECT_TRUE(instance.valid());

@@ -1,0 +1,142 @@
+// The nearest-polygon look-up that tries small boxes first must answer exactly as one look-up in the full
+// box: the same polygon and the same point, bit for bit, on, beside, above, below and off the city's roads
+// and over a deck that crosses a lower floor.
+#include "engine/nav/NearestPolygon.h"
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/engine/nav/CityNavMesh.h"
+
+namespace {
+
+using Box = std::array<float, 3>;
+
+struct QueryFree {
+    void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
+};
+
+// The boxes the navigation queries use, and a few that stress the guard: sides far smaller than the
+// distances a point is found at, and a height only just above the climb.
+struct Reach {
+    const char* name;
+    Box far;
+    std::vector<Box> nears;
+};
+const Reach kReaches[] = {
+    {"start and corners", {2, 4, 2}, {{0.5f, 1.2f, 0.5f}}},
+    {"route end", {10, 20, 10}, {{0.5f, 1.2f, 0.5f}, {2, 4, 2}}},
+    {"on the mesh", {3, 3, 3}, {{0.5f, 1.2f, 0.5f}}},
+    {"one metre sample", {1, 1, 1}, {{0.5f, 1, 0.5f}}},
+    {"needle", {2, 4, 2}, {{0.05f, 0.7f, 0.05f}, {0.3f, 0.61f, 0.3f}}},
+    {"flat", {2, 4, 2}, {{1.5f, 0.65f, 1.5f}}},
+};
+
+struct Tally {
+    int points = 0, mismatches = 0, nearDisagrees = 0, nearAgrees = 0;
+};
+
+// Every reach at every point, against findNearestPoly in the reach's full box.
+void Compare(const engine::NavMeshData& mesh, const std::vector<engine::Vector3>& points, Tally& tally) {
+    std::unique_ptr<dtNavMeshQuery, QueryFree> query(dtAllocNavMeshQuery());
+    ASSERT_TRUE(dtStatusSucceed(query->init(mesh.navMesh(), 64)));
+    const dtQueryFilter filter;
+    for (const engine::Vector3& p : points) {
+        const float c[3] = {p.x, p.y, p.z};
+        for (const Reach& r : kReaches) {
+            dtPolyRef plain = 0;
+            float plainPoint[3] = {0, 0, 0};
+            query->findNearestPoly(c, r.far.data(), &filter, &plain, plainPoint);
+            std::vector<const float*> nears;
+            for (const Box& b : r.nears) nears.push_back(b.data());
+            float point[3] = {0, 0, 0};
+            const uint64_t ref = engine::NearestPolygon::Find(*query, filter, c, r.far.data(), nears, point);
+            ++tally.points;
+            const bool same = ref == plain && (!plain || std::memcmp(point, plainPoint, sizeof(point)) == 0);
+            if (!same && ++tally.mismatches <= 5)
+                ADD_FAILURE() << r.name << " at (" << p.x << ", " << p.y << ", " << p.z << "): polygon "
+                              << ref << " (" << point[0] << ", " << point[1] << ", " << point[2]
+                              << ") against " << plain << " (" << plainPoint[0] << ", " << plainPoint[1]
+                              << ", " << plainPoint[2] << ")";
+            // The smallest box alone, to see that the points test both ways the guard can go.
+            dtPolyRef nearRef = 0;
+            float nearPoint[3];
+            query->findNearestPoly(c, r.nears[0].data(), &filter, &nearRef, nearPoint);
+            if (nearRef && plain) ++(nearRef == plain ? tally.nearAgrees : tally.nearDisagrees);
+        }
+    }
+}
+
+void ExpectBothWays(const Tally& t) {
+    EXPECT_EQ(t.mismatches, 0) << "of " << t.points;
+    EXPECT_GT(t.nearAgrees, t.points / 10);
+    EXPECT_GT(t.nearDisagrees, 0);
+}
+
+}  // namespace
+
+using nav_test::NavMeshTest;
+
+TEST_F(NavMeshTest, GuardedNearestPolygonIsThePlainOneOnTheCityRoads) {
+    // Across each road and beyond its edges, at heights from under the surface to well over it.
+    const float across[] = {-0.4f, 0, 0.07f, 0.5f, 0.93f, 1, 1.4f};
+    const float heights[] = {-1.5f, -0.3f, 0, 0.35f, 0.6f, 0.62f, 1.0f, 1.7f, 3.0f};
+    std::vector<engine::Vector3> points;
+    for (auto& track : refs->tracks) {
+        const auto& wps = track->trackWaypointContainer->waypoints;
+        for (size_t i = 0; i < wps.size(); i += 4)
+            for (float a : across)
+                for (float h : heights)
+                    points.push_back(
+                        glm::mix(wps[i]->leftPoint->position(), wps[i]->rightPoint->position(), a) +
+                        engine::Vector3(0, h, 0));
+    }
+    ASSERT_GT(points.size(), 1000u);
+    Tally tally;
+    Compare(*nav_test::CityMesh(), points, tally);
+    ExpectBothWays(tally);
+}
+
+TEST(NearestPolygon, GuardedLookUpIsThePlainOneOverADeckAcrossAFloor) {
+    // A floor 40 m square and, 2.4 m over its middle, a deck 20 by 10 m: two layers where they overlap.
+    const engine::Json source = {{"vertices",
+                                  {{0, 0, 0},
+                                   {40, 0, 0},
+                                   {40, 0, 40},
+                                   {0, 0, 40},
+                                   {10, 2.4f, 15},
+                                   {30, 2.4f, 15},
+                                   {30, 2.4f, 25},
+                                   {10, 2.4f, 25}}},
+                                 {"triangles", {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}}};
+    auto mesh = engine::NavMeshData::FromJson(source);
+    ASSERT_NE(mesh, nullptr);
+    {
+        std::unique_ptr<dtNavMeshQuery, QueryFree> query(dtAllocNavMeshQuery());
+        ASSERT_TRUE(dtStatusSucceed(query->init(mesh->navMesh(), 64)));
+        const dtQueryFilter filter;
+        const float low[3] = {20, 0.2f, 20}, high[3] = {20, 2.5f, 20}, box[3] = {1, 0.5f, 1};
+        dtPolyRef floorRef = 0, deckRef = 0;
+        float at[3];
+        query->findNearestPoly(low, box, &filter, &floorRef, at);
+        query->findNearestPoly(high, box, &filter, &deckRef, at);
+        ASSERT_NE(floorRef, 0u);
+        ASSERT_NE(deckRef, 0u);
+        ASSERT_NE(floorRef, deckRef) << "the deck and the floor are separate layers";
+    }
+    const float heights[] = {-1, 0, 0.5f, 0.9f, 1.2f, 1.5f, 2.0f, 2.4f, 2.9f, 4};
+    std::vector<engine::Vector3> points;
+    for (float x = -3; x < 43; x += 1.7f)
+        for (float z = -3; z < 43; z += 1.7f)
+            for (float h : heights) points.push_back({x, h, z});
+    Tally tally;
+    Compare(*mesh, points, tally);
+    ExpectBothWays(tally);
+}
