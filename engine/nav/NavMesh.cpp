@@ -26,11 +26,16 @@ struct QueryFree {
 };
 using QueryPtr = std::unique_ptr<dtNavMeshQuery, QueryFree>;
 
+struct ThreadQuery {
+    QueryPtr query;
+    NearestPolygon::Recent recent;
+};
+
 struct Entry {
     int id = 0;
     Handle<NavMeshData> data;
     // Detour's queries keep search state, so each thread of a parallel pass has its own (0 the caller's).
-    std::vector<QueryPtr> queries;
+    std::vector<ThreadQuery> queries;
 };
 
 struct KeptPath {
@@ -93,7 +98,7 @@ bool QueriesForEveryThread() {
         while (e.queries.size() < threads) {
             QueryPtr q = NewQuery(*e.data);
             if (!q) return false;
-            e.queries.push_back(std::move(q));
+            e.queries.push_back({std::move(q), {}});
         }
     return true;
 }
@@ -125,9 +130,10 @@ Nearest FindNearest(Entry& e, const Vector3& p, const float* far, std::span<cons
                     int thread) {
     Nearest n;
     const float c[3] = {p.x, p.y, p.z};
-    dtNavMeshQuery* q = e.queries[thread].get();
-    n.ref = static_cast<dtPolyRef>(NearestPolygon::Find(*q, S().filter, c, far, nears, n.point));
-    if (n.ref) n.entry = &e, n.query = q;
+    ThreadQuery& q = e.queries[thread];
+    n.ref =
+        static_cast<dtPolyRef>(NearestPolygon::Find(*q.query, S().filter, c, far, nears, n.point, &q.recent));
+    if (n.ref) n.entry = &e, n.query = q.query.get();
     return n;
 }
 
@@ -148,10 +154,15 @@ void StraightCorners(dtNavMeshQuery& q, const float* start, const float* end,
                      const std::vector<uint64_t>& polys, std::vector<Vector3>& out, int maxCorners) {
     float corners[kMaxCorners * 3];
     int count = 0;
-    std::vector<dtPolyRef> refs(polys.begin(), polys.end());
+    // A planned route fits the stack; only a longer list handed in from outside takes the heap.
+    dtPolyRef onStack[NavMesh::kMaxPathPolygons];
+    std::vector<dtPolyRef> onHeap;
+    dtPolyRef* refs = onStack;
+    if (polys.size() > std::size(onStack)) onHeap.resize(polys.size()), refs = onHeap.data();
+    std::copy(polys.begin(), polys.end(), refs);
     const int cap = std::clamp(maxCorners, 1, kMaxCorners);
-    q.findStraightPath(start, end, refs.data(), static_cast<int>(refs.size()), corners, nullptr, nullptr,
-                       &count, cap);
+    q.findStraightPath(start, end, refs, static_cast<int>(polys.size()), corners, nullptr, nullptr, &count,
+                       cap);
     out.clear();
     for (int i = 0; i < count; ++i) out.push_back({corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]});
 }
@@ -202,6 +213,30 @@ bool Plan(const Vector3& from, const Vector3& to, NavMeshPath& path, int thread)
     return !path.corners.empty();
 }
 
+// Works out and keeps the answers to the lists given (one left out keeps its present answers), in a single
+// pass. Index i takes the i-th sample and then the i-th route: a car's sample is usually taken where its
+// route starts, and that look-up is then found again at no cost.
+void WorkAhead(const std::span<const NavMesh::PathRequest>* routes,
+               const std::span<const NavMesh::SampleRequest>* samples) {
+    Prune();
+    const size_t paths = routes ? routes->size() : 0, points = samples ? samples->size() : 0;
+    if (routes) S().keptPaths.resize(paths);
+    if (samples) S().keptSamples.resize(points);
+    PlanPass(std::max(paths, points), [&](size_t i) {
+        const int thread = Parallel::threadIndex();
+        if (i < points) {
+            KeptSample& k = S().keptSamples[i];
+            k.request = (*samples)[i];
+            k.found = Sample(k.request.position, k.hit, k.request.maxDistance, thread);
+        }
+        if (i < paths) {
+            KeptPath& k = S().keptPaths[i];
+            k.request = (*routes)[i];
+            k.found = Plan(k.request.from, k.request.to, k.path, thread);
+        }
+    });
+}
+
 }  // namespace
 
 NavMeshDataInstance NavMesh::AddNavMeshData(NavMeshData* data) {
@@ -212,7 +247,7 @@ NavMeshDataInstance NavMesh::AddNavMeshData(NavMeshData* data) {
         Log::Error("Navigation mesh: cannot start queries");
         return {};
     }
-    e.queries.push_back(std::move(q));
+    e.queries.push_back({std::move(q), {}});
     e.id = S().nextId++;
     e.data = data;
     S().entries.push_back(std::move(e));
@@ -269,24 +304,16 @@ bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath&
 }
 
 void NavMesh::PlanAhead(std::span<const PathRequest> requests) {
-    Prune();
-    auto& kept = S().keptPaths;
-    kept.resize(requests.size());
-    PlanPass(requests.size(), [&](size_t i) {
-        kept[i].request = requests[i];
-        kept[i].found = Plan(requests[i].from, requests[i].to, kept[i].path, Parallel::threadIndex());
-    });
+    WorkAhead(&requests, nullptr);
 }
 
 void NavMesh::SampleAhead(std::span<const SampleRequest> requests) {
-    Prune();
-    auto& kept = S().keptSamples;
-    kept.resize(requests.size());
-    PlanPass(requests.size(), [&](size_t i) {
-        const SampleRequest& r = requests[i];
-        kept[i].request = r;
-        kept[i].found = Sample(r.position, kept[i].hit, r.maxDistance, Parallel::threadIndex());
-    });
+    WorkAhead(nullptr, &requests);
+}
+
+void NavMesh::PlanAndSampleAhead(std::span<const PathRequest> routes,
+                                 std::span<const SampleRequest> samples) {
+    WorkAhead(&routes, &samples);
 }
 
 bool NavMesh::Corners(NavMeshPath& path, const Vector3& position, std::vector<Vector3>& out, int maxCorners) {

@@ -57,6 +57,9 @@ public:
         float maxDistance;
     };
     static void SampleAhead(std::span<const SampleRequest> requests);
+    // Both in one pass, which costs less than two when a step asks for both.
+    static void PlanAndSampleAhead(std::span<const PathRequest> routes,
+                                   std::span<const SampleRequest> samples);
 
     // Agent side: the next corners from `position` along a planned route, trimming polygons already passed.
     // False when the route's mesh is gone or the position left it.

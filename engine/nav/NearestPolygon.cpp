@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -14,6 +15,30 @@ bool Smaller(const float* near, const float* far) {
            (near[0] < far[0] || near[1] < far[1] || near[2] < far[2]);
 }
 
+// findNearestPoly in `box`, or the answer `recent` holds for the very same point and box.
+dtStatus NearIn(const dtNavMeshQuery& query, const dtQueryFilter& filter, const float* center,
+                const float* box, dtPolyRef& ref, float* point, bool& over, NearestPolygon::Recent* recent) {
+    const size_t three = 3 * sizeof(float);
+    if (recent && recent->valid && std::memcmp(recent->center, center, three) == 0 &&
+        std::memcmp(recent->box, box, three) == 0) {
+        ref = static_cast<dtPolyRef>(recent->ref);
+        std::memcpy(point, recent->point, three);
+        over = recent->over;
+        return DT_SUCCESS;
+    }
+    const dtStatus status = query.findNearestPoly(center, box, &filter, &ref, point, &over);
+    if (dtStatusFailed(status)) ref = 0;
+    if (recent) {
+        recent->valid = true;
+        std::memcpy(recent->center, center, three);
+        std::memcpy(recent->box, box, three);
+        recent->ref = ref;
+        std::memcpy(recent->point, point, three);
+        recent->over = over;
+    }
+    return status;
+}
+
 }  // namespace
 
 // Detour keeps the first polygon of the least distance, where a point over a polygon is measured by its
@@ -21,13 +46,13 @@ bool Smaller(const float* near, const float* far) {
 // nearer than anything wholly outside that box can be is therefore the one the full box finds too: the
 // polygons both boxes see come in the same order, and none the small one misses can beat or tie it.
 uint64_t NearestPolygon::Find(const dtNavMeshQuery& query, const dtQueryFilter& filter, const float* center,
-                              const float* far, std::span<const float* const> nears, float* point) {
+                              const float* far, std::span<const float* const> nears, float* point,
+                              Recent* recent) {
     for (const float* near : nears) {
         if (!Smaller(near, far)) continue;
         dtPolyRef ref = 0;
         bool over = false;
-        if (dtStatusFailed(query.findNearestPoly(center, near, &filter, &ref, point, &over)) || !ref)
-            continue;
+        if (dtStatusFailed(NearIn(query, filter, center, near, ref, point, over, recent)) || !ref) continue;
         const dtMeshTile* tile = nullptr;
         const dtPoly* poly = nullptr;
         query.getAttachedNavMesh()->getTileAndPolyByRefUnsafe(ref, &tile, &poly);

@@ -14,13 +14,27 @@ class NearestPolygon {
 public:
     // How far off the mesh a position still finds its polygon (half extents, metres).
     static constexpr float kReach[3] = {2, 4, 2};
-    // Where a car on the road finds its polygon almost every time.
-    static constexpr float kTouch[3] = {0.5f, 1.2f, 0.5f};
+    // Hardly wider than the point and a little taller than the climb: a car on the road is over its polygon
+    // within the climb, which settles the look-up, and any box holds the two or so polygons whose bounds
+    // cover the point, so a wider one only costs more.
+    static constexpr float kTouch[3] = {0.05f, 1.0f, 0.05f};
+
+    // The last small-box look-up of one query object, kept for the next: a step asks of the same point twice
+    // (is the car on the mesh, then a route from it), and the second costs nothing.
+    struct Recent {
+        bool valid = false;
+        float center[3], box[3];
+        uint64_t ref;
+        float point[3];
+        bool over;
+    };
 
     // The polygon findNearestPoly finds within `far` half extents of `center` (0 for none), and its nearest
     // point in `point`. Each of `nears` in turn is looked in first; a box not smaller than `far` is skipped.
+    // `recent`, when given, belongs to `query` alone (the same filter every time).
     static uint64_t Find(const dtNavMeshQuery& query, const dtQueryFilter& filter, const float* center,
-                         const float* far, std::span<const float* const> nears, float* point);
+                         const float* far, std::span<const float* const> nears, float* point,
+                         Recent* recent = nullptr);
 };
 
 }  // namespace engine

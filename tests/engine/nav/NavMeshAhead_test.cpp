@@ -161,6 +161,22 @@ TEST_F(NavMeshAheadTest, SamplesAheadAreTheOnesADirectQueryFinds) {
     }
 }
 
+TEST_F(NavMeshAheadTest, RoutesAndSamplesWorkedOutInOnePassAreTheDirectOnes) {
+    const std::vector<NavMesh::PathRequest> routes = PathRequests();
+    const std::vector<NavMesh::SampleRequest> samples = SampleRequests();
+    std::vector<PathAnswer> directRoutes;
+    for (const auto& r : routes) directRoutes.push_back(Ask(r));
+    std::vector<SampleAnswer> directSamples;
+    for (const auto& r : samples) directSamples.push_back(Ask(r));
+    for (int workers : {0, 3}) {
+        SCOPED_TRACE(testing::Message() << workers << " workers");
+        engine::Parallel::SetWorkers(workers);
+        NavMesh::PlanAndSampleAhead(routes, samples);
+        for (size_t i = 0; i < routes.size(); ++i) ExpectSame(Ask(routes[i]), directRoutes[i], i);
+        for (size_t i = 0; i < samples.size(); ++i) ExpectSame(Ask(samples[i]), directSamples[i], i);
+    }
+}
+
 TEST_F(NavMeshAheadTest, AnswersAheadGoWithTheirMesh) {
     engine::Parallel::SetWorkers(3);
     const Vector3 road = Centre(*refs->tracks[0]->trackWaypointContainer->waypoints[5]);

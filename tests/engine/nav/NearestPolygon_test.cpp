@@ -23,18 +23,25 @@ struct QueryFree {
     void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
 };
 
+Box Of(const float* b) {
+    return {b[0], b[1], b[2]};
+}
+
 // The boxes the navigation queries use, and a few that stress the guard: sides far smaller than the
-// distances a point is found at, and a height only just above the climb.
+// distances a point is found at, a height only just above the climb, and the small box's answer still at
+// hand when the larger one is asked.
 struct Reach {
     const char* name;
     Box far;
     std::vector<Box> nears;
 };
+using engine::NearestPolygon;
 const Reach kReaches[] = {
-    {"start and corners", {2, 4, 2}, {{0.5f, 1.2f, 0.5f}}},
-    {"route end", {10, 20, 10}, {{0.5f, 1.2f, 0.5f}, {2, 4, 2}}},
-    {"on the mesh", {3, 3, 3}, {{0.5f, 1.2f, 0.5f}}},
-    {"one metre sample", {1, 1, 1}, {{0.5f, 1, 0.5f}}},
+    {"start and corners", Of(NearestPolygon::kReach), {Of(NearestPolygon::kTouch)}},
+    {"route end", {10, 20, 10}, {Of(NearestPolygon::kTouch), Of(NearestPolygon::kReach)}},
+    {"on the mesh", {3, 3, 3}, {Of(NearestPolygon::kTouch)}},
+    {"half a metre", {0.5f, 0.5f, 0.5f}, {{0.05f, 0.5f, 0.05f}}},
+    {"wider", {2, 4, 2}, {{0.5f, 1.2f, 0.5f}}},
     {"needle", {2, 4, 2}, {{0.05f, 0.7f, 0.05f}, {0.3f, 0.61f, 0.3f}}},
     {"flat", {2, 4, 2}, {{1.5f, 0.65f, 1.5f}}},
 };
@@ -48,6 +55,7 @@ void Compare(const engine::NavMeshData& mesh, const std::vector<engine::Vector3>
     std::unique_ptr<dtNavMeshQuery, QueryFree> query(dtAllocNavMeshQuery());
     ASSERT_TRUE(dtStatusSucceed(query->init(mesh.navMesh(), 64)));
     const dtQueryFilter filter;
+    engine::NearestPolygon::Recent recent;
     for (const engine::Vector3& p : points) {
         const float c[3] = {p.x, p.y, p.z};
         for (const Reach& r : kReaches) {
@@ -56,15 +64,21 @@ void Compare(const engine::NavMeshData& mesh, const std::vector<engine::Vector3>
             query->findNearestPoly(c, r.far.data(), &filter, &plain, plainPoint);
             std::vector<const float*> nears;
             for (const Box& b : r.nears) nears.push_back(b.data());
-            float point[3] = {0, 0, 0};
-            const uint64_t ref = engine::NearestPolygon::Find(*query, filter, c, r.far.data(), nears, point);
-            ++tally.points;
-            const bool same = ref == plain && (!plain || std::memcmp(point, plainPoint, sizeof(point)) == 0);
-            if (!same && ++tally.mismatches <= 5)
-                ADD_FAILURE() << r.name << " at (" << p.x << ", " << p.y << ", " << p.z << "): polygon "
-                              << ref << " (" << point[0] << ", " << point[1] << ", " << point[2]
-                              << ") against " << plain << " (" << plainPoint[0] << ", " << plainPoint[1]
-                              << ", " << plainPoint[2] << ")";
+            // Once fresh and once through the last look-up kept, which the reaches sharing a first box reuse.
+            for (engine::NearestPolygon::Recent* kept :
+                 {static_cast<engine::NearestPolygon::Recent*>(nullptr), &recent}) {
+                float point[3] = {0, 0, 0};
+                const uint64_t ref =
+                    engine::NearestPolygon::Find(*query, filter, c, r.far.data(), nears, point, kept);
+                ++tally.points;
+                const bool same =
+                    ref == plain && (!plain || std::memcmp(point, plainPoint, sizeof(point)) == 0);
+                if (!same && ++tally.mismatches <= 5)
+                    ADD_FAILURE() << r.name << (kept ? " (kept)" : "") << " at (" << p.x << ", " << p.y
+                                  << ", " << p.z << "): polygon " << ref << " (" << point[0] << ", "
+                                  << point[1] << ", " << point[2] << ") against " << plain << " ("
+                                  << plainPoint[0] << ", " << plainPoint[1] << ", " << plainPoint[2] << ")";
+            }
             // The smallest box alone, to see that the points test both ways the guard can go.
             dtPolyRef nearRef = 0;
             float nearPoint[3];
