@@ -1,6 +1,7 @@
 #pragma once
 // The navigation system: the meshes added for the running race, and the queries on them (nearest point,
 // path planning, straight corners along a route). A mesh is added for a race and removed after it.
+// Everything here is for the main thread; the ahead calls below are how the queries use the workers.
 
 #include <cstdint>
 #include <span>
@@ -57,7 +58,8 @@ public:
         float maxDistance;
     };
     static void SampleAhead(std::span<const SampleRequest> requests);
-    // Both in one pass, which costs less than two when a step asks for both.
+    // Both in one pass, which costs less than two when a step asks for both; give each car's sample and
+    // route the same index, and the sample's look-up at the route's start is reused.
     static void PlanAndSampleAhead(std::span<const PathRequest> routes,
                                    std::span<const SampleRequest> samples);
 
