@@ -1,6 +1,5 @@
 // Navigation queries on the city's mesh as eight computer drivers make them each fixed step: a route
-// from each car to a point a few waypoints ahead and a check that the car is on the mesh, asked one by one
-// against worked out ahead over the worker threads and then answered.
+// from each car to a point a few waypoints ahead and a check that the car is on the mesh.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -11,7 +10,6 @@
 #include "content/worlds/WorldSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Parallel.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/SceneManager.h"
@@ -53,8 +51,15 @@ public:
         engine::Engine::Shutdown();
     }
 
-    std::vector<NavMesh::PathRequest> routes;
-    std::vector<NavMesh::SampleRequest> samples;
+    struct Route {
+        Vector3 from, to;
+    };
+    struct Sample {
+        Vector3 position;
+        float maxDistance;
+    };
+    std::vector<Route> routes;
+    std::vector<Sample> samples;
 
 private:
     WorldScenes scenes_;
@@ -80,39 +85,5 @@ void BM_StepQueriesOneByOne(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kCars);
 }
 BENCHMARK(BM_StepQueriesOneByOne);
-
-// Works out one step's queries ahead over `workers` threads, in one pass or (`twoPasses`) in two.
-void Ahead(benchmark::State& state, bool twoPasses) {
-    City& city = TheCity();
-    const int before = engine::Parallel::workers();
-    engine::Parallel::SetWorkers(static_cast<int>(state.range(0)));
-    engine::NavMeshPath path;
-    engine::NavMeshHit hit;
-    for (auto _ : state) {
-        if (twoPasses) {
-            NavMesh::SampleAhead(city.samples);
-            NavMesh::PlanAhead(city.routes);
-        } else {
-            NavMesh::PlanAndSampleAhead(city.routes, city.samples);
-        }
-        for (int car = 0; car < kCars; ++car) {
-            benchmark::DoNotOptimize(NavMesh::SamplePosition(city.samples[car].position, hit, 3));
-            benchmark::DoNotOptimize(
-                NavMesh::CalculatePath(city.routes[car].from, city.routes[car].to, path));
-        }
-    }
-    engine::Parallel::SetWorkers(before);
-    state.SetItemsProcessed(state.iterations() * kCars);
-}
-
-void BM_StepQueriesAhead(benchmark::State& state) {
-    Ahead(state, false);
-}
-BENCHMARK(BM_StepQueriesAhead)->Arg(0)->Arg(3)->Arg(7)->UseRealTime();
-
-void BM_StepQueriesAheadInTwoPasses(benchmark::State& state) {
-    Ahead(state, true);
-}
-BENCHMARK(BM_StepQueriesAheadInTwoPasses)->Arg(3)->UseRealTime();
 
 }  // namespace

@@ -24,7 +24,7 @@ struct EngineState {
     std::vector<uint32_t> fixedPass, startPass, updatePass, latePass;
     bool passesStale = false;
     std::vector<Handle<Object>> destroyQueue;
-    Event<> input, fixedStart, physics, render, endOfFrame, shutdown;
+    Event<> input, physics, render, endOfFrame, shutdown;
     std::chrono::steady_clock::time_point last;
 };
 EngineState& S() {
@@ -123,7 +123,6 @@ void Engine::Shutdown() {
     Compact();
     s.shutdown.Invoke();
     s.input.Clear();
-    s.fixedStart.Clear();
     s.physics.Clear();
     s.render.Clear();
     s.endOfFrame.Clear();
@@ -140,7 +139,6 @@ void Engine::RunFrame() {
     SceneManager::ProcessPending();
     for (int i = 0; i < steps; ++i) {
         Time::BeginFixedStep();
-        s.fixedStart.Invoke();
         Visit(s.fixedPass, [](Component& c) { c.FixedUpdate(); });
         s.physics.Invoke();
         Time::EndFixedStep();
@@ -178,7 +176,6 @@ bool Engine::RunUntil(const std::function<bool()>& done, int maxFrames) {
 }
 
 Event<>& Engine::inputStep() { return S().input; }
-Event<>& Engine::fixedStepStart() { return S().fixedStart; }
 Event<>& Engine::physicsStep() { return S().physics; }
 Event<>& Engine::renderStep() { return S().render; }
 Event<>& Engine::endOfFrame() { return S().endOfFrame; }

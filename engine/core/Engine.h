@@ -39,8 +39,6 @@ public:
 
     // Steps other engine modules hook into, run at their place in the frame.
     static Event<>& inputStep();
-    // At the start of every fixed step, before any FixedUpdate.
-    static Event<>& fixedStepStart();
     static Event<>& physicsStep();
     static Event<>& renderStep();
     static Event<>& endOfFrame();

@@ -5,11 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <memory>
 
 #include "engine/core/Log.h"
-#include "engine/core/Parallel.h"
 #include "engine/nav/NavMeshData.h"
 #include "engine/nav/NearestPolygon.h"
 
@@ -26,36 +24,17 @@ struct QueryFree {
 };
 using QueryPtr = std::unique_ptr<dtNavMeshQuery, QueryFree>;
 
-struct ThreadQuery {
-    QueryPtr query;
-    NearestPolygon::Recent recent;
-};
-
 struct Entry {
     int id = 0;
     Handle<NavMeshData> data;
-    // Detour's queries keep search state, so each thread of a parallel pass has its own (0 the caller's).
-    std::vector<ThreadQuery> queries;
-};
-
-struct KeptPath {
-    NavMesh::PathRequest request;
-    NavMeshPath path;
-    bool found = false;
-};
-
-struct KeptSample {
-    NavMesh::SampleRequest request;
-    NavMeshHit hit;
-    bool found = false;
+    QueryPtr query;
+    NearestPolygon::Recent recent;  // the query's last small-box look-up
 };
 
 struct NavState {
     std::vector<Entry> entries;
     int nextId = 1;
     dtQueryFilter filter;
-    std::vector<KeptPath> keptPaths;
-    std::vector<KeptSample> keptSamples;
 };
 
 NavState& S() {
@@ -63,19 +42,10 @@ NavState& S() {
     return s;
 }
 
-// Answers worked out ahead hold only for the meshes they were worked out on.
-void ForgetKept() {
-    S().keptPaths.clear();
-    S().keptSamples.clear();
-}
-
 // Drops meshes whose data was destroyed without being removed.
 void Prune() {
     auto& e = S().entries;
-    const auto gone = std::remove_if(e.begin(), e.end(), [](const Entry& x) { return !x.data; });
-    if (gone == e.end()) return;
-    e.erase(gone, e.end());
-    ForgetKept();
+    e.erase(std::remove_if(e.begin(), e.end(), [](const Entry& x) { return !x.data; }), e.end());
 }
 
 Entry* ById(int id) {
@@ -91,33 +61,6 @@ QueryPtr NewQuery(const NavMeshData& data) {
     return q;
 }
 
-// A query for every thread a pass may run on; false when one could not be made.
-bool QueriesForEveryThread() {
-    const size_t threads = static_cast<size_t>(Parallel::workers()) + 1;
-    for (Entry& e : S().entries)
-        while (e.queries.size() < threads) {
-            QueryPtr q = NewQuery(*e.data);
-            if (!q) return false;
-            e.queries.push_back({std::move(q), {}});
-        }
-    return true;
-}
-
-// Runs body(i) for every request, over the workers when each has its queries, else on this thread.
-template <class F>
-void PlanPass(size_t count, F&& body) {
-    if (QueriesForEveryThread()) {
-        Parallel::For(count, [&](size_t i) { body(i); });
-        return;
-    }
-    Log::Error("Navigation mesh: cannot start queries for the workers");
-    for (size_t i = 0; i < count; ++i) body(i);
-}
-
-bool SameBits(const Vector3& a, const Vector3& b) {
-    return std::memcmp(&a, &b, sizeof(Vector3)) == 0;
-}
-
 struct Nearest {
     Entry* entry = nullptr;
     dtNavMeshQuery* query = nullptr;
@@ -126,23 +69,20 @@ struct Nearest {
 };
 
 // The nearest polygon of `e` within `far`, looked for first within each of `nears` (the same answer).
-Nearest FindNearest(Entry& e, const Vector3& p, const float* far, std::span<const float* const> nears,
-                    int thread) {
+Nearest FindNearest(Entry& e, const Vector3& p, const float* far, std::span<const float* const> nears) {
     Nearest n;
     const float c[3] = {p.x, p.y, p.z};
-    ThreadQuery& q = e.queries[thread];
-    n.ref =
-        static_cast<dtPolyRef>(NearestPolygon::Find(*q.query, S().filter, c, far, nears, n.point, &q.recent));
-    if (n.ref) n.entry = &e, n.query = q.query.get();
+    n.ref = static_cast<dtPolyRef>(NearestPolygon::Find(*e.query, S().filter, c, far, nears, n.point, &e.recent));
+    if (n.ref) n.entry = &e, n.query = e.query.get();
     return n;
 }
 
 // The nearest polygon of any mesh within `extents`, looked for first within the smaller `near` box.
-Nearest FindNearestAny(const Vector3& p, const float* extents, const float* near, int thread) {
+Nearest FindNearestAny(const Vector3& p, const float* extents, const float* near) {
     Nearest best;
     float bestDist = 0;
     for (auto& e : S().entries) {
-        Nearest n = FindNearest(e, p, extents, {&near, 1}, thread);
+        Nearest n = FindNearest(e, p, extents, {&near, 1});
         if (!n.entry) continue;
         const float d = glm::distance(p, Vector3(n.point[0], n.point[1], n.point[2]));
         if (!best.entry || d < bestDist) best = n, bestDist = d;
@@ -167,14 +107,13 @@ void StraightCorners(dtNavMeshQuery& q, const float* start, const float* end,
     for (int i = 0; i < count; ++i) out.push_back({corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]});
 }
 
-// The search behind SamplePosition, on `thread`'s queries; writes nothing shared.
-bool Sample(const Vector3& position, NavMeshHit& hit, float maxDistance, int thread) {
+bool Sample(const Vector3& position, NavMeshHit& hit, float maxDistance) {
     hit = {};
     if (!(maxDistance > 0)) return false;
     const float extents[3] = {maxDistance, maxDistance, maxDistance};
     const float touch[3] = {std::min(maxDistance, kTouch[0]), std::min(maxDistance, kTouch[1]),
                             std::min(maxDistance, kTouch[2])};
-    Nearest n = FindNearestAny(position, extents, touch, thread);
+    Nearest n = FindNearestAny(position, extents, touch);
     if (!n.entry) return false;
     const Vector3 p(n.point[0], n.point[1], n.point[2]);
     const float d = glm::distance(position, p);
@@ -183,15 +122,13 @@ bool Sample(const Vector3& position, NavMeshHit& hit, float maxDistance, int thr
     return true;
 }
 
-// The search behind CalculatePath, on `thread`'s queries; writes nothing shared. A route it fills in has
-// its mesh's id set; one it gives up on before that is only cleared.
-bool Plan(const Vector3& from, const Vector3& to, NavMeshPath& path, int thread) {
+bool Plan(const Vector3& from, const Vector3& to, NavMeshPath& path) {
     path.ClearCorners();
-    Nearest start = FindNearestAny(from, kReach, kTouch, thread);
+    Nearest start = FindNearestAny(from, kReach, kTouch);
     if (!start.entry) return false;
     const float farExtents[3] = {10, 20, 10};
     const float* const endNears[] = {kTouch, kReach};
-    Nearest end = FindNearest(*start.entry, to, farExtents, endNears, thread);
+    Nearest end = FindNearest(*start.entry, to, farExtents, endNears);
     if (!end.entry) return false;
     dtNavMeshQuery& q = *start.query;
     dtPolyRef polys[NavMesh::kMaxPathPolygons];
@@ -213,57 +150,29 @@ bool Plan(const Vector3& from, const Vector3& to, NavMeshPath& path, int thread)
     return !path.corners.empty();
 }
 
-// Works out and keeps the answers to the lists given (one left out keeps its present answers), in a single
-// pass. Index i takes the i-th sample and then the i-th route: a car's sample is usually taken where its
-// route starts, and that look-up is then found again at no cost.
-void WorkAhead(const std::span<const NavMesh::PathRequest>* routes,
-               const std::span<const NavMesh::SampleRequest>* samples) {
-    Prune();
-    const size_t paths = routes ? routes->size() : 0, points = samples ? samples->size() : 0;
-    if (routes) S().keptPaths.resize(paths);
-    if (samples) S().keptSamples.resize(points);
-    PlanPass(std::max(paths, points), [&](size_t i) {
-        const int thread = Parallel::threadIndex();
-        if (i < points) {
-            KeptSample& k = S().keptSamples[i];
-            k.request = (*samples)[i];
-            k.found = Sample(k.request.position, k.hit, k.request.maxDistance, thread);
-        }
-        if (i < paths) {
-            KeptPath& k = S().keptPaths[i];
-            k.request = (*routes)[i];
-            k.found = Plan(k.request.from, k.request.to, k.path, thread);
-        }
-    });
-}
-
 }  // namespace
 
 NavMeshDataInstance NavMesh::AddNavMeshData(NavMeshData* data) {
     if (!data || !data->navMesh() || IsAdded(data)) return {};
     Entry e;
-    QueryPtr q = NewQuery(*data);
-    if (!q) {
+    e.query = NewQuery(*data);
+    if (!e.query) {
         Log::Error("Navigation mesh: cannot start queries");
         return {};
     }
-    e.queries.push_back({std::move(q), {}});
     e.id = S().nextId++;
     e.data = data;
     S().entries.push_back(std::move(e));
-    ForgetKept();
     return {S().entries.back().id};
 }
 
 void NavMesh::RemoveNavMeshData(NavMeshDataInstance instance) {
     auto& e = S().entries;
     e.erase(std::remove_if(e.begin(), e.end(), [&](const Entry& x) { return x.id == instance.id; }), e.end());
-    ForgetKept();
 }
 
 void NavMesh::RemoveAllNavMeshData() {
     S().entries.clear();
-    ForgetKept();
 }
 
 int NavMesh::addedCount() {
@@ -280,40 +189,12 @@ bool NavMesh::IsAdded(const NavMeshData* data) {
 
 bool NavMesh::SamplePosition(const Vector3& position, NavMeshHit& hit, float maxDistance) {
     Prune();
-    for (const KeptSample& k : S().keptSamples)
-        if (SameBits(k.request.position, position) &&
-            std::memcmp(&k.request.maxDistance, &maxDistance, sizeof(float)) == 0) {
-            hit = k.hit;
-            return k.found;
-        }
-    return Sample(position, hit, maxDistance, 0);
+    return Sample(position, hit, maxDistance);
 }
 
 bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath& path) {
     Prune();
-    for (const KeptPath& k : S().keptPaths)
-        if (SameBits(k.request.from, from) && SameBits(k.request.to, to)) {
-            // A search given up before it had a route only clears the path, leaving the rest as it was.
-            if (k.path.dataId != 0)
-                path = k.path;
-            else
-                path.ClearCorners();
-            return k.found;
-        }
-    return Plan(from, to, path, 0);
-}
-
-void NavMesh::PlanAhead(std::span<const PathRequest> requests) {
-    WorkAhead(&requests, nullptr);
-}
-
-void NavMesh::SampleAhead(std::span<const SampleRequest> requests) {
-    WorkAhead(nullptr, &requests);
-}
-
-void NavMesh::PlanAndSampleAhead(std::span<const PathRequest> routes,
-                                 std::span<const SampleRequest> samples) {
-    WorkAhead(&routes, &samples);
+    return Plan(from, to, path);
 }
 
 bool NavMesh::Corners(NavMeshPath& path, const Vector3& position, std::vector<Vector3>& out, int maxCorners) {
@@ -329,7 +210,7 @@ bool NavMesh::Corners(NavMeshPath& path, const Vector3& position, std::vector<Ve
         return true;
     }
     path.cornersFromStart = false;
-    Nearest at = FindNearest(*e, position, kReach, {&kTouch, 1}, 0);
+    Nearest at = FindNearest(*e, position, kReach, {&kTouch, 1});
     if (!at.entry) return false;
     auto it = std::find(path.polygons.begin(), path.polygons.end(), static_cast<uint64_t>(at.ref));
     if (it == path.polygons.end()) return false;

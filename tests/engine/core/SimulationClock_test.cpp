@@ -65,23 +65,3 @@ TEST_F(SimulationClock, StepsAsAfterStartUpWhileTheUnscaledClockRunsOn) {
         EXPECT_NEAR(Time::simulationTime(), 0.5f, 1e-4);
     }
 }
-
-namespace {
-// The fixed-step start hook runs once per fixed step, before that step's FixedUpdate calls.
-TEST_F(SimulationClock, FixedStepStartRunsBeforeEveryFixedStep) {
-    struct Recorder : Component {
-        std::string* log = nullptr;
-        void FixedUpdate() override { *log += "F"; }
-    };
-    std::string log;
-    auto* recorder = GameObject::Create("recorder")->AddComponent<Recorder>();
-    recorder->log = &log;
-    Delegate<void()> onStart([&] { log += "s"; });
-    Engine::fixedStepStart().Add(onStart);
-    Engine::RunFrames(12);  // 0.2 s at 60 frames a second: ten fixed steps of 0.02 s
-    Engine::fixedStepStart().Remove(onStart);
-    std::string expected;
-    for (int i = 0; i < 10; ++i) expected += "sF";
-    EXPECT_EQ(log, expected);
-}
-}  // namespace
