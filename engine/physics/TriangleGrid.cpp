@@ -10,6 +10,8 @@ constexpr float kCell = 4;  // metres
 constexpr int kMaxCellsPerSide = 1024;
 constexpr int kMaxCellsPerTriangle = 16;
 constexpr int kMaxCellsPerRay = 4;
+constexpr float kLargeCell = 32;  // metres
+constexpr int kMaxLargeCellsPerSide = 64;
 // Points this little outside an edge (relative to the triangle's size) still hit, so that a ray down a
 // shared edge of two triangles never slips between them.
 constexpr float kEdgeSlack = 1e-4f;
@@ -27,6 +29,7 @@ void TriangleGrid::Build(const std::vector<btScalar>& vertices, const std::vecto
     std::vector<btVector3> corners;
     large_.clear();
     cells_.Clear();
+    largeCells_.Clear();
     const int nv = static_cast<int>(vertices.size() / 3);
     float minX = 1e30f, maxX = -1e30f, minZ = 1e30f, maxZ = -1e30f;
     for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
@@ -75,6 +78,16 @@ void TriangleGrid::Build(const std::vector<btScalar>& vertices, const std::vecto
             spans[static_cast<size_t>(t)] = s;
     }
     cells_.File(spans);
+    // A triangle with a corner that is not finite is never hit; every other large one is filed coarsely.
+    largeCells_.Lay(minX, maxX, minZ, maxZ, kLargeCell, kMaxLargeCellsPerSide);
+    std::vector<GroundCells::Span> largeSpans(static_cast<size_t>(count));
+    for (int t : large_) {
+        const Triangle& tri = triangles_[static_cast<size_t>(t)];
+        if (std::isfinite(tri.minX) && std::isfinite(tri.maxX) && std::isfinite(tri.minZ) &&
+            std::isfinite(tri.maxZ))
+            largeSpans[static_cast<size_t>(t)] = largeCells_.SpanOf(tri.minX, tri.maxX, tri.minZ, tri.maxZ);
+    }
+    largeCells_.File(largeSpans);
 }
 
 bool TriangleGrid::Covers(const btVector3& from, const btVector3& to) const {
@@ -106,7 +119,15 @@ bool TriangleGrid::Cast(const btVector3& from, const btVector3& to, float& fract
         normal = (da > 0 ? n : -n).normalized();
         hit = true;
     };
-    for (int t : large_) test(t);
+    if (!large_.empty()) {
+        const GroundCells::Span coarse =
+            largeCells_.empty() ? GroundCells::Span{}
+                                : largeCells_.SpanOf(lo.x(), hi.x(), lo.z(), hi.z());
+        if (coarse.count() == 1)
+            largeCells_.Visit(coarse, test);
+        else
+            for (int t : large_) test(t);
+    }
     if (!cells_.empty()) cells_.Visit(SpanOfRay(from, to), test);
     return hit;
 }

@@ -33,8 +33,11 @@ private:
         float minX, maxX, minZ, maxZ;
     };
     std::vector<Triangle> triangles_;
-    std::vector<int> large_;  // triangles too large to file, tested by every ray
+    std::vector<int> large_;  // triangles too large to file finely, in index order
     GroundCells cells_;
+    // The large triangles again, filed by coarse cells: a ray within one coarse cell tests only those
+    // there, in the same order as the whole list, so it finds what testing them all would.
+    GroundCells largeCells_;
 };
 
 }  // namespace engine::detail

@@ -128,3 +128,32 @@ TEST(TriangleGrid, WallsAreHitFromEitherSideAndOnlyNearerThanAskedCounts) {
         EXPECT_NEAR(normal.dot(c.normal), 1, 1e-5f) << c.name;
     }
 }
+
+// Triangles too long to file finely (a straight stretch of road in two triangles, and a long ramp over it)
+// are still found under every short ray, within one coarse cell or across the border of two.
+TEST(TriangleGrid, LongTrianglesAreFoundUnderEveryRay) {
+    Terrain strip;
+    strip.vertices = {0, 0, 0, 300, 0, 0, 300, 6, 8, 0, 0, 8, 40, 2, 2, 260, 9, 2, 260, 9, 5, 40, 2, 5};
+    strip.triangles = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+    const btTransform pose(btQuaternion(btVector3(0, 1, 0), 0.3f), btVector3(10, 0, -5));
+    BulletMesh bullet(strip, pose);
+    TriangleGrid grid;
+    grid.Build(strip.vertices, strip.triangles, pose);
+    int hits = 0;
+    for (float x = 1.3f; x < 299; x += 2.9f)
+        for (float z : {1.1f, 3.3f, 4.1f, 6.7f}) {
+            for (const btVector3& delta : {btVector3(0, -25, 0), btVector3(1.5f, -25, 0.5f)}) {
+                const btVector3 from = pose * btVector3(x, 12, z), to = from + delta;
+                ASSERT_TRUE(grid.Covers(from, to));
+                float fg = 1, fb = 1;
+                btVector3 ng, nb;
+                const bool g = grid.Cast(from, to, fg, ng);
+                ASSERT_EQ(g, bullet.Cast(from, to, fb, nb)) << x << ", " << z;
+                if (!g) continue;
+                ++hits;
+                EXPECT_NEAR(fg, fb, 1e-4f) << x << ", " << z;
+                EXPECT_GT(ng.dot(nb), 0.9999f) << x << ", " << z;
+            }
+        }
+    EXPECT_GT(hits, 300);
+}
