@@ -63,7 +63,6 @@ QueryPtr NewQuery(const NavMeshData& data) {
 
 struct Nearest {
     Entry* entry = nullptr;
-    dtNavMeshQuery* query = nullptr;
     dtPolyRef ref = 0;
     float point[3] = {0, 0, 0};
 };
@@ -73,7 +72,7 @@ Nearest FindNearest(Entry& e, const Vector3& p, const float* far, std::span<cons
     Nearest n;
     const float c[3] = {p.x, p.y, p.z};
     n.ref = static_cast<dtPolyRef>(NearestPolygon::Find(*e.query, S().filter, c, far, nears, n.point, &e.recent));
-    if (n.ref) n.entry = &e, n.query = e.query.get();
+    if (n.ref) n.entry = &e;
     return n;
 }
 
@@ -105,49 +104,6 @@ void StraightCorners(dtNavMeshQuery& q, const float* start, const float* end,
                        cap);
     out.clear();
     for (int i = 0; i < count; ++i) out.push_back({corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]});
-}
-
-bool Sample(const Vector3& position, NavMeshHit& hit, float maxDistance) {
-    hit = {};
-    if (!(maxDistance > 0)) return false;
-    const float extents[3] = {maxDistance, maxDistance, maxDistance};
-    const float touch[3] = {std::min(maxDistance, kTouch[0]), std::min(maxDistance, kTouch[1]),
-                            std::min(maxDistance, kTouch[2])};
-    Nearest n = FindNearestAny(position, extents, touch);
-    if (!n.entry) return false;
-    const Vector3 p(n.point[0], n.point[1], n.point[2]);
-    const float d = glm::distance(position, p);
-    if (d > maxDistance) return false;
-    hit = {p, d, true};
-    return true;
-}
-
-bool Plan(const Vector3& from, const Vector3& to, NavMeshPath& path) {
-    path.ClearCorners();
-    Nearest start = FindNearestAny(from, kReach, kTouch);
-    if (!start.entry) return false;
-    const float farExtents[3] = {10, 20, 10};
-    const float* const endNears[] = {kTouch, kReach};
-    Nearest end = FindNearest(*start.entry, to, farExtents, endNears);
-    if (!end.entry) return false;
-    dtNavMeshQuery& q = *start.query;
-    dtPolyRef polys[NavMesh::kMaxPathPolygons];
-    int count = 0;
-    const dtStatus status = q.findPath(start.ref, end.ref, start.point, end.point, &S().filter, polys, &count,
-                                       NavMesh::kMaxPathPolygons);
-    if (dtStatusFailed(status) || count == 0) return false;
-    float goal[3] = {end.point[0], end.point[1], end.point[2]};
-    const bool partial = polys[count - 1] != end.ref || dtStatusDetail(status, DT_PARTIAL_RESULT);
-    if (partial) q.closestPointOnPoly(polys[count - 1], end.point, goal, nullptr);
-    path.polygons.assign(polys, polys + count);
-    path.dataId = start.entry->id;
-    path.target = {goal[0], goal[1], goal[2]};
-    path.requested = to;
-    StraightCorners(q, start.point, goal, path.polygons, path.corners, kMaxCorners);
-    path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
-    path.start = from;
-    path.cornersFromStart = true;
-    return !path.corners.empty();
 }
 
 }  // namespace
@@ -189,12 +145,47 @@ bool NavMesh::IsAdded(const NavMeshData* data) {
 
 bool NavMesh::SamplePosition(const Vector3& position, NavMeshHit& hit, float maxDistance) {
     Prune();
-    return Sample(position, hit, maxDistance);
+    hit = {};
+    if (!(maxDistance > 0)) return false;
+    const float extents[3] = {maxDistance, maxDistance, maxDistance};
+    const float touch[3] = {std::min(maxDistance, kTouch[0]), std::min(maxDistance, kTouch[1]),
+                            std::min(maxDistance, kTouch[2])};
+    Nearest n = FindNearestAny(position, extents, touch);
+    if (!n.entry) return false;
+    const Vector3 p(n.point[0], n.point[1], n.point[2]);
+    const float d = glm::distance(position, p);
+    if (d > maxDistance) return false;
+    hit = {p, d, true};
+    return true;
 }
 
 bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath& path) {
     Prune();
-    return Plan(from, to, path);
+    path.ClearCorners();
+    Nearest start = FindNearestAny(from, kReach, kTouch);
+    if (!start.entry) return false;
+    const float farExtents[3] = {10, 20, 10};
+    const float* const endNears[] = {kTouch, kReach};
+    Nearest end = FindNearest(*start.entry, to, farExtents, endNears);
+    if (!end.entry) return false;
+    dtNavMeshQuery& q = *start.entry->query;
+    dtPolyRef polys[NavMesh::kMaxPathPolygons];
+    int count = 0;
+    const dtStatus status = q.findPath(start.ref, end.ref, start.point, end.point, &S().filter, polys, &count,
+                                       NavMesh::kMaxPathPolygons);
+    if (dtStatusFailed(status) || count == 0) return false;
+    float goal[3] = {end.point[0], end.point[1], end.point[2]};
+    const bool partial = polys[count - 1] != end.ref || dtStatusDetail(status, DT_PARTIAL_RESULT);
+    if (partial) q.closestPointOnPoly(polys[count - 1], end.point, goal, nullptr);
+    path.polygons.assign(polys, polys + count);
+    path.dataId = start.entry->id;
+    path.target = {goal[0], goal[1], goal[2]};
+    path.requested = to;
+    StraightCorners(q, start.point, goal, path.polygons, path.corners, kMaxCorners);
+    path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
+    path.start = from;
+    path.cornersFromStart = true;
+    return !path.corners.empty();
 }
 
 bool NavMesh::Corners(NavMeshPath& path, const Vector3& position, std::vector<Vector3>& out, int maxCorners) {
@@ -216,7 +207,7 @@ bool NavMesh::Corners(NavMeshPath& path, const Vector3& position, std::vector<Ve
     if (it == path.polygons.end()) return false;
     path.polygons.erase(path.polygons.begin(), it);
     const float goal[3] = {path.target.x, path.target.y, path.target.z};
-    StraightCorners(*at.query, at.point, goal, path.polygons, out, maxCorners);
+    StraightCorners(*e->query, at.point, goal, path.polygons, out, maxCorners);
     return !out.empty();
 }
 

@@ -60,10 +60,10 @@ struct PhysicsBody {
     btVector3 force{0, 0, 0}, torque{0, 0, 0}, acceleration{0, 0, 0}, angularAcceleration{0, 0, 0};
     uint32_t layerBits = 0, collideBits = 0;
     bool dirty = true;
-    bool frozen = false;
+    bool frozen = false;  // a body that cannot be simulated (no positive mass) stays where it is
     // Carried by wheels in this step, and their sub-step count.
     bool wheeled = false;
-    int wheelSteps = 1;  // a body that cannot be simulated (no positive mass) stays where it is
+    int wheelSteps = 1;
     // A kinematic body moved by its transform glides there over the sub-steps of one physics step, so the
     // bodies it pushes see its real speed.
     bool gliding = false;
