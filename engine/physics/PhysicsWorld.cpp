@@ -549,28 +549,17 @@ void Prepare(World& w, bool poses) {
             SyncStatic(w, b);
     }
     if (poses) {
-        // How many wheels share each wheel's body. While the wheels look for their bodies again, each counts
-        // the others as they stand at its turn; otherwise the count is made once per body.
+        // Every wheel finds its body first, so each counts the wheels that share it as they all stand now.
+        if (w.wheelOwnersStale)
+            for (WheelCollider* wc : w.wheels) wc->FindOwner();
         std::vector<std::pair<const Rigidbody*, int>>& counts = w.wheelsPerOwner;
         counts.clear();
-        if (!w.wheelOwnersStale)
-            for (WheelCollider* wc : w.wheels) {
-                auto it = std::find_if(counts.begin(), counts.end(),
-                                       [&](const auto& c) { return c.first == wc->owner(); });
-                if (it == counts.end())
-                    counts.push_back({wc->owner(), 1});
-                else
-                    ++it->second;
-            }
-        for (WheelCollider* wc : w.wheels) {
-            int n = 0;
-            if (w.wheelOwnersStale)
-                for (WheelCollider* o : w.wheels) n += o->owner() == wc->owner() ? 1 : 0;
-            else
-                n = std::find_if(counts.begin(), counts.end(),
-                                 [&](const auto& c) { return c.first == wc->owner(); })->second;
-            wc->Prepare(n, w.wheelOwnersStale);
-        }
+        auto countOf = [&](const Rigidbody* owner) -> int& {
+            auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == owner; });
+            return it != counts.end() ? it->second : counts.emplace_back(owner, 0).second;
+        };
+        for (WheelCollider* wc : w.wheels) ++countOf(wc->owner());
+        for (WheelCollider* wc : w.wheels) wc->Prepare(countOf(wc->owner()));
         w.wheelOwnersStale = false;
     }
     // Bodies came or went: rebalance the broadphase trees, which the contact search walks at every step.

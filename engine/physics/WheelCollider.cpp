@@ -74,8 +74,11 @@ void WheelCollider::ConfigureVehicleSubsteps(float speedThreshold, int stepsBelo
             {speedThreshold, std::max(1, stepsBelowThreshold), std::max(1, stepsAboveThreshold)});
 }
 
-void WheelCollider::Prepare(int wheelsOnBody, bool findOwner) {
-    if (findOwner) owner_ = attachedRigidbody();
+void WheelCollider::FindOwner() {
+    owner_ = attachedRigidbody();
+}
+
+void WheelCollider::Prepare(int wheelsOnBody) {
     if (!owner_) return;
     Transform* bt = owner_->transform();
     Quaternion inv = glm::inverse(bt->rotation());

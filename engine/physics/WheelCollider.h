@@ -43,8 +43,9 @@ public:
 
     // Engine side: once per physics step the mount is placed and the ground found under it (Sense); then
     // the wheel runs its vehicle's sub-steps against that ground, pushing the body's velocities each time.
-    // The body it rides on is looked for again only when `findOwner` (bodies or wheels came or went).
-    void Prepare(int wheelsOnBody, bool findOwner);
+    // The body it rides on is looked for again (FindOwner) only when bodies or wheels came or went.
+    void FindOwner();
+    void Prepare(int wheelsOnBody);
     void Sense();
     void Simulate(float h);
     void Push();

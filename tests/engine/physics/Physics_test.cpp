@@ -416,6 +416,24 @@ TEST_F(PhysicsTest, WheelsCarryABodyAtTheirRestHeight) {
     EXPECT_NEAR(pose.y, 0.35f, 0.03f);
 }
 
+// Two level carts set down alike: from the very first step, when the wheels first find their bodies, each
+// wheel carries the same share of its own cart.
+TEST_F(PhysicsTest, EveryWheelCarriesItsShareFromTheFirstStep) {
+    Box("Ground", {0, -0.5f, 0}, {200, 1, 200});
+    GameObject* first = nullptr;
+    GameObject* second = nullptr;
+    std::vector<WheelCollider*> wheels = Cart(scene, {0, 0.5f, 0}, first);
+    for (WheelCollider* w : Cart(scene, {10, 0.5f, 0}, second)) wheels.push_back(w);
+    Steps(1);
+    std::vector<float> loads;
+    for (size_t i = 0; i < wheels.size(); ++i) {
+        WheelHit hit;
+        ASSERT_TRUE(wheels[i]->GetGroundHit(hit)) << "wheel " << i;
+        loads.push_back(hit.force);
+    }
+    for (size_t i = 1; i < loads.size(); ++i) EXPECT_NEAR(loads[i], loads[0], loads[0] * 0.01f) << "wheel " << i;
+}
+
 TEST_F(PhysicsTest, WheelsRideOnWhicheverBodyCarriesThemNow) {
     Box("Ground", {0, -0.5f, 0}, {200, 1, 200});
     GameObject* car = nullptr;
