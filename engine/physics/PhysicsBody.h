@@ -10,9 +10,9 @@
 
 #include "engine/core/Math.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace engine {
-class Rigidbody;
 class Transform;
 }  // namespace engine
 
@@ -84,8 +84,8 @@ struct PhysicsBody {
     static ShapeSignature SignatureOf(const Collider& c);
 
     Transform* anchor() const;
-    // A body whose motion comes from the solver.
-    bool simulated() const;
+    // A body whose motion comes from the solver (asked by every wheel at every sub-step).
+    bool simulated() const { return kind == Kind::Dynamic && rigid && !frozen && !rigidbody->isKinematic(); }
     Collider* ColliderAt(int childIndex) const;
 };
 

@@ -73,6 +73,7 @@ struct World {
     std::vector<RaycastHit> rayHits;     // scratch of the ray queries
     std::vector<PhysicsBody*> vehicles;  // bodies on wheels in this step
     std::vector<std::pair<const Rigidbody*, int>> wheelsPerOwner;  // scratch of the step's sync
+    std::vector<Handle<Component>> receivers;                      // scratch of the step's events
     // What ray queries look at (see RefreshQueryLists).
     detail::RayGrid solids, triggers;
     std::vector<detail::RayGrid::Entry> moving;
@@ -790,10 +791,13 @@ Collision ViewOf(const PairRecord& r, bool fromA) {
     return c;
 }
 
-// Calls `f` on every live component of the collider's object and of its body's object.
+// Calls `f` on every live component of the collider's object and of its body's object. The list is
+// borrowed from the world, so a step's many events allocate nothing (a handler that steps the world again
+// finds it taken and makes its own).
 template <class F>
-void ForReceivers(Collider* self, F&& f) {
-    std::vector<Handle<Component>> targets;
+void ForReceivers(World& w, Collider* self, F&& f) {
+    std::vector<Handle<Component>> targets = std::move(w.receivers);
+    targets.clear();
     GameObject* first = self->gameObject();
     Rigidbody* rb = self->attachedRigidbody();
     GameObject* second = rb ? rb->gameObject() : nullptr;
@@ -802,15 +806,17 @@ void ForReceivers(Collider* self, F&& f) {
             for (auto& c : g->components()) targets.emplace_back(c.get());
     for (auto& h : targets)
         if (Component* c = h.get(); c && c->isActiveAndEnabled()) f(*c);
+    targets.clear();
+    w.receivers = std::move(targets);
 }
 
-void Deliver(const PendingEvent& e) {
+void Deliver(World& w, const PendingEvent& e) {
     for (bool fromA : {true, false}) {
         if (!e.a || !e.b) return;
         Collider* self = fromA ? e.a.get() : e.b.get();
         Collider* other = fromA ? e.b.get() : e.a.get();
         if (e.trigger) {
-            ForReceivers(self, [&](Component& c) {
+            ForReceivers(w, self, [&](Component& c) {
                 if (!e.b || !e.a) return;
                 if (e.phase == Phase::Enter)
                     c.OnTriggerEnter(*other);
@@ -821,7 +827,7 @@ void Deliver(const PendingEvent& e) {
             });
         } else {
             Collision view = ViewOf(e.record, fromA);
-            ForReceivers(self, [&](Component& c) {
+            ForReceivers(w, self, [&](Component& c) {
                 if (!e.b || !e.a) return;
                 if (e.phase == Phase::Enter)
                     c.OnCollisionEnter(view);
@@ -839,8 +845,10 @@ std::vector<PendingEvent> DiffPairs(World& w) {
               [](const PairRecord& x, const PairRecord& y) { return x.Less(y); });
     std::vector<PendingEvent> events;
     size_t i = 0, j = 0;
+    // Trigger events tell only who met whom: their contacts are not copied along.
     auto add = [&](Phase ph, const PairRecord& r) {
-        events.push_back({ph, r.trigger, Handle<Collider>(r.a), Handle<Collider>(r.b), r});
+        events.push_back({ph, r.trigger, Handle<Collider>(r.a), Handle<Collider>(r.b),
+                          r.trigger ? PairRecord{} : r});
     };
     while (i < w.pairs.size() || j < w.current.size()) {
         if (j == w.current.size() || (i < w.pairs.size() && w.pairs[i].Less(w.current[j]))) {
@@ -1155,9 +1163,6 @@ PhysicsBody::~PhysicsBody() = default;
 Transform* PhysicsBody::anchor() const {
     return kind == Kind::Dynamic ? rigidbody->transform() : colliders.front()->transform();
 }
-bool PhysicsBody::simulated() const {
-    return kind == Kind::Dynamic && rigid && !frozen && !rigidbody->isKinematic();
-}
 PhysicsBody::ShapeSignature PhysicsBody::SignatureOf(const Collider& c) {
     ColliderShape s = c.shape();
     return {s.kind,
@@ -1264,7 +1269,7 @@ void PhysicsWorld::Step() {
     CollectContacts(w, 0);
     WriteBack(w);
     std::vector<PendingEvent> events = DiffPairs(w);
-    for (const PendingEvent& e : events) Deliver(e);
+    for (const PendingEvent& e : events) Deliver(w, e);
     w.stepping = false;
     ReleaseIfEmpty();
 }

@@ -21,11 +21,16 @@ bool Live(const detail::PhysicsBody* b) {
     return b && b->rigid;
 }
 
-// A value that is not a number or infinite would poison the body for good; such calls are refused.
-bool Finite(const Rigidbody& rb, const Vector3& v, const char* what) {
-    if (std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) return true;
+[[gnu::cold, gnu::noinline]] void RefuseNotFinite(const Rigidbody& rb, const char* what) {
     Log::Error(std::string("Rigidbody on '") + rb.gameObject()->name() + "': " + what +
                " is not finite and was ignored");
+}
+
+// A value that is not a number or infinite would poison the body for good; such calls are refused. The
+// check itself stays inline: forces arrive many times a step.
+inline bool Finite(const Rigidbody& rb, const Vector3& v, const char* what) {
+    if (std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) return true;
+    RefuseNotFinite(rb, what);
     return false;
 }
 }  // namespace

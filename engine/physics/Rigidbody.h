@@ -27,7 +27,9 @@ enum class RigidbodyInterpolation { None, Interpolate };
 // Continuous detection keeps a fast body from passing through thin colliders between sub-steps.
 enum class CollisionDetectionMode { Discrete, Continuous };
 
-class Rigidbody : public Component {
+// Final: a collider finds its body by the exact type of its objects' components
+// (Collider::attachedRigidbody).
+class Rigidbody final : public Component {
 public:
     float mass() const { return mass_; }
     void SetMass(float mass);

@@ -1,6 +1,7 @@
 #include "engine/physics/WheelCollider.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -24,6 +25,12 @@ constexpr float kTwoPi = 6.2831853f;
 
 float Sign(float v) {
     return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f);
+}
+
+// The spin angle kept within one turn. fmod gives back any value already inside a turn unchanged, so only
+// the rare wrap pays for the call.
+float WrapTurn(float angle) {
+    return std::fabs(angle) < kTwoPi ? angle : std::fmod(angle, kTwoPi);
 }
 }  // namespace
 
@@ -63,7 +70,17 @@ void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const 
     Transform* t = transform();
     Quaternion mount = t->rotation();
     position = t->TransformPoint(center) - (mount * math::Up()) * extension_;
-    rotation = mount * math::AngleAxis(steerAngle, math::Up()) * glm::angleAxis(spin_, math::Right());
+    rotation = mount * SteerRotation() * glm::angleAxis(spin_, math::Right());
+}
+
+const Quaternion& WheelCollider::SteerRotation() const {
+    const uint32_t angle = std::bit_cast<uint32_t>(steerAngle);
+    if (!steerRotationKept_ || angle != steerRotationAngle_) {
+        steerRotation_ = math::AngleAxis(steerAngle, math::Up());
+        steerRotationAngle_ = angle;
+        steerRotationKept_ = true;
+    }
+    return steerRotation_;
 }
 
 void WheelCollider::ConfigureVehicleSubsteps(float speedThreshold, int stepsBelowThreshold,
@@ -120,7 +137,7 @@ void WheelCollider::Sense() {
     springLoad_ =
         sprungMass_ * glm::length(PhysicsWorld::gravity()) + suspensionSpring.spring * (compression - rest);
     const Vector3 n = ground_.normal;
-    const Vector3 heading = mountRot_ * (math::AngleAxis(steerAngle, math::Up()) * math::Forward());
+    const Vector3 heading = mountRot_ * (SteerRotation() * math::Forward());
     forward_ = heading - n * glm::dot(heading, n);
     forward_ = glm::length(forward_) > 1e-6f ? glm::normalize(forward_) : heading;
     sideways_ = glm::normalize(glm::cross(n, forward_));
@@ -149,7 +166,7 @@ void WheelCollider::Simulate(float h) {
         hit_ = {};
         extension_ = std::max(0.0f, suspensionDistance);
         SpinFree(h, inertia);
-        spin_ = std::fmod(spin_ + omega_ * h, kTwoPi);
+        spin_ = WrapTurn(spin_ + omega_ * h);
         return;
     }
     const RaycastHit& rh = ground_;
@@ -202,7 +219,7 @@ void WheelCollider::Simulate(float h) {
     }
     float db = std::max(0.0f, brakeTorque) * h / inertia;
     omega_ = std::fabs(omega) <= db ? 0.0f : omega - Sign(omega) * db;
-    spin_ = std::fmod(spin_ + omega_ * h, kTwoPi);
+    spin_ = WrapTurn(spin_ + omega_ * h);
 
     // The sub-step's push, applied by Push once every wheel of the step has worked out its own.
     Vector3 at = rh.point + up * forceAppPointDistance;
@@ -219,7 +236,8 @@ void WheelCollider::Simulate(float h) {
     hit_.force = load;
     hit_.forwardSlip = slipX;
     hit_.sidewaysSlip = slipY;
-    hit_.collider = Handle<Collider>(rh.collider);
+    // The same ground as the last sub-step keeps its handle (a fresh one costs two atomic counts).
+    if (hit_.collider.get() != rh.collider) hit_.collider = Handle<Collider>(rh.collider);
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 // The mount (its object's position plus `center`) is the wheel centre with the suspension fully compressed;
 // the wheel hangs at most `suspensionDistance` below it along the mount's down direction.
 
+#include <cstdint>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/JointSpring.h"
 #include "engine/physics/RaycastHit.h"
@@ -53,6 +55,9 @@ public:
 
 private:
     void SpinFree(float h, float inertia);
+    // The steering turn about the mount's up axis. Sense and the pose both need it and the angle seldom
+    // changes between them, so it is kept with the bits of the angle it was made for.
+    const Quaternion& SteerRotation() const;
 
     Rigidbody* owner_ = nullptr;
     Vector3 mountLocal_{0, 0, 0};
@@ -73,6 +78,9 @@ private:
     float extension_ = 0;
     bool grounded_ = false;
     WheelHit hit_;
+    mutable Quaternion steerRotation_{1, 0, 0, 0};
+    mutable uint32_t steerRotationAngle_ = 0;
+    mutable bool steerRotationKept_ = false;
 };
 
 }  // namespace engine

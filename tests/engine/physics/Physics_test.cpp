@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -431,7 +434,8 @@ TEST_F(PhysicsTest, EveryWheelCarriesItsShareFromTheFirstStep) {
         ASSERT_TRUE(wheels[i]->GetGroundHit(hit)) << "wheel " << i;
         loads.push_back(hit.force);
     }
-    for (size_t i = 1; i < loads.size(); ++i) EXPECT_NEAR(loads[i], loads[0], loads[0] * 0.01f) << "wheel " << i;
+    for (size_t i = 1; i < loads.size(); ++i)
+        EXPECT_NEAR(loads[i], loads[0], loads[0] * 0.01f) << "wheel " << i;
 }
 
 TEST_F(PhysicsTest, WheelsRideOnWhicheverBodyCarriesThemNow) {
@@ -636,6 +640,104 @@ TEST_F(PhysicsTest, EachColliderOfABodyCollidesByItsOwnLayer) {
     EXPECT_NEAR(body->transform()->position().y, 0.5f, 0.03f);
     ASSERT_GE(rec->Count("enter Ground"), 1);
     EXPECT_EQ(rec->lastEnter.GetContact(0).thisCollider, body->GetComponent<BoxCollider>());
+}
+
+}  // namespace
+
+namespace {
+
+// The nearest rigid body up a collider's tree, found the plain way: every rigid body of each object in
+// order, the first one in the world.
+Rigidbody* PlainAttachedBody(const Collider* c) {
+    for (Transform* t = c->transform(); t; t = t->parent())
+        for (Rigidbody* rb : t->gameObject()->GetComponents<Rigidbody>())
+            if (rb->body) return rb;
+    return nullptr;
+}
+
+TEST_F(PhysicsTest, ColliderFindsTheNearestBodyInTheWorldUpItsTree) {
+    GameObject* root = GameObject::Create("Root", scene);
+    auto* rootBody = root->AddComponent<Rigidbody>();
+    GameObject* mid = GameObject::Create("Mid", root->transform());
+    auto* first = mid->AddComponent<Rigidbody>();
+    auto* second = mid->AddComponent<Rigidbody>();
+    GameObject* leaf = GameObject::Create("Leaf", mid->transform());
+    auto* collider = leaf->AddComponent<BoxCollider>();
+    auto* own = root->AddComponent<SphereCollider>();
+    Steps(1);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        Rigidbody* expected;
+    };
+    const std::vector<Case> cases = {
+        {"the first body of the nearest object", [] {}, first},
+        {"a disabled body is passed over", [&] { first->SetEnabled(false); }, second},
+        {"both of that object's bodies disabled", [&] { second->SetEnabled(false); }, rootBody},
+        {"an inactive object's bodies are not in the world",
+         [&] {
+             second->SetEnabled(true);
+             mid->SetActive(false);
+         },
+         rootBody},
+        {"back in the world", [&] { mid->SetActive(true); }, second},
+        {"a destroyed body is gone", [&] { DestroyImmediate(second); }, rootBody},
+        {"none left", [&] { rootBody->SetEnabled(false); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        EXPECT_EQ(collider->attachedRigidbody(), c.expected) << c.what;
+        EXPECT_EQ(collider->attachedRigidbody(), PlainAttachedBody(collider)) << c.what;
+        EXPECT_EQ(own->attachedRigidbody(), PlainAttachedBody(own)) << c.what;
+    }
+    EXPECT_EQ(Box("Loose", {5, 0, 0}, {1, 1, 1})->GetComponent<BoxCollider>()->attachedRigidbody(), nullptr);
+}
+
+// The wheel's pose turns with the steering at every change, back to an angle it had before and between
+// plus and minus zero alike, exactly as the turn made afresh.
+TEST_F(PhysicsTest, WheelPoseTurnsWithEverySteeringChange) {
+    GameObject* car = nullptr;
+    std::vector<WheelCollider*> wheels = Cart(scene, {0, 5, 0}, car);
+    WheelCollider* wheel = wheels[0];
+    auto bits = [](const Quaternion& q) {
+        return std::vector<uint32_t>{std::bit_cast<uint32_t>(q.w), std::bit_cast<uint32_t>(q.x),
+                                     std::bit_cast<uint32_t>(q.y), std::bit_cast<uint32_t>(q.z)};
+    };
+    for (float angle : {0.0f, 30.0f, 30.0f, -0.0f, 0.0f, -45.5f, 30.0f, 0.0f}) {
+        wheel->steerAngle = angle;
+        Vector3 position;
+        Quaternion rotation;
+        wheel->GetWorldPose(position, rotation);
+        const Quaternion fresh = wheel->transform()->rotation() * math::AngleAxis(angle, math::Up()) *
+                                 glm::angleAxis(0.0f, math::Right());
+        EXPECT_EQ(bits(rotation), bits(fresh)) << "steer " << angle;
+    }
+}
+
+// The tyre's directions on the ground follow the steering from one step to the next, and the hit names the
+// ground under the wheel now.
+TEST_F(PhysicsTest, WheelHitFollowsSteeringAndTheGroundUnderIt) {
+    GameObject* upper = Box("Upper", {0, -0.5f, 0}, {200, 1, 200});
+    Box("Lower", {0, -5.5f, 0}, {200, 1, 200});
+    GameObject* car = nullptr;
+    std::vector<WheelCollider*> wheels = Cart(scene, {0, 1, 0}, car);
+    WheelCollider* wheel = wheels[0];
+    Steps(50);
+    for (float angle : {0.0f, 30.0f, -20.0f, 0.0f}) {
+        wheel->steerAngle = angle;
+        Steps(1);
+        WheelHit hit;
+        ASSERT_TRUE(wheel->GetGroundHit(hit));
+        EXPECT_EQ(hit.collider->gameObject()->name(), "Upper");
+        const Vector3 heading =
+            car->transform()->rotation() * (math::AngleAxis(angle, math::Up()) * math::Forward());
+        EXPECT_GT(glm::dot(hit.forwardDir, heading), 0.999f) << "steer " << angle;
+    }
+    DestroyImmediate(upper);
+    WheelHit hit;
+    for (int i = 0; i < 200 && !(wheel->GetGroundHit(hit) && hit.collider); ++i) Steps(1);
+    ASSERT_TRUE(wheel->GetGroundHit(hit));
+    EXPECT_EQ(hit.collider->gameObject()->name(), "Lower");
 }
 
 }  // namespace
