@@ -163,7 +163,8 @@ void CarGameplay_Controller::FixedUpdate() {
 
 void CarGameplay_Controller::LateUpdate() {
     if (cancel || !valid_) return;
-    stepCoordinatesAction.Invoke(transform()->position(), transform()->eulerAngles());
+    if (stepCoordinatesAction.HasHandlers())
+        stepCoordinatesAction.Invoke(transform()->position(), transform()->eulerAngles());
     onLateUpdateAction.Invoke();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "car/gameplay/CarGameplay_Controller.h"
 #include "engine/core/Time.h"
@@ -61,13 +62,41 @@ void CarSection_SteeringWheel::AntiRollBars_FixedStep() {
         {car.FrontLeftWheelCollider.get(), car.RearLeftWheelCollider.get(), antiRollVertical},
         {car.FrontRightWheelCollider.get(), car.RearRightWheelCollider.get(), antiRollVertical},
     };
+    // Every wheel sits on two bars: its travel and mount pose are worked out once for both (pushing the
+    // body changes neither before the physics steps).
+    struct Mount {
+        const GameplayCar_Wheel* wheel = nullptr;
+        float travel = 0;
+        bool posed = false;
+        Vector3 up{0}, position{0};
+    };
+    Mount mounts[2 * std::size(bars)];
+    size_t used = 0;
+    auto mountOf = [&](const GameplayCar_Wheel* w) -> Mount& {
+        for (size_t i = 0; i < used; ++i)
+            if (mounts[i].wheel == w) return mounts[i];
+        Mount& m = mounts[used++];
+        m.wheel = w;
+        m.travel = Travel(*w);
+        return m;
+    };
+    auto push = [&](Mount& m, float force) {
+        if (!m.wheel->isGrounded) return;
+        if (!m.posed) {
+            engine::Transform* t = m.wheel->wheelCollider->transform();
+            m.up = t->up();
+            m.position = t->position();
+            m.posed = true;
+        }
+        rb->AddForceAtPosition(force * m.up, m.position);
+    };
     for (const Bar& bar : bars) {
         if (!bar.a || !bar.b || !bar.a->wheelCollider || !bar.b->wheelCollider) continue;
-        float f = (Travel(*bar.a) - Travel(*bar.b)) * bar.k;
-        engine::Transform* ta = bar.a->wheelCollider->transform();
-        engine::Transform* tb = bar.b->wheelCollider->transform();
-        if (bar.a->isGrounded) rb->AddForceAtPosition(-f * ta->up(), ta->position());
-        if (bar.b->isGrounded) rb->AddForceAtPosition(f * tb->up(), tb->position());
+        Mount& a = mountOf(bar.a);
+        Mount& b = mountOf(bar.b);
+        float f = (a.travel - b.travel) * bar.k;
+        push(a, -f);
+        push(b, f);
     }
 }
 
@@ -98,7 +127,7 @@ void CarSection_SteeringWheel::SteeringHelper_FixedStep() {
                               car.steerHelperAngularVelStrength,
                           engine::ForceMode::VelocityChange);
 
-    float yaw = t->eulerAngles().y;
+    float yaw = engine::math::EulerYaw(t->rotation());
     if (std::fabs(oldRotation - yaw) < 10) {
         Quaternion turn =
             engine::math::AngleAxis((yaw - oldRotation) * Return_Handling(), engine::math::Up());

@@ -51,6 +51,8 @@ void GameplayCar_Wheel::Step() {
     engine::WheelCollider* wc = wheelCollider.get();
     if (!wc) return;
     isGrounded = wc->GetGroundHit(wheelHit);
+    // The wheel's drawn pose is worked out only for someone who shows it.
+    if (!stepWheelCoordinatesAction.HasHandlers()) return;
     engine::Vector3 position;
     engine::Quaternion rotation;
     wc->GetWorldPose(position, rotation);
@@ -61,23 +63,27 @@ void GameplayCar_Wheel::FixedStep() {
     if (!isGrounded) return;
     Frictions_Step();
     ESP_Step();
-    engine::Rigidbody* rb = rigid.get();
-    onMagnitudeAction.Invoke(rb ? glm::length(rb->velocity()) : 0.0f);
+    // The speed and ground index are worked out only for listeners.
+    if (onMagnitudeAction.HasHandlers()) {
+        engine::Rigidbody* rb = rigid.get();
+        onMagnitudeAction.Invoke(rb ? glm::length(rb->velocity()) : 0.0f);
+    }
     onWheelHitAction.Invoke(wheelHit);
-    onGroundIndexAction.Invoke(Return_GroundMaterialIndex());
+    if (onGroundIndexAction.HasHandlers()) onGroundIndexAction.Invoke(Return_GroundMaterialIndex());
 }
 
 int GameplayCar_Wheel::Return_GroundMaterialIndex() {
     engine::Vector3 d = wheelHit.point - vectorZero;
     if (glm::dot(d, d) < 1e-10f) return 0;
     engine::Collider* ground = wheelHit.collider.get();
-    sharedMaterial = ground ? ground->sharedMaterial : engine::Handle<engine::PhysicMaterial>();
+    engine::PhysicMaterial* material = ground ? ground->sharedMaterial.get() : nullptr;
+    // Copying a handle costs a shared count each time; most steps the wheel stays on the same ground.
+    if (sharedMaterial.get() != material)
+        sharedMaterial = ground ? ground->sharedMaterial : engine::Handle<engine::PhysicMaterial>();
     GroundMaterials_Config* config = GroundMaterials_Config::instance.get();
-    if (!config) return 0;
-    for (size_t i = 0; i < config->frictions.size(); ++i) {
-        if (!sharedMaterial) return 0;
-        if (config->frictions[i].groundMaterial.get() == sharedMaterial.get()) return static_cast<int>(i);
-    }
+    if (!config || !material) return 0;
+    for (size_t i = 0; i < config->frictions.size(); ++i)
+        if (config->frictions[i].groundMaterial.get() == material) return static_cast<int>(i);
     return 0;
 }
 

@@ -14,8 +14,6 @@ void Component::Update() { Engine::LeavesOut(this, Engine::Callback::Update); }
 void Component::LateUpdate() { Engine::LeavesOut(this, Engine::Callback::LateUpdate); }
 void Component::FixedUpdate() { Engine::LeavesOut(this, Engine::Callback::FixedUpdate); }
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
-
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

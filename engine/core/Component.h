@@ -20,7 +20,7 @@ public:
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    inline Transform* transform() const;
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);

@@ -17,22 +17,28 @@ static float Wrap360(float a) {
     return a < 0 ? a + 360.0f : a;
 }
 
+namespace {
+// Inverse of Euler(): rotation matrix R = Ry * Rx * Rz, column-major (m[col][row]).
+float SinPitch(const glm::mat3& m) { return std::clamp(-m[2][1], -1.0f, 1.0f); }
+// Straight up or down, yaw and roll turn about the same axis: all of it is read as yaw.
+bool Gimbal(float sinPitch) { return !(std::fabs(sinPitch) < 0.99999f); }
+float YawRadians(const glm::mat3& m, float sinPitch) {
+    return Gimbal(sinPitch) ? std::atan2(-m[0][2], m[0][0]) : std::atan2(m[2][0], m[2][2]);
+}
+}  // namespace
+
 Vector3 EulerAngles(const Quaternion& q) {
-    // Inverse of Euler(): rotation matrix R = Ry * Rx * Rz.
     glm::mat3 m = glm::mat3_cast(q);
-    // Column-major: m[col][row].
-    float sx = -m[2][1];
-    sx = std::clamp(sx, -1.0f, 1.0f);
+    float sx = SinPitch(m);
     float x = std::asin(sx);
-    float y, z;
-    if (std::fabs(sx) < 0.99999f) {
-        y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
-    } else {
-        y = std::atan2(-m[0][2], m[0][0]);
-        z = 0;
-    }
+    float y = YawRadians(m, sx);
+    float z = Gimbal(sx) ? 0 : std::atan2(m[0][1], m[1][1]);
     return {Wrap360(x * kRad2Deg), Wrap360(y * kRad2Deg), Wrap360(z * kRad2Deg)};
+}
+
+float EulerYaw(const Quaternion& q) {
+    glm::mat3 m = glm::mat3_cast(q);
+    return Wrap360(YawRadians(m, SinPitch(m)) * kRad2Deg);
 }
 
 Quaternion AngleAxis(float degrees, const Vector3& axis) {

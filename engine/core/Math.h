@@ -30,6 +30,8 @@ inline Vector3 Right() { return {1, 0, 0}; }
 // Rotation from angles in degrees applied z, then x, then y (roll, pitch, yaw).
 Quaternion Euler(const Vector3& degrees);
 Vector3 EulerAngles(const Quaternion& q);
+// EulerAngles(q).y alone, to the same bit.
+float EulerYaw(const Quaternion& q);
 Quaternion AngleAxis(float degrees, const Vector3& axis);
 Quaternion LookRotation(const Vector3& forward, const Vector3& up = Up());
 float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis);

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -19,9 +20,57 @@ void Transform::MarkStale() {
     for (auto& c : children_) c->transform()->Moved();
 }
 
+void Transform::LocalChanged() {
+    inverseStale_ = true;
+    unitScale_ = localScale_.x == 1 && localScale_.y == 1 && localScale_.z == 1;
+    plainRotation_ =
+        localRotation_.w == 1 && localRotation_.x == 0 && localRotation_.y == 0 && localRotation_.z == 0;
+    shiftOnly_ = unitScale_ && plainRotation_ && !std::signbit(localPosition_.x) &&
+                 !std::signbit(localPosition_.y) && !std::signbit(localPosition_.z);
+}
+
+namespace {
+bool Finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+bool FiniteNonZero(const Vector3& v) {
+    return Finite(v) && v.x != 0 && v.y != 0 && v.z != 0;
+}
+}  // namespace
+
+// One level of TransformPoint: rotation * (scale * p) + position. Under a shift-only level that is p +
+// position to the last bit for finite p: scaling by exact ones changes nothing, turning by a rotation with
+// zero axis part adds only zeros (so a non-zero component stays, a zero one stays a zero of some sign), and
+// adding a position component with no negative zero then gives the same as adding it to p itself (a zero
+// plus a positive zero is a positive zero whatever its sign). Non-finite points take the full formula,
+// which spreads their infinities into NaNs.
+Vector3 Transform::ToParent(const Vector3& p) const {
+    if (shiftOnly_ && Finite(p)) return p + localPosition_;
+    return localRotation_ * (localScale_ * p) + localPosition_;
+}
+
+// One level of InverseTransformPoint: unturn, then divide by the scale. The inverse rotation is kept until
+// the next change, worked out by the same call. Unturning by a plain rotation leaves finite non-zero
+// components as they are (only the sign of a zero could change, so zeros take the full formula), and
+// dividing by an exact one changes nothing.
+Vector3 Transform::FromParent(const Vector3& inParent) const {
+    Vector3 shifted = inParent - localPosition_;
+    Vector3 unrotated = shifted;
+    if (!plainRotation_ || !FiniteNonZero(shifted)) {
+        if (inverseStale_) {
+            inverseLocalRotation_ = glm::inverse(localRotation_);
+            inverseStale_ = false;
+        }
+        unrotated = inverseLocalRotation_ * shifted;
+    }
+    if (unitScale_) return unrotated;
+    return {localScale_.x != 0 ? unrotated.x / localScale_.x : 0,
+            localScale_.y != 0 ? unrotated.y / localScale_.y : 0,
+            localScale_.z != 0 ? unrotated.z / localScale_.z : 0};
+}
+
 // Works the pose out exactly as walking the chain would, so a cached read equals a fresh one.
-void Transform::Refresh() const {
-    if (!poseStale_) return;
+void Transform::RefreshPose() const {
     if (parent_) {
         worldPosition_ = parent_->TransformPoint(localPosition_);
         worldRotation_ = parent_->rotation() * localRotation_;
@@ -31,16 +80,6 @@ void Transform::Refresh() const {
     }
     poseStale_ = false;
     ++poseVersion_;
-}
-
-Vector3 Transform::position() const {
-    Refresh();
-    return worldPosition_;
-}
-
-Quaternion Transform::rotation() const {
-    Refresh();
-    return worldRotation_;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -67,16 +106,13 @@ Matrix4x4 Transform::localToWorldMatrix() const {
 }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
-    Vector3 local = localRotation_ * (localScale_ * p) + localPosition_;
-    return parent_ ? parent_->TransformPoint(local) : local;
+    Vector3 v = p;
+    for (const Transform* t = this; t; t = t->parent_) v = t->ToParent(v);
+    return v;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
-    Vector3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
-    Vector3 unrotated = glm::inverse(localRotation_) * (inParent - localPosition_);
-    return {localScale_.x != 0 ? unrotated.x / localScale_.x : 0,
-            localScale_.y != 0 ? unrotated.y / localScale_.y : 0,
-            localScale_.z != 0 ? unrotated.z / localScale_.z : 0};
+    return FromParent(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 Vector3 Transform::TransformVector(const Vector3& v) const {
@@ -212,6 +248,7 @@ void Transform::Fields(FieldVisitor& v) {
     v("localPosition", localPosition_);
     v("localRotation", localRotation_);
     v("localScale", localScale_);
+    LocalChanged();
 }
 
 }  // namespace engine

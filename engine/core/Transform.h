@@ -22,21 +22,30 @@ public:
     const Vector3& localScale() const { return localScale_; }
     void SetLocalPosition(const Vector3& p) {
         localPosition_ = p;
+        LocalChanged();
         Moved();
     }
     void SetLocalRotation(const Quaternion& q) {
         localRotation_ = q;
+        LocalChanged();
         Moved();
     }
     void SetLocalScale(const Vector3& s) {
         localScale_ = s;
+        LocalChanged();
         Moved();
     }
     Vector3 localEulerAngles() const { return math::EulerAngles(localRotation_); }
     void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(math::Euler(e)); }
 
-    Vector3 position() const;
-    Quaternion rotation() const;
+    Vector3 position() const {
+        Refresh();
+        return worldPosition_;
+    }
+    Quaternion rotation() const {
+        Refresh();
+        return worldRotation_;
+    }
     Vector3 lossyScale() const;
     Vector3 eulerAngles() const { return math::EulerAngles(rotation()); }
     void SetPosition(const Vector3& p);
@@ -103,16 +112,31 @@ private:
         if (!poseStale_) MarkStale();
     }
     void MarkStale();
-    void Refresh() const;
+    void Refresh() const {
+        if (poseStale_) RefreshPose();
+    }
+    void RefreshPose() const;
     mutable Vector3 worldPosition_{0, 0, 0};
     mutable Quaternion worldRotation_{1, 0, 0, 0};
     mutable bool poseStale_ = true;
     mutable uint64_t poseVersion_ = 0;
+
+    // What the local values allow point transforms to leave out, worked out whenever they change: most
+    // objects below a car or a scene root neither turn nor scale against their parent. Each shortcut gives
+    // the very same floats as the full formula (see Transform.cpp for why).
+    void LocalChanged();
+    Vector3 ToParent(const Vector3& p) const;
+    Vector3 FromParent(const Vector3& inParent) const;
+    mutable Quaternion inverseLocalRotation_{1, 0, 0, 0};  // worked out at its first use after a change
+    mutable bool inverseStale_ = true;
+    bool unitScale_ = true;      // every scale component exactly 1
+    bool plainRotation_ = true;  // the rotation exactly (1, 0, 0, 0), zeros of either sign
+    bool shiftOnly_ = true;      // both of those, and no position component is a negative zero
 };
 
 }  // namespace engine
 
-// Templates of GameObject and Component that need every class of the hierarchy complete.
+// Templates and inline calls of GameObject and Component that need every class of the hierarchy complete.
 template <class T>
 T* engine::GameObject::GetComponent() const {
     for (auto& c : components_)
@@ -141,6 +165,9 @@ T* engine::GameObject::GetComponentInParent() const {
     for (Transform* t = transform_; t; t = t->parent())
         if (T* c = t->gameObject()->GetComponent<T>()) return c;
     return nullptr;
+}
+inline engine::Transform* engine::Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
 }
 template <class T>
 T* engine::Component::GetComponent() const {

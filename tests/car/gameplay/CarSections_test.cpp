@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -340,6 +341,104 @@ TEST_F(CarRules, AntiRollBarsPushTheCompressedSide) {
     EXPECT_GT(rb.angularVelocity().z, 0);  // the right side rises: a roll toward the left
 }
 
+// Each wheel sits on two bars and is worked out once for both: the body must move exactly as when every bar
+// pushes with its own fresh look at its two wheels.
+TEST_F(CarRules, AntiRollBarsPushAsEveryBarOnItsOwnWould) {
+    engine::Transform* t = car->transform();
+    t->SetPosition({0, 50, 0});  // clear of the ground: only the bars push
+    t->SetRotation(engine::math::Euler({3, 20, -2}));
+    auto& rb = body();
+    engine::PhysicsWorld::Step();
+    const Vector3 at = t->position();
+    const engine::Quaternion facing = t->rotation();
+    auto& s = car->carSectionSteeringWheel;
+    s.antiRollFrontHorizontal = 1000;
+    s.antiRollRearHorizontal = 800;
+    s.antiRollVertical = 600;
+    struct Wheel {
+        bool grounded;
+        float travel;
+    };
+    struct Case {
+        Wheel fl, fr, rl, rr;
+    };
+    const Case cases[] = {
+        {{true, 0.2f}, {true, -0.5f}, {true, 0.9f}, {true, 0.1f}},
+        {{false, 1}, {true, -0.5f}, {true, 0.3f}, {true, 0.3f}},
+        {{true, -1}, {false, 0}, {false, 0}, {true, 0.6f}},
+        {{false, 0}, {false, 0}, {false, 0}, {false, 0}},
+    };
+    GameplayCar_Wheel* wheels[] = {&FL(), &FR(), &RL(), &RR()};
+    auto place = [&](const Case& c) {
+        const Wheel* w[] = {&c.fl, &c.fr, &c.rl, &c.rr};
+        for (int i = 0; i < 4; ++i) {
+            engine::WheelCollider& wc = *wheels[i]->wheelCollider;
+            wheels[i]->isGrounded = w[i]->grounded;
+            wheels[i]->wheelHit.point =
+                wc.transform()->TransformPoint({0, -(wc.radius + w[i]->travel * wc.suspensionDistance), 0});
+        }
+    };
+    auto stepFromRest = [&](const Case& c, const std::function<void()>& push) {
+        // A still step first, so the body's inner state follows the pose it is put back to.
+        for (int i = 0; i < 2; ++i) {
+            t->SetPositionAndRotation(at, facing);
+            rb.SetVelocity({0, 0, 0});
+            rb.SetAngularVelocity({0, 0, 0});
+            if (i == 0) engine::PhysicsWorld::Step();
+        }
+        place(c);
+        push();
+        engine::PhysicsWorld::Step();
+        return std::pair(rb.velocity(), rb.angularVelocity());
+    };
+    auto plainBars = [&] {
+        const std::pair<GameplayCar_Wheel*, GameplayCar_Wheel*> pairs[] = {
+            {&FL(), &FR()}, {&RL(), &RR()}, {&FL(), &RL()}, {&FR(), &RR()}};
+        const float k[] = {s.antiRollFrontHorizontal, s.antiRollRearHorizontal, s.antiRollVertical,
+                           s.antiRollVertical};
+        for (int i = 0; i < 4; ++i) {
+            auto [a, b] = pairs[i];
+            float f = (CarSection_SteeringWheel::Travel(*a) - CarSection_SteeringWheel::Travel(*b)) * k[i];
+            engine::Transform* ta = a->wheelCollider->transform();
+            engine::Transform* tb = b->wheelCollider->transform();
+            if (a->isGrounded) rb.AddForceAtPosition(-f * ta->up(), ta->position());
+            if (b->isGrounded) rb.AddForceAtPosition(f * tb->up(), tb->position());
+        }
+    };
+    for (const Case& c : cases) {
+        auto want = stepFromRest(c, plainBars);
+        auto got = stepFromRest(c, [&] { s.AntiRollBars_FixedStep(); });
+        EXPECT_EQ(got.first, want.first) << c.fl.travel << " " << c.fr.travel;
+        EXPECT_EQ(got.second, want.second) << c.fl.travel << " " << c.fr.travel;
+    }
+}
+
+// The wheel's drawn pose, speed and ground index are worked out only when someone listens; a listener gets
+// what the plain calls give.
+TEST_F(CarRules, WheelEventsCarryThePoseSpeedAndGround) {
+    car->UnCancel();
+    RunSeconds(0.3f);
+    body().SetVelocity({3, 0, 4});
+    auto& w = FL();
+    Vector3 pose(0);
+    engine::Quaternion turn(0, 0, 0, 0);
+    float speed = -1;
+    std::optional<int> groundIndex;
+    w.stepWheelCoordinatesAction.Add([&](Vector3 p, engine::Quaternion q) { pose = p, turn = q; });
+    w.onMagnitudeAction.Add([&](float v) { speed = v; });
+    w.onGroundIndexAction.Add([&](std::optional<int> g) { groundIndex = g; });
+    w.Step();
+    Vector3 wantPose;
+    engine::Quaternion wantTurn;
+    w.wheelCollider->GetWorldPose(wantPose, wantTurn);
+    EXPECT_EQ(pose, wantPose);
+    EXPECT_EQ(turn, wantTurn);
+    ASSERT_TRUE(w.isGrounded);
+    w.FixedStep();
+    EXPECT_EQ(speed, glm::length(body().velocity()));
+    EXPECT_EQ(groundIndex, std::optional<int>(w.Return_GroundMaterialIndex()));
+}
+
 TEST_F(CarRules, GroundIndexFromTheListedMaterials) {
     auto dirtPatch = engine::GameObject::Create("Dirt", scene);
     auto* box = dirtPatch->AddComponent<engine::BoxCollider>();
@@ -359,10 +458,32 @@ TEST_F(CarRules, GroundIndexFromTheListedMaterials) {
         w.wheelHit.point = c.point;
         EXPECT_EQ(w.Return_GroundMaterialIndex(), c.index);
     }
+    // The material the wheel keeps follows its ground as it changes, is replaced and goes.
+    const Case following[] = {{asphalt, {1, 0, 1}, 0},
+                              {box, {1, 0, 1}, 1},
+                              {box, {1, 0, 1}, 1},
+                              {asphalt, {1, 0, 1}, 0},
+                              {box, {1, 0, 1}, 1}};
+    for (const Case& c : following) {
+        w.wheelHit.collider = c.collider;
+        w.wheelHit.point = c.point;
+        EXPECT_EQ(w.Return_GroundMaterialIndex(), c.index);
+        EXPECT_EQ(w.sharedMaterial.get(), c.collider->sharedMaterial.get());
+    }
     box->sharedMaterial = &unlisted;
     w.wheelHit.collider = box;
     EXPECT_EQ(w.Return_GroundMaterialIndex(), 0);
+    EXPECT_EQ(w.sharedMaterial.get(), &unlisted);
     box->sharedMaterial = nullptr;
+    EXPECT_EQ(w.Return_GroundMaterialIndex(), 0);
+    EXPECT_EQ(w.sharedMaterial.get(), nullptr);
+    {
+        engine::PhysicMaterial passing;
+        box->sharedMaterial = &passing;
+        EXPECT_EQ(w.Return_GroundMaterialIndex(), 0);
+        EXPECT_EQ(w.sharedMaterial.get(), &passing);
+    }
+    EXPECT_EQ(w.sharedMaterial.get(), nullptr);
     EXPECT_EQ(w.Return_GroundMaterialIndex(), 0);
 }
 

@@ -1,7 +1,12 @@
 // World poses of transforms: what a read gives after any kind of change above it in the hierarchy.
 #include "engine/core/Transform.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -139,4 +144,124 @@ TEST_F(TransformPose, WorldSetterLandsWhereAskedUnderAMovedParent) {
     t.leaf->SetPosition({2, 2, 2});
     EXPECT_NEAR(glm::distance(t.leaf->position(), Vector3(2, 2, 2)), 0, 1e-4);
     EXPECT_NEAR(glm::distance(t.leaf->TransformPoint({0, 0, 0}), Vector3(2, 2, 2)), 0, 1e-4);
+}
+
+namespace {
+// The level-by-level formulas of point transforms, with no shortcut.
+Vector3 PlainTransformPoint(const Transform* t, Vector3 p) {
+    for (; t; t = t->parent()) p = t->localRotation() * (t->localScale() * p) + t->localPosition();
+    return p;
+}
+Vector3 PlainInverseTransformPoint(const Transform* t, const Vector3& p) {
+    Vector3 inParent = t->parent() ? PlainInverseTransformPoint(t->parent(), p) : p;
+    Vector3 u = glm::inverse(t->localRotation()) * (inParent - t->localPosition());
+    Vector3 s = t->localScale();
+    return {s.x != 0 ? u.x / s.x : 0, s.y != 0 ? u.y / s.y : 0, s.z != 0 ? u.z / s.z : 0};
+}
+// Same bits, or both NaN: the sign of a zero counts.
+bool SameFloat(float a, float b) {
+    return (std::isnan(a) && std::isnan(b)) || std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+bool SameBits(const Vector3& a, const Vector3& b) {
+    return SameFloat(a.x, b.x) && SameFloat(a.y, b.y) && SameFloat(a.z, b.z);
+}
+std::string Show(const Vector3& v) {
+    char s[96];
+    std::snprintf(s, sizeof s, "(%a, %a, %a)", v.x, v.y, v.z);
+    return s;
+}
+
+struct Local {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+};
+
+class Writer : public FieldVisitor {
+public:
+    explicit Writer(Local l) : local(l) {}
+    void Visit(std::string_view name, FieldRef f) override {
+        if (name == "localPosition") f.as<Vector3>() = local.position;
+        if (name == "localRotation") f.as<Quaternion>() = local.rotation;
+        if (name == "localScale") f.as<Vector3>() = local.scale;
+    }
+    Local local;
+};
+}  // namespace
+
+// Levels that neither turn nor scale take shortcuts; every answer must still be the full formula's, bit
+// for bit, whatever the chain, the point, and however the local values were last written.
+TEST_F(TransformPose, PointTransformsGiveTheFullFormulasBitsOnEveryKindOfLevel) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Quaternion plain(1, 0, 0, 0), plainNegativeZeros(1, -0.0f, -0.0f, -0.0f);
+    const Quaternion turned = math::Euler({10, 35, -20});
+    const Vector3 one(1, 1, 1);
+    const std::vector<std::vector<Local>> chains = {
+        // root to leaf
+        {{{0, 0, 0}, plain, one}, {{2505, 0.0109f, 75}, turned, one}, {{-0.8f, 0.465f, 1.35f}, plain, one}},
+        {{{-0.0f, 0, -0.0f}, plain, one}, {{0, -0.0f, 0}, plainNegativeZeros, one}},
+        {{{0, 0, 0}, plain, {1, 2, 1}}, {{1, 2, 3}, plain, {1, 1, 0}}, {{0, 0, 0}, turned, one}},
+        {{{3, -4, 5}, plainNegativeZeros, one}, {{inf, 0, 0}, plain, one}},
+        {{{1e30f, -1e-30f, 7}, plain, one}, {{nan, 1, 1}, plain, one}, {{0, 0, 0}, turned, {2, 2, 2}}},
+        {{{0, 0, 0}, Quaternion(1.0000001f, 0, 0, 0), one}, {{0.5f, 0, 0}, plain, one}},
+        // single levels, so that nothing above hides a wrong zero sign or a lost NaN
+        {{{0, 0, 0}, plain, one}},
+        {{{1, -2, 3}, plain, one}},
+        {{{-0.0f, 0, -0.0f}, plain, one}},
+        {{{0, 0, 0}, plainNegativeZeros, one}},
+        {{{0, 0, 0}, plain, {1, 1, 2}}},
+        {{{4, 0, 0}, plain, one}, {{0, 0, 0}, plain, one}},
+    };
+    const std::vector<Vector3> points = {
+        {0, 0, 0},   {-0.0f, -0.0f, -0.0f}, {-0.0f, 0, 1}, {1.5f, -2.25f, 1e-40f}, {2505, 0, 75.5f},
+        {inf, 0, 1}, {0, -inf, 0},          {nan, 1, 2},   {-1e38f, 3e38f, 1e38f},
+    };
+    for (size_t c = 0; c < chains.size(); ++c) {
+        // Written through the setters, then the same values again through the field visitor (as loads
+        // and clones do), then changed away and back so a stale shortcut would show.
+        for (int way = 0; way < 3; ++way) {
+            SceneManager::CreateScene("chain" + std::to_string(c) + "_" + std::to_string(way));
+            Transform* leaf = nullptr;
+            std::vector<Transform*> levels;
+            for (const Local& l : chains[c]) {
+                leaf = GameObject::Create("level", leaf)->transform();
+                levels.push_back(leaf);
+                if (way == 1) {
+                    Writer w(l);
+                    leaf->Fields(w);
+                } else {
+                    leaf->SetLocalPosition(l.position);
+                    leaf->SetLocalRotation(l.rotation);
+                    leaf->SetLocalScale(l.scale);
+                }
+            }
+            if (way == 2)
+                for (size_t i = 0; i < levels.size(); ++i) {
+                    (void)leaf->TransformPoint({1, 2, 3});
+                    (void)leaf->InverseTransformPoint({1, 2, 3});
+                    levels[i]->SetLocalRotation(math::Euler({0, 90, 0}));
+                    levels[i]->SetLocalScale({3, 3, 3});
+                    levels[i]->SetLocalPosition({-0.0f, 1, 2});
+                    (void)leaf->TransformPoint({1, 2, 3});
+                    (void)leaf->InverseTransformPoint({1, 2, 3});
+                    levels[i]->SetLocalRotation(chains[c][i].rotation);
+                    levels[i]->SetLocalScale(chains[c][i].scale);
+                    levels[i]->SetLocalPosition(chains[c][i].position);
+                }
+            for (const Vector3& p : points) {
+                const Vector3 got = leaf->TransformPoint(p), want = PlainTransformPoint(leaf, p);
+                EXPECT_TRUE(SameBits(got, want)) << "chain " << c << " way " << way << " point " << Show(p)
+                                                 << ": " << Show(got) << " instead of " << Show(want);
+                const Vector3 back = leaf->InverseTransformPoint(p),
+                              wantBack = PlainInverseTransformPoint(leaf, p);
+                EXPECT_TRUE(SameBits(back, wantBack))
+                    << "chain " << c << " way " << way << " inverse of " << Show(p) << ": " << Show(back)
+                    << " instead of " << Show(wantBack);
+            }
+            EXPECT_TRUE(
+                SameBits(leaf->position(), PlainTransformPoint(leaf->parent(), leaf->localPosition())))
+                << "chain " << c << " way " << way;
+        }
+    }
 }
