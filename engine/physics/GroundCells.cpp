@@ -1,15 +1,24 @@
 #include "engine/physics/GroundCells.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine::detail {
 
+namespace {
+// The whole cells below v, clamped to 0..n-1: below the grid (and not a number) is its first cell, beyond
+// it (however far) its last. Comparisons and a truncation instead of a floor call, as every ray asks.
+int Clamped(float v, int n) {
+    if (!(v >= 1)) return 0;
+    if (v >= static_cast<float>(n - 1)) return n - 1;
+    return static_cast<int>(v);
+}
+}  // namespace
+
 int GroundCells::CellX(float x) const {
-    return std::clamp(static_cast<int>(std::floor((x - minX_) / cell_)), 0, nx_ - 1);
+    return Clamped((x - minX_) / cell_, nx_);
 }
 int GroundCells::CellZ(float z) const {
-    return std::clamp(static_cast<int>(std::floor((z - minZ_) / cell_)), 0, nz_ - 1);
+    return Clamped((z - minZ_) / cell_, nz_);
 }
 
 void GroundCells::Lay(float minX, float maxX, float minZ, float maxZ, float minCell, int maxPerSide) {

@@ -31,6 +31,12 @@ public:
     // run on several threads at once. The grid must not be empty.
     template <class F>
     void Visit(const Span& s, F&& f) const {
+        if (s.x0 == s.x1 && s.z0 == s.z1) {  // one cell (most short rays): nothing in it was met before
+            const size_t cell = static_cast<size_t>(s.z0 * nx_ + s.x0);
+            for (int k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k)
+                f(cellItems_[static_cast<size_t>(k)]);
+            return;
+        }
         for (int z = s.z0; z <= s.z1; ++z)
             for (int x = s.x0; x <= s.x1; ++x) {
                 const size_t cell = static_cast<size_t>(z * nx_ + x);

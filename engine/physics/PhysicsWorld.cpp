@@ -1102,11 +1102,11 @@ bool GridRay(PhysicsBody& b, const PhysicsWorld::RayQuery& q, const btVector3& f
         b.rayMesh = std::make_unique<detail::TriangleGrid>();
         b.rayMesh->Build(b.meshVertices, b.meshTriangles, b.object->getWorldTransform());
     }
-    if (!b.rayMesh->Covers(from, to)) return false;
-    if (&b == q.exclude || (b.layerBits & q.layerMask) == 0) return true;
     float fraction = cb.m_closestHitFraction;
     btVector3 normal;
-    if (!b.rayMesh->Cast(from, to, fraction, normal)) return true;
+    const detail::TriangleGrid::Outcome outcome = b.rayMesh->Cast(from, to, fraction, normal);
+    if (outcome == detail::TriangleGrid::Outcome::TooLong) return false;
+    if (outcome == detail::TriangleGrid::Outcome::Miss) return true;
     RaycastHit h;
     h.distance = fraction * q.maxDistance;
     h.normal = FromBt(normal);
@@ -1120,14 +1120,19 @@ bool GridRay(PhysicsBody& b, const PhysicsWorld::RayQuery& q, const btVector3& f
 void CastAlong(World& w, const PhysicsWorld::RayQuery& q, RayCollector& cb) {
     const btVector3 from = ToBt(q.origin), to = ToBt(q.origin + q.direction * q.maxDistance);
     const RaySpan span(from, to - from);
-    const btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
     auto visit = [&](const GridEntry& box) {
         if (cb.m_closestHitFraction == 0) return;
+        PhysicsBody& b = *box.body;
+        // The query's own filters first: a body it cannot hit costs no bounds test.
+        if (&b == q.exclude || (b.layerBits & q.layerMask) == 0 ||
+            (!q.hitTriggers && b.kind == PhysicsBody::Kind::Trigger))
+            return;
         float enter = span.Enters(box);
         if (enter < 0 || enter > cb.m_closestHitFraction) return;
-        if (GridRay(*box.body, q, from, to, cb)) return;
-        btCollisionObject* o = box.body->object.get();
+        if (GridRay(b, q, from, to, cb)) return;
+        btCollisionObject* o = b.object.get();
         if (!cb.needsCollision(o->getBroadphaseHandle())) return;
+        const btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
         btCollisionWorld::rayTestSingle(fromT, toT, o, o->getCollisionShape(), o->getWorldTransform(), cb);
     };
     if (w.solidBits & q.layerMask) w.solids.Visit(from, to, kRayBoxSlack, visit);
@@ -1148,10 +1153,11 @@ const std::vector<RaycastHit>& CastRay(const PhysicsWorld::RayQuery& q, bool all
     RayCollector cb(bounded, all, w.rayHits);
     RefreshQueryLists(w);
     CastAlong(w, bounded, cb);
-    std::sort(w.rayHits.begin(), w.rayHits.end(), [](const RaycastHit& x, const RaycastHit& y) {
-        return x.distance != y.distance ? x.distance < y.distance
-                                        : x.collider->GetInstanceID() < y.collider->GetInstanceID();
-    });
+    if (all)
+        std::sort(w.rayHits.begin(), w.rayHits.end(), [](const RaycastHit& x, const RaycastHit& y) {
+            return x.distance != y.distance ? x.distance < y.distance
+                                            : x.collider->GetInstanceID() < y.collider->GetInstanceID();
+        });
     return w.rayHits;
 }
 

@@ -17,15 +17,11 @@ constexpr int kMaxLargeCellsPerSide = 64;
 constexpr float kEdgeSlack = 1e-4f;
 }  // namespace
 
-GroundCells::Span TriangleGrid::SpanOfRay(const btVector3& from, const btVector3& to) const {
-    return cells_.SpanOf(std::min(from.x(), to.x()), std::max(from.x(), to.x()), std::min(from.z(), to.z()),
-                         std::max(from.z(), to.z()));
-}
-
 void TriangleGrid::Build(const std::vector<btScalar>& vertices, const std::vector<int>& triangles,
                          const btTransform& pose) {
     built_ = true;
     triangles_.clear();
+    bounds_.clear();
     std::vector<btVector3> corners;
     large_.clear();
     cells_.Clear();
@@ -49,12 +45,14 @@ void TriangleGrid::Build(const std::vector<btScalar>& vertices, const std::vecto
     const int count = static_cast<int>(corners.size() / 3);
     for (int t = 0; t < count; ++t) {
         const btVector3* c = &corners[static_cast<size_t>(t) * 3];
+        const btVector3 n = (c[1] - c[0]).cross(c[2] - c[0]);
         triangles_.push_back({{c[0], c[1], c[2]},
-                              (c[1] - c[0]).cross(c[2] - c[0]),
-                              std::min({c[0].x(), c[1].x(), c[2].x()}),
-                              std::max({c[0].x(), c[1].x(), c[2].x()}),
-                              std::min({c[0].z(), c[1].z(), c[2].z()}),
-                              std::max({c[0].z(), c[1].z(), c[2].z()})});
+                              n,
+                              n.length2() > 0 ? n.normalized() : btVector3(0, 0, 0),
+                              -kEdgeSlack * n.length2()});
+        bounds_.push_back({std::min({c[0].x(), c[1].x(), c[2].x()}), std::max({c[0].x(), c[1].x(), c[2].x()}),
+                           std::min({c[0].z(), c[1].z(), c[2].z()}),
+                           std::max({c[0].z(), c[1].z(), c[2].z()})});
     }
     if (count == 0 || maxX < minX) {
         for (int t = 0; t < count; ++t) large_.push_back(t);
@@ -82,29 +80,30 @@ void TriangleGrid::Build(const std::vector<btScalar>& vertices, const std::vecto
     largeCells_.Lay(minX, maxX, minZ, maxZ, kLargeCell, kMaxLargeCellsPerSide);
     std::vector<GroundCells::Span> largeSpans(static_cast<size_t>(count));
     for (int t : large_) {
-        const Triangle& tri = triangles_[static_cast<size_t>(t)];
-        if (std::isfinite(tri.minX) && std::isfinite(tri.maxX) && std::isfinite(tri.minZ) &&
-            std::isfinite(tri.maxZ))
-            largeSpans[static_cast<size_t>(t)] = largeCells_.SpanOf(tri.minX, tri.maxX, tri.minZ, tri.maxZ);
+        const Bounds& b = bounds_[static_cast<size_t>(t)];
+        if (std::isfinite(b.minX) && std::isfinite(b.maxX) && std::isfinite(b.minZ) && std::isfinite(b.maxZ))
+            largeSpans[static_cast<size_t>(t)] = largeCells_.SpanOf(b.minX, b.maxX, b.minZ, b.maxZ);
     }
     largeCells_.File(largeSpans);
 }
 
-bool TriangleGrid::Covers(const btVector3& from, const btVector3& to) const {
-    if (cells_.empty()) return true;
-    if (!std::isfinite(from.x()) || !std::isfinite(from.z()) || !std::isfinite(to.x()) ||
-        !std::isfinite(to.z()))
-        return false;
-    return SpanOfRay(from, to).count() <= kMaxCellsPerRay;
-}
-
-bool TriangleGrid::Cast(const btVector3& from, const btVector3& to, float& fraction, btVector3& normal) {
+TriangleGrid::Outcome TriangleGrid::Cast(const btVector3& from, const btVector3& to, float& fraction,
+                                         btVector3& normal) const {
+    const float loX = std::min(from.x(), to.x()), hiX = std::max(from.x(), to.x());
+    const float loZ = std::min(from.z(), to.z()), hiZ = std::max(from.z(), to.z());
+    GroundCells::Span fine;
+    if (!cells_.empty()) {
+        if (!std::isfinite(from.x()) || !std::isfinite(from.z()) || !std::isfinite(to.x()) ||
+            !std::isfinite(to.z()))
+            return Outcome::TooLong;
+        fine = cells_.SpanOf(loX, hiX, loZ, hiZ);
+        if (fine.count() > kMaxCellsPerRay) return Outcome::TooLong;
+    }
     bool hit = false;
-    const btVector3 lo(std::min(from.x(), to.x()), 0, std::min(from.z(), to.z()));
-    const btVector3 hi(std::max(from.x(), to.x()), 0, std::max(from.z(), to.z()));
     auto test = [&](int t) {
+        const Bounds& b = bounds_[static_cast<size_t>(t)];
+        if (b.maxX < loX || b.minX > hiX || b.maxZ < loZ || b.minZ > hiZ) return;
         const Triangle& tri = triangles_[static_cast<size_t>(t)];
-        if (tri.maxX < lo.x() || tri.minX > hi.x() || tri.maxZ < lo.z() || tri.minZ > hi.z()) return;
         const btVector3* c = tri.corner;
         const btVector3& n = tri.normal;
         const float da = n.dot(from - c[0]), db = n.dot(to - c[0]);
@@ -112,24 +111,22 @@ bool TriangleGrid::Cast(const btVector3& from, const btVector3& to, float& fract
         const float f = da / (da - db);
         if (!(f < fraction)) return;
         const btVector3 p = from.lerp(to, f);
-        const float slack = -kEdgeSlack * n.length2();
         for (int k = 0; k < 3; ++k)
-            if ((c[k] - p).cross(c[(k + 1) % 3] - p).dot(n) < slack) return;
+            if ((c[k] - p).cross(c[(k + 1) % 3] - p).dot(n) < tri.slack) return;
         fraction = f;
-        normal = (da > 0 ? n : -n).normalized();
+        normal = da > 0 ? tri.unit : -tri.unit;
         hit = true;
     };
     if (!large_.empty()) {
         const GroundCells::Span coarse =
-            largeCells_.empty() ? GroundCells::Span{}
-                                : largeCells_.SpanOf(lo.x(), hi.x(), lo.z(), hi.z());
+            largeCells_.empty() ? GroundCells::Span{} : largeCells_.SpanOf(loX, hiX, loZ, hiZ);
         if (coarse.count() == 1)
             largeCells_.Visit(coarse, test);
         else
             for (int t : large_) test(t);
     }
-    if (!cells_.empty()) cells_.Visit(SpanOfRay(from, to), test);
-    return hit;
+    if (!cells_.empty()) cells_.Visit(fine, test);
+    return hit ? Outcome::Hit : Outcome::Miss;
 }
 
 }  // namespace engine::detail

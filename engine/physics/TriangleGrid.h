@@ -17,21 +17,25 @@ public:
     void Build(const std::vector<btScalar>& vertices, const std::vector<int>& triangles,
                const btTransform& pose);
     bool built() const { return built_; }
-    // Whether the segment's ground rectangle is small enough for the grid (longer rays go elsewhere).
-    bool Covers(const btVector3& from, const btVector3& to) const;
+    enum class Outcome { TooLong, Miss, Hit };
     // The nearest crossing of the segment from..to below `fraction` (0..1), either side of a triangle;
-    // `normal` is the triangle's, turned towards the segment's start.
-    bool Cast(const btVector3& from, const btVector3& to, float& fraction, btVector3& normal);
+    // `normal` is the triangle's, unit length, turned towards the segment's start. TooLong, having looked at
+    // nothing, when the segment's ground rectangle is too large for the grid (longer rays go elsewhere).
+    Outcome Cast(const btVector3& from, const btVector3& to, float& fraction, btVector3& normal) const;
 
 private:
-    GroundCells::Span SpanOfRay(const btVector3& from, const btVector3& to) const;
-
     bool built_ = false;
+    // Each triangle's ground rectangle, apart from the rest: most triangles a ray visits go no further.
+    struct Bounds {
+        float minX, maxX, minZ, maxZ;
+    };
     struct Triangle {
         btVector3 corner[3];
         btVector3 normal;  // not normalised: (b - a) x (c - a)
-        float minX, maxX, minZ, maxZ;
+        btVector3 unit;    // the normal normalised (zero for a triangle without area)
+        float slack;       // how far below zero an edge test may come and still hit
     };
+    std::vector<Bounds> bounds_;
     std::vector<Triangle> triangles_;
     std::vector<int> large_;  // triangles too large to file finely, in index order
     GroundCells cells_;

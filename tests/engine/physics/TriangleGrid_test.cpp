@@ -4,6 +4,7 @@
 #include <btBulletCollisionCommon.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -58,6 +59,14 @@ struct BulletMesh {
     }
 };
 
+// The grid's answer to a ray it must take (not too long for it).
+bool GridCast(const TriangleGrid& grid, const btVector3& from, const btVector3& to, float& fraction,
+              btVector3& normal) {
+    const TriangleGrid::Outcome o = grid.Cast(from, to, fraction, normal);
+    EXPECT_NE(o, TriangleGrid::Outcome::TooLong);
+    return o == TriangleGrid::Outcome::Hit;
+}
+
 }  // namespace
 
 TEST(TriangleGrid, ShortRaysFindWhatBulletsTreeFinds) {
@@ -86,10 +95,9 @@ TEST(TriangleGrid, ShortRaysFindWhatBulletsTreeFinds) {
                 const float y = Terrain::Height(i, j);
                 const btVector3 from = pose * (btVector3(x, y, z) + c.start);
                 const btVector3 to = pose * (btVector3(x, y, z) + c.start + c.delta);
-                ASSERT_TRUE(grid.Covers(from, to)) << c.name;
                 float fg = 1, fb = 1;
                 btVector3 ng, nb;
-                const bool g = grid.Cast(from, to, fg, ng);
+                const bool g = GridCast(grid, from, to, fg, ng);
                 const bool b = bullet.Cast(from, to, fb, nb);
                 ASSERT_EQ(g, b) << c.name << " at " << i << ", " << j;
                 if (!g) continue;
@@ -122,7 +130,7 @@ TEST(TriangleGrid, WallsAreHitFromEitherSideAndOnlyNearerThanAskedCounts) {
     for (const Case& c : cases) {
         float fraction = c.limit;
         btVector3 normal;
-        ASSERT_EQ(grid.Cast(c.from, c.to, fraction, normal), c.hit) << c.name;
+        ASSERT_EQ(GridCast(grid, c.from, c.to, fraction, normal), c.hit) << c.name;
         if (!c.hit) continue;
         EXPECT_NEAR(fraction, c.fraction, 1e-5f) << c.name;
         EXPECT_NEAR(normal.dot(c.normal), 1, 1e-5f) << c.name;
@@ -144,10 +152,9 @@ TEST(TriangleGrid, LongTrianglesAreFoundUnderEveryRay) {
         for (float z : {1.1f, 3.3f, 4.1f, 6.7f}) {
             for (const btVector3& delta : {btVector3(0, -25, 0), btVector3(1.5f, -25, 0.5f)}) {
                 const btVector3 from = pose * btVector3(x, 12, z), to = from + delta;
-                ASSERT_TRUE(grid.Covers(from, to));
                 float fg = 1, fb = 1;
                 btVector3 ng, nb;
-                const bool g = grid.Cast(from, to, fg, ng);
+                const bool g = GridCast(grid, from, to, fg, ng);
                 ASSERT_EQ(g, bullet.Cast(from, to, fb, nb)) << x << ", " << z;
                 if (!g) continue;
                 ++hits;
@@ -156,4 +163,95 @@ TEST(TriangleGrid, LongTrianglesAreFoundUnderEveryRay) {
             }
         }
     EXPECT_GT(hits, 300);
+}
+
+namespace {
+
+// Every triangle tested in turn, nothing filed: what the grid must find, to the last bit.
+bool CastPlainly(const std::vector<btVector3>& corners, const btVector3& from, const btVector3& to,
+                 float& fraction, btVector3& normal) {
+    const float loX = std::min(from.x(), to.x()), hiX = std::max(from.x(), to.x());
+    const float loZ = std::min(from.z(), to.z()), hiZ = std::max(from.z(), to.z());
+    bool hit = false;
+    for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+        const btVector3* c = &corners[i];
+        if (std::max({c[0].x(), c[1].x(), c[2].x()}) < loX ||
+            std::min({c[0].x(), c[1].x(), c[2].x()}) > hiX ||
+            std::max({c[0].z(), c[1].z(), c[2].z()}) < loZ || std::min({c[0].z(), c[1].z(), c[2].z()}) > hiZ)
+            continue;
+        const btVector3 n = (c[1] - c[0]).cross(c[2] - c[0]);
+        const float da = n.dot(from - c[0]), db = n.dot(to - c[0]);
+        if (!(da * db < 0)) continue;
+        const float f = da / (da - db);
+        if (!(f < fraction)) continue;
+        const btVector3 p = from.lerp(to, f);
+        bool inside = true;
+        for (int k = 0; k < 3; ++k)
+            inside = inside && !((c[k] - p).cross(c[(k + 1) % 3] - p).dot(n) < -1e-4f * n.length2());
+        if (!inside) continue;
+        fraction = f;
+        normal = (da > 0 ? n : -n).normalized();
+        hit = true;
+    }
+    return hit;
+}
+
+}  // namespace
+
+// The ground with long triangles over it: rays within one cell, across the borders of two to four, and
+// along a border find exactly the triangle, point and normal that testing every triangle finds; rays too
+// long for the grid are turned away untouched.
+TEST(TriangleGrid, FindsExactlyWhatTestingEveryTriangleFinds) {
+    Terrain mesh;
+    const int base = static_cast<int>(mesh.vertices.size() / 3);
+    mesh.vertices.insert(mesh.vertices.end(), {-3, 0.4f, 2, 140, 1.2f, 3, 140, 1.9f, 9, -3, 0.8f, 12});
+    mesh.triangles.insert(mesh.triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    const btTransform pose(btQuaternion(btVector3(0, 1, 0), 0.2f), btVector3(7, -1, 3));
+    TriangleGrid grid;
+    grid.Build(mesh.vertices, mesh.triangles, pose);
+    std::vector<btVector3> corners;
+    for (int i : mesh.triangles) {
+        const btScalar* v = &mesh.vertices[static_cast<size_t>(i) * 3];
+        corners.push_back(pose * btVector3(v[0], v[1], v[2]));
+    }
+    float minX = 1e30f, minZ = 1e30f;
+    for (const btVector3& c : corners) minX = std::min(minX, c.x()), minZ = std::min(minZ, c.z());
+    std::vector<float> xs, zs;
+    for (float x = -4.1f; x < 45; x += 2.3f) xs.push_back(x);
+    for (float z = -2.3f; z < 40; z += 2.9f) zs.push_back(z);
+    for (int k = 0; k < 12; ++k)
+        xs.push_back(minX + 4.0f * k), zs.push_back(minZ + 4.0f * k);  // cell borders
+    struct Case {
+        const char* name;
+        float fromY;
+        btVector3 delta;
+        float limit;  // the nearest hit so far
+    };
+    const std::vector<Case> cases = {
+        {"straight down", 2.5f, {0, -4, 0}, 1},
+        {"down beyond a nearer hit", 2.5f, {0, -4, 0}, 0.3f},
+        {"slanted over a few cells", 2.5f, {3.5f, -3, -2.5f}, 1},
+        {"nearly level", 0.5f, {3.7f, -0.4f, 1.1f}, 1},
+        {"up from below", -3, {-1.5f, 5, 1.5f}, 1},
+    };
+    int hits = 0;
+    for (const Case& c : cases)
+        for (float x : xs)
+            for (float z : zs) {
+                const btVector3 from = btVector3(x, c.fromY, z), to = from + c.delta;
+                float fg = c.limit, fp = c.limit;
+                btVector3 ng(0, 0, 0), np(0, 0, 0);
+                const bool gridHit = GridCast(grid, from, to, fg, ng);
+                ASSERT_EQ(gridHit, CastPlainly(corners, from, to, fp, np))
+                    << c.name << " at " << x << ", " << z;
+                if (!gridHit) continue;
+                ++hits;
+                ASSERT_EQ(fg, fp) << c.name << " at " << x << ", " << z;
+                ASSERT_TRUE(ng == np) << c.name << " at " << x << ", " << z;
+            }
+    EXPECT_GT(hits, 1000);
+    float f = 1;
+    btVector3 n;
+    EXPECT_EQ(grid.Cast({0, 1, 5}, {30, 1, 25}, f, n), TriangleGrid::Outcome::TooLong);
+    EXPECT_EQ(grid.Cast({20, 1, 5}, {std::nanf(""), 1, 6}, f, n), TriangleGrid::Outcome::TooLong);
 }
