@@ -77,6 +77,8 @@ struct World {
     // What ray queries look at (see RefreshQueryLists).
     detail::RayGrid solids, triggers;
     std::vector<detail::RayGrid::Entry> moving;
+    std::vector<detail::RayShape> rayShapes;  // the resting bodies' boxes and spheres, then the moving ones'
+    size_t restingRayShapes = 0;
     uint32_t solidBits = 0, triggerBits = 0;
     bool queryListsStale = true, movingBoundsStale = true;
 };
@@ -888,18 +890,30 @@ void WriteBack(World& w) {
 
 // Exact ray tests for boxes and spheres, alone or as the children of a moving body (Bullet's iterative
 // casts lose hits on shapes kilometres wide, and are slow); meshes go through Bullet.
-enum class ShapeRay { Miss, Hit, NotAnalytic };
+enum class ShapeRay { Miss, Hit };
 
-ShapeRay AnalyticRay(const btCollisionShape* shape, const btTransform& pose, const PhysicsWorld::RayQuery& q,
-                     float& t, Vector3& normal) {
-    int type = shape->getShapeType();
-    if (type != BOX_SHAPE_PROXYTYPE && type != SPHERE_SHAPE_PROXYTYPE) return ShapeRay::NotAnalytic;
-    Quaternion rot = FromBt(pose.getRotation());
-    Quaternion inv = glm::inverse(rot);
-    Vector3 o = inv * (q.origin - FromBt(pose.getOrigin()));
-    Vector3 d = inv * q.direction;
-    if (type == BOX_SHAPE_PROXYTYPE) {
-        Vector3 h = FromBt(static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin());
+bool IsAnalytic(const btCollisionShape* shape) {
+    const int type = shape->getShapeType();
+    return type == BOX_SHAPE_PROXYTYPE || type == SPHERE_SHAPE_PROXYTYPE;
+}
+
+detail::RayShape RayShapeOf(const btCollisionShape* shape, const btTransform& pose, Collider* c) {
+    detail::RayShape s;
+    s.box = shape->getShapeType() == BOX_SHAPE_PROXYTYPE;
+    s.size = s.box ? FromBt(static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin())
+                   : Vector3(static_cast<const btSphereShape*>(shape)->getRadius(), 0, 0);
+    s.rotation = FromBt(pose.getRotation());
+    s.inverse = glm::inverse(s.rotation);
+    s.origin = FromBt(pose.getOrigin());
+    s.collider = c;
+    return s;
+}
+
+ShapeRay AnalyticRay(const detail::RayShape& s, const PhysicsWorld::RayQuery& q, float& t, Vector3& normal) {
+    Vector3 o = s.inverse * (q.origin - s.origin);
+    Vector3 d = s.inverse * q.direction;
+    if (s.box) {
+        const Vector3& h = s.size;
         float enter = -std::numeric_limits<float>::infinity(), leave = std::numeric_limits<float>::infinity();
         int axis = -1;
         for (int i = 0; i < 3; ++i) {
@@ -916,20 +930,41 @@ ShapeRay AnalyticRay(const btCollisionShape* shape, const btTransform& pose, con
         Vector3 n(0);
         n[axis] = d[axis] > 0 ? -1.0f : 1.0f;
         t = enter;
-        normal = rot * n;
+        normal = s.rotation * n;
         return ShapeRay::Hit;
     }
-    float r = static_cast<const btSphereShape*>(shape)->getRadius();
+    float r = s.size.x;
     float bq = glm::dot(o, d), c = glm::dot(o, o) - r * r;
     float disc = bq * bq - c;
     if (c <= 0 || disc < 0) return ShapeRay::Miss;
     t = -bq - std::sqrt(disc);
     if (t < 0 || t > q.maxDistance) return ShapeRay::Miss;
-    normal = rot * glm::normalize(o + d * t);
+    normal = s.rotation * glm::normalize(o + d * t);
     return ShapeRay::Hit;
 }
 
-struct RayCollector : btCollisionWorld::RayResultCallback {
+// The shapes of a body made of boxes and spheres only, where they stand now, appended to `out`; false
+// (nothing appended) for any other body.
+bool AppendRayShapes(const PhysicsBody& b, std::vector<detail::RayShape>& out) {
+    const btCollisionObject* o = b.object.get();
+    const btCollisionShape* shape = o->getCollisionShape();
+    if (b.kind != PhysicsBody::Kind::Dynamic) {
+        if (!IsAnalytic(shape) || b.colliders.empty()) return false;
+        out.push_back(RayShapeOf(shape, o->getWorldTransform(), b.colliders.front()));
+        return true;
+    }
+    auto* compound = static_cast<const btCompoundShape*>(shape);
+    const int n = compound->getNumChildShapes();
+    for (int i = 0; i < n; ++i)
+        if (!IsAnalytic(compound->getChildShape(i))) return false;
+    const btTransform& pose = o->getWorldTransform();
+    for (int i = 0; i < n; ++i)
+        out.push_back(
+            RayShapeOf(compound->getChildShape(i), pose * compound->getChildTransform(i), b.ColliderAt(i)));
+    return true;
+}
+
+struct RayCollector final : btCollisionWorld::RayResultCallback {
     const PhysicsWorld::RayQuery& q;
     bool all;
     std::vector<RaycastHit>& hits;  // every hit (all), or the nearest one in front
@@ -960,19 +995,12 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         return c && (q.layerMask & (1u << std::clamp(c->gameObject()->layer(), 0, 31))) &&
                !c->ContainsPoint(q.origin);
     }
+    // The bodies the exact tests do not take (meshes): Bullet tests them.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* b = BodyOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
         if (!b || b == q.exclude || (b->layerBits & q.layerMask) == 0) return false;
         if (!q.hitTriggers && b->kind == PhysicsBody::Kind::Trigger) return false;
-        auto* self = const_cast<RayCollector*>(this);
-        if (b->kind == PhysicsBody::Kind::Dynamic) return !self->CompoundRay(*b);
-        RaycastHit h;
-        ShapeRay r = AnalyticRay(b->object->getCollisionShape(), b->object->getWorldTransform(), q,
-                                 h.distance, h.normal);
-        if (r != ShapeRay::Hit)
-            return r == ShapeRay::NotAnalytic && b->object->getCollisionShape()->isConcave();
-        self->Offer(h, b->colliders.front());
-        return false;
+        return b->kind == PhysicsBody::Kind::Dynamic || b->object->getCollisionShape()->isConcave();
     }
     void Offer(RaycastHit& h, Collider* c) {
         if (!Wanted(c)) return;
@@ -980,22 +1008,13 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         h.point = q.origin + q.direction * h.distance;
         m_closestHitFraction = std::min(m_closestHitFraction, Accept(h));
     }
-    // The children of a moving body, when all of them are boxes or spheres; false leaves it to Bullet.
-    bool CompoundRay(const PhysicsBody& b) {
-        auto* compound = static_cast<const btCompoundShape*>(b.object->getCollisionShape());
-        int n = compound->getNumChildShapes();
-        for (int i = 0; i < n; ++i) {
-            int type = compound->getChildShape(i)->getShapeType();
-            if (type != BOX_SHAPE_PROXYTYPE && type != SPHERE_SHAPE_PROXYTYPE) return false;
-        }
-        const btTransform& pose = b.object->getWorldTransform();
+    // Boxes and spheres, in order.
+    void OfferShapes(const detail::RayShape* shapes, int n) {
         for (int i = 0; i < n; ++i) {
             RaycastHit h;
-            if (AnalyticRay(compound->getChildShape(i), pose * compound->getChildTransform(i), q, h.distance,
-                            h.normal) == ShapeRay::Hit)
-                Offer(h, b.ColliderAt(i));
+            if (AnalyticRay(shapes[i], q, h.distance, h.normal) == ShapeRay::Hit)
+                Offer(h, shapes[i].collider);
         }
-        return true;
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         PhysicsBody* b = BodyOf(r.m_collisionObject);
@@ -1050,13 +1069,19 @@ struct RaySpan {
     }
 };
 
-GridEntry BoundsOf(PhysicsBody* b, bool moving) {
+// A body's bounds, and its boxes and spheres appended to `shapes`.
+GridEntry BoundsOf(PhysicsBody* b, bool moving, std::vector<detail::RayShape>& shapes) {
     GridEntry box{{0, 0, 0}, {0, 0, 0}, b};
     btCollisionObject* o = b->object.get();
     if (moving)
         o->getCollisionShape()->getAabb(o->getWorldTransform(), box.lo, box.hi);
     else
         box.lo = o->getBroadphaseHandle()->m_aabbMin, box.hi = o->getBroadphaseHandle()->m_aabbMax;
+    const size_t first = shapes.size();
+    if (AppendRayShapes(*b, shapes)) {
+        box.shapes = static_cast<int>(first);
+        box.shapeCount = static_cast<int>(shapes.size() - first);
+    }
     return box;
 }
 
@@ -1067,6 +1092,7 @@ void RefreshQueryLists(World& w) {
     if (w.queryListsStale) {
         std::vector<GridEntry> solids, triggers;
         w.moving.clear();
+        w.rayShapes.clear();
         w.solidBits = w.triggerBits = 0;
         for (auto& bp : w.bodies) {
             PhysicsBody* b = bp.get();
@@ -1075,20 +1101,22 @@ void RefreshQueryLists(World& w) {
             if (Moves(*b)) {
                 w.moving.push_back({{0, 0, 0}, {0, 0, 0}, b});
             } else if (b->kind == PhysicsBody::Kind::Trigger) {
-                triggers.push_back(BoundsOf(b, false));
+                triggers.push_back(BoundsOf(b, false, w.rayShapes));
                 w.triggerBits |= b->layerBits;
             } else {
-                solids.push_back(BoundsOf(b, false));
+                solids.push_back(BoundsOf(b, false, w.rayShapes));
                 w.solidBits |= b->layerBits;
             }
         }
         w.solids.Build(std::move(solids));
         w.triggers.Build(std::move(triggers));
+        w.restingRayShapes = w.rayShapes.size();
         w.queryListsStale = false;
         w.movingBoundsStale = true;
     }
     if (w.movingBoundsStale) {
-        for (GridEntry& box : w.moving) box = BoundsOf(box.body, true);
+        w.rayShapes.resize(w.restingRayShapes);
+        for (GridEntry& box : w.moving) box = BoundsOf(box.body, true, w.rayShapes);
         w.movingBoundsStale = false;
     }
 }
@@ -1129,6 +1157,10 @@ void CastAlong(World& w, const PhysicsWorld::RayQuery& q, RayCollector& cb) {
             return;
         float enter = span.Enters(box);
         if (enter < 0 || enter > cb.m_closestHitFraction) return;
+        if (box.shapes >= 0) {
+            cb.OfferShapes(w.rayShapes.data() + box.shapes, box.shapeCount);
+            return;
+        }
         if (GridRay(b, q, from, to, cb)) return;
         btCollisionObject* o = b.object.get();
         if (!cb.needsCollision(o->getBroadphaseHandle())) return;

@@ -7,17 +7,34 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/physics/GroundCells.h"
+
+namespace engine {
+class Collider;
+}
 
 namespace engine::detail {
 
 struct PhysicsBody;
+
+// A box or sphere of a body where it stands, as the exact ray test reads it: worked out once for all the
+// rays cast until the world moves it.
+struct RayShape {
+    bool box;      // otherwise a sphere
+    Vector3 size;  // a box's half extents, a sphere's radius in x
+    Quaternion rotation, inverse;
+    Vector3 origin;
+    Collider* collider;
+};
 
 class RayGrid {
 public:
     struct Entry {
         btVector3 lo, hi;
         PhysicsBody* body;
+        // The body's shapes in the query's list of them, when it is made of boxes and spheres only.
+        int shapes = -1, shapeCount = 0;
     };
 
     void Build(std::vector<Entry> entries);

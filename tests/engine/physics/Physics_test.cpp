@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -48,6 +49,67 @@ public:
         return n;
     }
 };
+
+// The nearest box or sphere of the Bullet world along a ray, every shape tested afresh where Bullet holds it
+// now (triggers only when asked for), in doubles: the plain answer, with nothing kept between rays.
+bool NearestShape(const btCollisionWorld& world, const Vector3& from, const Vector3& dir, float length,
+                  bool triggers, float& distance, Vector3& normal) {
+    bool hit = false;
+    double nearest = length;
+    auto test = [&](const btCollisionShape* shape, const btTransform& pose) {
+        const btVector3 o = pose.invXform(btVector3(from.x, from.y, from.z));
+        const btVector3 d = pose.getBasis().transpose() * btVector3(dir.x, dir.y, dir.z);
+        double t = -1;
+        btVector3 n(0, 0, 0);
+        if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            const btVector3 h = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+            double enter = -1e30, leave = 1e30;
+            for (int k = 0; k < 3; ++k) {
+                if (d[k] == 0) {
+                    if (std::fabs(o[k]) > h[k]) return;
+                    continue;
+                }
+                double t0 = (-h[k] - o[k]) / static_cast<double>(d[k]),
+                       t1 = (h[k] - o[k]) / static_cast<double>(d[k]);
+                if (t0 > t1) std::swap(t0, t1);
+                if (t0 > enter) {
+                    enter = t0;
+                    n = btVector3(0, 0, 0);
+                    n[k] = d[k] > 0 ? -1 : 1;
+                }
+                leave = std::min(leave, t1);
+            }
+            if (enter > leave || enter < 0) return;
+            t = enter;
+        } else if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+            const double r = static_cast<const btSphereShape*>(shape)->getRadius();
+            const double b = o.dot(d), c = o.dot(o) - r * r, disc = b * b - c;
+            if (c <= 0 || disc < 0) return;
+            t = -b - std::sqrt(disc);
+            if (t < 0) return;
+            n = (o + d * static_cast<float>(t)).normalized();
+        }
+        if (t < 0 || t >= nearest) return;
+        nearest = t;
+        const btVector3 wn = pose.getBasis() * n;
+        normal = glm::normalize(Vector3(wn.x(), wn.y(), wn.z()));
+        hit = true;
+    };
+    for (int i = 0; i < world.getNumCollisionObjects(); ++i) {
+        const btCollisionObject* o = world.getCollisionObjectArray()[i];
+        if (!triggers && (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE)) continue;
+        const btCollisionShape* shape = o->getCollisionShape();
+        if (!shape->isCompound()) {
+            test(shape, o->getWorldTransform());
+            continue;
+        }
+        auto* compound = static_cast<const btCompoundShape*>(shape);
+        for (int k = 0; k < compound->getNumChildShapes(); ++k)
+            test(compound->getChildShape(k), o->getWorldTransform() * compound->getChildTransform(k));
+    }
+    distance = static_cast<float>(nearest);
+    return hit;
+}
 
 class PhysicsTest : public testing_support::EngineTest {
 protected:
@@ -277,6 +339,66 @@ TEST_F(PhysicsTest, RaysFindTheirColliderAnywhereInAWideWorld) {
         EXPECT_EQ(any ? hit.collider->gameObject()->name() : "", c.hit)
             << c.from.x << "," << c.from.z << " toward " << c.direction.x << "," << c.direction.z;
     }
+}
+
+// A cart of two boxes (one turned) and a ball, carrying a trigger box, spinning as it goes, put somewhere
+// else, and given another box: rays from all round it hit its shapes where testing
+// every shape afresh finds them, at each of those moments.
+TEST_F(PhysicsTest, RaysMeetMovingShapesWhereTheyAreNow) {
+    GameObject* cart = GameObject::Create("Cart", scene);
+    cart->transform()->SetPosition({0, 1, 0});
+    auto* rb = cart->AddComponent<Rigidbody>();
+    rb->SetUseGravity(false);
+    auto part = [&](const char* name, Vector3 at, Vector3 turn) {
+        GameObject* g = GameObject::Create(name, scene);
+        g->transform()->SetParent(cart->transform(), false);
+        g->transform()->SetLocalPosition(at);
+        g->transform()->SetLocalRotation(math::Euler(turn));
+        return g;
+    };
+    cart->AddComponent<BoxCollider>()->size = {2, 1, 4};
+    part("Fin", {1.2f, 0.5f, -1}, {0, 30, 0})->AddComponent<BoxCollider>()->size = {0.5f, 1.5f, 2};
+    part("Knob", {-1, 0.6f, 1.5f}, {0, 0, 0})->AddComponent<SphereCollider>()->radius = 0.6f;
+    auto* zone = part("Zone", {0, 0, 3}, {0, 0, 0})->AddComponent<BoxCollider>();
+    zone->size = {3, 3, 1};
+    zone->isTrigger = true;
+    btDiscreteDynamicsWorld* bullet = PhysicsWorld::bulletWorld();
+    auto compare = [&](const char* moment, bool triggers) {
+        const Vector3 centre = cart->transform()->position();
+        int hits = 0;
+        for (int i = 0; i < 24; ++i)
+            for (float y : {-0.3f, 0.4f, 1.1f}) {
+                const float a = 0.2618f * static_cast<float>(i);
+                const Vector3 from = centre + Vector3(8 * std::cos(a), y, 8 * std::sin(a));
+                const Vector3 dir = glm::normalize(centre + Vector3(0.3f * std::sin(3.0f * a), 0, 0) - from);
+                RaycastHit hit;
+                const bool ours = Physics::Raycast(
+                    from, dir, hit, 20, Physics::kAllLayers,
+                    triggers ? QueryTriggerInteraction::Collide : QueryTriggerInteraction::Ignore);
+                float distance = 0;
+                Vector3 normal(0);
+                ASSERT_EQ(ours, NearestShape(*bullet, from, dir, 20, triggers, distance, normal))
+                    << moment << ", ray " << i << " at " << y;
+                if (!ours) continue;
+                ++hits;
+                EXPECT_NEAR(hit.distance, distance, 1e-4f) << moment << ", ray " << i << " at " << y;
+                EXPECT_GT(glm::dot(hit.normal, normal), 0.9999f) << moment << ", ray " << i << " at " << y;
+            }
+        EXPECT_GT(hits, 30) << moment;
+    };
+    Steps(1);
+    compare("placed", false);
+    compare("placed, with its trigger", true);
+    rb->SetVelocity({30, 0, 10});  // half a metre and a seventh of a turn a step
+    rb->SetAngularVelocity({0, 8, 1});
+    Steps(5);
+    compare("moving", false);
+    compare("moving, with its trigger", true);
+    cart->transform()->SetPositionAndRotation({40, 3, -10}, math::Euler({10, 70, 0}));
+    Steps(1);
+    compare("put elsewhere", true);
+    part("Roof", {0, 0.9f, 0}, {0, 0, 0})->AddComponent<BoxCollider>()->size = {1.5f, 0.3f, 1.5f};
+    compare("with a box added", false);
 }
 
 TEST_F(PhysicsTest, RayStartingInsideSkipsThatCollider) {
