@@ -1069,18 +1069,26 @@ struct RaySpan {
     }
 };
 
-// A body's bounds, and its boxes and spheres appended to `shapes`.
+// Works out the body's boxes and spheres where they stand now, appended to `shapes`.
+void LayRayShapes(GridEntry& box, std::vector<detail::RayShape>& shapes) {
+    const size_t first = shapes.size();
+    box.shapes = GridEntry::kNoShapes;
+    if (!AppendRayShapes(*box.body, shapes)) return;
+    box.shapes = static_cast<int>(first);
+    box.shapeCount = static_cast<int>(shapes.size() - first);
+}
+
+// A body's bounds; a resting body's boxes and spheres appended to `shapes` too (a moving body's wait for
+// the first ray that reaches it: most of them no ray does before they move again).
 GridEntry BoundsOf(PhysicsBody* b, bool moving, std::vector<detail::RayShape>& shapes) {
     GridEntry box{{0, 0, 0}, {0, 0, 0}, b};
     btCollisionObject* o = b->object.get();
-    if (moving)
+    if (moving) {
         o->getCollisionShape()->getAabb(o->getWorldTransform(), box.lo, box.hi);
-    else
+        box.shapes = GridEntry::kShapesLater;
+    } else {
         box.lo = o->getBroadphaseHandle()->m_aabbMin, box.hi = o->getBroadphaseHandle()->m_aabbMax;
-    const size_t first = shapes.size();
-    if (AppendRayShapes(*b, shapes)) {
-        box.shapes = static_cast<int>(first);
-        box.shapeCount = static_cast<int>(shapes.size() - first);
+        LayRayShapes(box, shapes);
     }
     return box;
 }
@@ -1148,28 +1156,39 @@ bool GridRay(PhysicsBody& b, const PhysicsWorld::RayQuery& q, const btVector3& f
 void CastAlong(World& w, const PhysicsWorld::RayQuery& q, RayCollector& cb) {
     const btVector3 from = ToBt(q.origin), to = ToBt(q.origin + q.direction * q.maxDistance);
     const RaySpan span(from, to - from);
-    auto visit = [&](const GridEntry& box) {
-        if (cb.m_closestHitFraction == 0) return;
-        PhysicsBody& b = *box.body;
-        // The query's own filters first: a body it cannot hit costs no bounds test.
+    // Whether the ray may meet the body: the query's own filters first (a body it cannot hit costs no
+    // bounds test), then the body's bounds, short of the nearest hit so far.
+    auto reaches = [&](const GridEntry& box) {
+        if (cb.m_closestHitFraction == 0) return false;
+        const PhysicsBody& b = *box.body;
         if (&b == q.exclude || (b.layerBits & q.layerMask) == 0 ||
             (!q.hitTriggers && b.kind == PhysicsBody::Kind::Trigger))
-            return;
-        float enter = span.Enters(box);
-        if (enter < 0 || enter > cb.m_closestHitFraction) return;
+            return false;
+        const float enter = span.Enters(box);
+        return !(enter < 0 || enter > cb.m_closestHitFraction);
+    };
+    auto test = [&](const GridEntry& box) {
         if (box.shapes >= 0) {
             cb.OfferShapes(w.rayShapes.data() + box.shapes, box.shapeCount);
             return;
         }
+        PhysicsBody& b = *box.body;
         if (GridRay(b, q, from, to, cb)) return;
         btCollisionObject* o = b.object.get();
         if (!cb.needsCollision(o->getBroadphaseHandle())) return;
         const btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
         btCollisionWorld::rayTestSingle(fromT, toT, o, o->getCollisionShape(), o->getWorldTransform(), cb);
     };
+    auto visit = [&](const GridEntry& box) {
+        if (reaches(box)) test(box);
+    };
     if (w.solidBits & q.layerMask) w.solids.Visit(from, to, kRayBoxSlack, visit);
     if (q.hitTriggers && (w.triggerBits & q.layerMask)) w.triggers.Visit(from, to, kRayBoxSlack, visit);
-    for (const GridEntry& box : w.moving) visit(box);
+    for (GridEntry& box : w.moving) {
+        if (!reaches(box)) continue;
+        if (box.shapes == GridEntry::kShapesLater) LayRayShapes(box, w.rayShapes);
+        test(box);
+    }
 }
 
 // Casts into the world's reusable hit list (no allocation once it has grown); returns it sorted.

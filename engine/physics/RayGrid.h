@@ -33,8 +33,10 @@ public:
     struct Entry {
         btVector3 lo, hi;
         PhysicsBody* body;
-        // The body's shapes in the query's list of them, when it is made of boxes and spheres only.
-        int shapes = -1, shapeCount = 0;
+        // Where the body's shapes start in the query's list of them, when it is made of boxes and spheres
+        // only; kNoShapes otherwise, kShapesLater while not worked out (a moving body no ray reached yet).
+        static constexpr int kNoShapes = -1, kShapesLater = -2;
+        int shapes = kNoShapes, shapeCount = 0;
     };
 
     void Build(std::vector<Entry> entries);
