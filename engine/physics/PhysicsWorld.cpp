@@ -72,6 +72,11 @@ struct World {
     double wheelSeconds = 0;
     std::vector<RaycastHit> rayHits;     // scratch of the ray queries
     std::vector<PhysicsBody*> vehicles;  // bodies on wheels in this step
+    // The bodies with a Bullet rigid body, in creation order, for the step's passes over them; made again
+    // by the step's sync after bodies came, went or were rebuilt.
+    std::vector<PhysicsBody*> rigidBodies;
+    bool rigidBodiesStale = true;
+    std::vector<int> wheelSteps;  // scratch of the step: each wheel's sub-step count
     std::vector<std::pair<const Rigidbody*, int>> wheelsPerOwner;  // scratch of the step's sync
     std::vector<Handle<Component>> receivers;                      // scratch of the step's events
     // What ray queries look at (see RefreshQueryLists).
@@ -197,6 +202,7 @@ void DeleteBody(World& w, PhysicsBody* b) {
     Unlink(w, *b);
     auto it = std::find_if(w.bodies.begin(), w.bodies.end(), [&](auto& p) { return p.get() == b; });
     if (it != w.bodies.end()) w.bodies.erase(it);
+    w.rigidBodiesStale = true;
     w.structureChanged = true;
     w.wheelOwnersStale = true;
     w.queryListsStale = true;
@@ -258,12 +264,13 @@ void ApplyMaterial(btCollisionObject& o, const Collider* c) {
 }
 
 void RefreshLayers(PhysicsBody& b) {
+    const uint32_t* matrix = S().settings.matrix;
     b.layerBits = 0;
     b.collideBits = 0;
     for (Collider* c : b.colliders) {
         int layer = std::clamp(c->gameObject()->layer(), 0, 31);
         b.layerBits |= 1u << layer;
-        b.collideBits |= S().settings.matrix[layer];
+        b.collideBits |= matrix[layer];
     }
 }
 
@@ -377,6 +384,7 @@ void BuildDynamic(World& w, PhysicsBody& b) {
 
 void Rebuild(World& w, PhysicsBody& b) {
     w.queryListsStale = true;
+    w.rigidBodiesStale = true;
     if (b.object) w.dynamics->removeCollisionObject(b.object.get());
     if (b.rigid && b.rigidbody) {
         b.rigidbody->storedVelocity = FromBt(b.rigid->getLinearVelocity());
@@ -400,6 +408,7 @@ PhysicsBody* NewBody(World& w, PhysicsBody::Kind kind) {
     w.bodies.push_back(std::make_unique<PhysicsBody>());
     PhysicsBody* b = w.bodies.back().get();
     b->kind = kind;
+    w.rigidBodiesStale = true;
     w.structureChanged = true;
     w.wheelOwnersStale = true;
     w.queryListsStale = true;
@@ -504,18 +513,6 @@ void Detach(World& w, Collider* c) {
     }
 }
 
-// Colliders switched between trigger and solid since they were placed change body.
-void ReplaceSwitchedColliders(World& w) {
-    std::vector<Collider*> switched;
-    for (auto& b : w.bodies)
-        for (Collider* c : b->colliders)
-            if (c->isTrigger != (b->kind == PhysicsBody::Kind::Trigger)) switched.push_back(c);
-    for (Collider* c : switched) {
-        Detach(w, c);
-        Attach(w, c);
-    }
-}
-
 bool ShapeChanged(const PhysicsBody& b) {
     if (b.built.size() != b.colliders.size()) return true;
     for (size_t i = 0; i < b.colliders.size(); ++i)
@@ -523,9 +520,27 @@ bool ShapeChanged(const PhysicsBody& b) {
     return false;
 }
 
+// Bodies whose colliders' shape values were edited are marked for a rebuild, and colliders switched
+// between trigger and solid since they were placed change body, in one pass over the bodies. (A switch
+// marks or removes just the bodies it touches, so marking the others first comes to the same.)
+void MarkEditedBodies(World& w) {
+    std::vector<Collider*> switched;
+    for (auto& bp : w.bodies) {
+        PhysicsBody& b = *bp;
+        const bool trigger = b.kind == PhysicsBody::Kind::Trigger;
+        for (Collider* c : b.colliders)
+            if (c->isTrigger != trigger) switched.push_back(c);
+        if (!b.dirty && ShapeChanged(b)) b.dirty = true;
+    }
+    for (Collider* c : switched) {
+        Detach(w, c);
+        Attach(w, c);
+    }
+}
+
 // Brings the world in line with the scene: rebuilt bodies, layers, moved objects, wheel mounts.
 void Prepare(World& w, bool poses) {
-    ReplaceSwitchedColliders(w);
+    MarkEditedBodies(w);
     for (auto& bp : w.bodies) {
         PhysicsBody& b = *bp;
         if (w.structureChanged && b.kind == PhysicsBody::Kind::Trigger) {
@@ -535,7 +550,6 @@ void Prepare(World& w, bool poses) {
                 b.dirty = true;
             }
         }
-        if (!b.dirty && ShapeChanged(b)) b.dirty = true;
         if (b.dirty) Rebuild(w, b);
         if (!b.object) continue;
         if (!poses) continue;
@@ -558,12 +572,19 @@ void Prepare(World& w, bool poses) {
         std::vector<std::pair<const Rigidbody*, int>>& counts = w.wheelsPerOwner;
         counts.clear();
         auto countOf = [&](const Rigidbody* owner) -> int& {
-            auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == owner; });
+            auto it =
+                std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == owner; });
             return it != counts.end() ? it->second : counts.emplace_back(owner, 0).second;
         };
         for (WheelCollider* wc : w.wheels) ++countOf(wc->owner());
         for (WheelCollider* wc : w.wheels) wc->Prepare(countOf(wc->owner()));
         w.wheelOwnersStale = false;
+        if (w.rigidBodiesStale) {
+            w.rigidBodies.clear();
+            for (auto& b : w.bodies)
+                if (b->rigid) w.rigidBodies.push_back(b.get());
+            w.rigidBodiesStale = false;
+        }
     }
     // Bodies came or went: rebalance the broadphase trees, which the contact search walks at every step.
     if (w.structureChanged) w.broadphase->optimize();
@@ -609,9 +630,8 @@ bool Pushed(const PhysicsBody& b) {
 }
 
 void PreSubstep(World& w, float h, float progress) {
-    for (auto& bp : w.bodies) {
+    for (PhysicsBody* bp : w.rigidBodies) {
         PhysicsBody& b = *bp;
-        if (!b.rigid) continue;
         if (b.gliding) {
             btTransform t;
             t.setOrigin(b.glideFrom.getOrigin().lerp(b.glideTo.getOrigin(), progress));
@@ -627,7 +647,7 @@ void PreSubstep(World& w, float h, float progress) {
 
 // Bodies on wheels this step, with the sub-steps their wheels ask for at the step's start.
 void MarkVehicles(World& w) {
-    for (auto& b : w.bodies) b->wheeled = false;
+    for (PhysicsBody* b : w.rigidBodies) b->wheeled = false;
     w.vehicles.clear();
     for (WheelCollider* wc : w.wheels) {
         Rigidbody* rb = wc->owner();
@@ -647,17 +667,20 @@ void SimulateWheels(World& w, float dt) {
     int most = 0;
     for (PhysicsBody* b : w.vehicles) most = std::max(most, b->wheelSteps);
     for (WheelCollider* wc : w.wheels) wc->Sense();
-    auto stepsOf = [](const WheelCollider* wc) {
+    std::vector<int>& steps = w.wheelSteps;
+    steps.clear();
+    for (const WheelCollider* wc : w.wheels) {
         PhysicsBody* b = wc->owner() ? wc->owner()->body : nullptr;
-        return b && b->wheeled ? b->wheelSteps : 1;
-    };
+        steps.push_back(b && b->wheeled ? b->wheelSteps : 1);
+    }
+    const size_t wheels = w.wheels.size();
     for (int k = 0; k < most; ++k) {
         for (PhysicsBody* b : w.vehicles)
             if (k < b->wheelSteps && Pushed(*b)) PushBody(*b, dt / static_cast<float>(b->wheelSteps));
-        for (WheelCollider* wc : w.wheels)
-            if (k < stepsOf(wc)) wc->Simulate(dt / static_cast<float>(stepsOf(wc)));
-        for (WheelCollider* wc : w.wheels)
-            if (k < stepsOf(wc)) wc->Push();
+        for (size_t i = 0; i < wheels; ++i)
+            if (k < steps[i]) w.wheels[i]->Simulate(dt / static_cast<float>(steps[i]));
+        for (size_t i = 0; i < wheels; ++i)
+            if (k < steps[i]) w.wheels[i]->Push();
     }
     // Gravity reached these bodies in their sub-steps.
     for (PhysicsBody* b : w.vehicles) b->rigid->setGravity(btVector3(0, 0, 0));
@@ -679,9 +702,9 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
 // Fast continuous bodies that passed through something during the last sub-step go back to where they
 // met it, keeping only the part of their velocity along its surface.
 void SweepFastBodies(World& w) {
-    for (auto& bp : w.bodies) {
+    for (PhysicsBody* bp : w.rigidBodies) {
         PhysicsBody& b = *bp;
-        if (!b.rigid || b.sweepRadius <= 0 || !b.simulated()) continue;
+        if (b.sweepRadius <= 0 || !b.simulated()) continue;
         btVector3 to = b.rigid->getCenterOfMassPosition();
         btVector3 motion = to - b.sweepFrom;
         if (motion.length() < b.sweepRadius) continue;
@@ -849,8 +872,8 @@ std::vector<PendingEvent> DiffPairs(World& w) {
     size_t i = 0, j = 0;
     // Trigger events tell only who met whom: their contacts are not copied along.
     auto add = [&](Phase ph, const PairRecord& r) {
-        events.push_back({ph, r.trigger, Handle<Collider>(r.a), Handle<Collider>(r.b),
-                          r.trigger ? PairRecord{} : r});
+        events.push_back(
+            {ph, r.trigger, Handle<Collider>(r.a), Handle<Collider>(r.b), r.trigger ? PairRecord{} : r});
     };
     while (i < w.pairs.size() || j < w.current.size()) {
         if (j == w.current.size() || (i < w.pairs.size() && w.pairs[i].Less(w.current[j]))) {
@@ -872,9 +895,9 @@ std::vector<PendingEvent> DiffPairs(World& w) {
 }
 
 void WriteBack(World& w) {
-    for (auto& bp : w.bodies) {
+    for (PhysicsBody* bp : w.rigidBodies) {
         PhysicsBody& b = *bp;
-        if (!b.rigid || !b.simulated()) continue;
+        if (!b.simulated()) continue;
         b.force.setZero();
         b.torque.setZero();
         b.acceleration.setZero();

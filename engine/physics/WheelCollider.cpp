@@ -1,6 +1,7 @@
 #include "engine/physics/WheelCollider.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 
@@ -53,6 +54,8 @@ void WheelCollider::OnDisable() {
     PhysicsWorld::RemoveWheel(this);
     grounded_ = false;
     sensed_ = false;
+    riding_ = false;
+    groundRigid_ = nullptr;
     hit_ = {};
     owner_ = nullptr;
 }
@@ -69,8 +72,22 @@ bool WheelCollider::GetGroundHit(WheelHit& hit) const {
 void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const {
     Transform* t = transform();
     Quaternion mount = t->rotation();
-    position = t->TransformPoint(center) - (mount * math::Up()) * extension_;
+    position = MountPoint() - (mount * math::Up()) * extension_;
     rotation = mount * SteerRotation() * glm::angleAxis(spin_, math::Right());
+}
+
+const Vector3& WheelCollider::MountPoint() const {
+    Transform* t = transform();
+    const uint64_t version = t->poseVersion();
+    const std::array<uint32_t, 3> centre{std::bit_cast<uint32_t>(center.x), std::bit_cast<uint32_t>(center.y),
+                                         std::bit_cast<uint32_t>(center.z)};
+    if (!mountPointKept_ || version != mountPointVersion_ || centre != mountPointCentre_) {
+        mountPoint_ = t->TransformPoint(center);
+        mountPointVersion_ = version;
+        mountPointCentre_ = centre;
+        mountPointKept_ = true;
+    }
+    return mountPoint_;
 }
 
 const Quaternion& WheelCollider::SteerRotation() const {
@@ -99,7 +116,7 @@ void WheelCollider::Prepare(int wheelsOnBody) {
     if (!owner_) return;
     Transform* bt = owner_->transform();
     Quaternion inv = glm::inverse(bt->rotation());
-    mountLocal_ = inv * (transform()->TransformPoint(center) - bt->position());
+    mountLocal_ = inv * (MountPoint() - bt->position());
     mountRotationLocal_ = inv * transform()->rotation();
     sprungMass_ = owner_->mass() / static_cast<float>(std::max(1, wheelsOnBody));
 }
@@ -114,14 +131,19 @@ void WheelCollider::SpinFree(float h, float inertia) {
 void WheelCollider::Sense() {
     detail::PhysicsBody* b = owner_ ? owner_->body : nullptr;
     sensed_ = false;
-    if (!b || !b->simulated()) return;
+    // Nothing the sub-steps read changes between them: the body, the wheel's values, the ground.
+    riding_ = b && b->simulated();
+    inertia_ = std::max(0.5f * mass * radius * radius, 1e-4f);
+    groundRigid_ = nullptr;
+    if (!riding_) return;
     const btTransform& pose = b->rigid->getWorldTransform();
     Quaternion bodyRot = FromBt(pose.getRotation());
     Vector3 bodyPos = FromBt(pose.getOrigin()) - bodyRot * b->com;
     mountRot_ = bodyRot * mountRotationLocal_;
+    const Vector3 up = mountRot_ * math::Up();
     PhysicsWorld::RayQuery q;
     q.origin = bodyPos + bodyRot * mountLocal_;
-    q.direction = -(mountRot_ * math::Up());
+    q.direction = -up;
     q.maxDistance = std::max(0.0f, suspensionDistance) + radius;
     q.layerMask = PhysicsWorld::CollisionMask(gameObject()->layer());
     q.hitTriggers = false;
@@ -130,7 +152,7 @@ void WheelCollider::Sense() {
     if (!sensed_) return;
     // What stays the same over the step's sub-steps: the suspension's travel and the tyre's directions.
     const float travel = std::max(0.0f, suspensionDistance);
-    up_ = mountRot_ * math::Up();
+    up_ = up;
     extensionNow_ = std::clamp(ground_.distance - radius, 0.0f, travel);
     const float compression = travel - extensionNow_;
     const float rest = travel * (1.0f - std::clamp(suspensionSpring.targetPosition, 0.0f, 1.0f));
@@ -141,6 +163,11 @@ void WheelCollider::Sense() {
     forward_ = heading - n * glm::dot(heading, n);
     forward_ = glm::length(forward_) > 1e-6f ? glm::normalize(forward_) : heading;
     sideways_ = glm::normalize(glm::cross(n, forward_));
+    // Standing on another moving body (a car's roof, a loose prop): slip against its surface, push it back.
+    detail::PhysicsBody* groundBody = ground_.collider ? ground_.collider->body : nullptr;
+    groundRigid_ = groundBody && groundBody->simulated() ? groundBody->rigid : nullptr;
+    forwardPeak_ = forwardFriction.peak();
+    sidewaysPeak_ = sidewaysFriction.peak();
 }
 
 void WheelCollider::Push() {
@@ -154,13 +181,12 @@ void WheelCollider::Push() {
 void WheelCollider::Simulate(float h) {
     push_ = Vector3(0);
     groundPushed_ = nullptr;
-    detail::PhysicsBody* b = owner_ ? owner_->body : nullptr;
-    float inertia = std::max(0.5f * mass * radius * radius, 1e-4f);
-    if (!b || !b->simulated()) {
+    if (!riding_) {
         grounded_ = false;
         return;
     }
-    btRigidBody& rigid = *b->rigid;
+    const float inertia = inertia_;
+    btRigidBody& rigid = *owner_->body->rigid;
     if (!sensed_) {
         grounded_ = false;
         hit_ = {};
@@ -175,9 +201,7 @@ void WheelCollider::Simulate(float h) {
     Vector3 com = FromBt(rigid.getCenterOfMassPosition());
     Vector3 pointVelocity =
         FromBt(rigid.getLinearVelocity()) + glm::cross(FromBt(rigid.getAngularVelocity()), rh.point - com);
-    // Standing on another moving body (a car's roof, a loose prop): slip against its surface, push it back.
-    detail::PhysicsBody* groundBody = rh.collider ? rh.collider->body : nullptr;
-    btRigidBody* groundRigid = groundBody && groundBody->simulated() ? groundBody->rigid : nullptr;
+    btRigidBody* groundRigid = groundRigid_;
     Vector3 groundCom(0);
     if (groundRigid) {
         groundCom = FromBt(groundRigid->getCenterOfMassPosition());
@@ -196,8 +220,8 @@ void WheelCollider::Simulate(float h) {
     float slipX = (omega_ * radius - vLong) / den;
     float slipY = vLat / den;
 
-    float fxMax = forwardFriction.peak() * load;
-    float fyMax = sidewaysFriction.peak() * load;
+    float fxMax = forwardPeak_ * load;
+    float fyMax = sidewaysPeak_ * load;
     float fx = Sign(slipX) * forwardFriction.Evaluate(slipX) * load;
     float fy = -Sign(slipY) * sidewaysFriction.Evaluate(slipY) * load;
     // Grip never pushes this wheel's share of the car past standing still sideways within one sub-step.

@@ -4,6 +4,7 @@
 // The mount (its object's position plus `center`) is the wheel centre with the suspension fully compressed;
 // the wheel hangs at most `suspensionDistance` below it along the mount's down direction.
 
+#include <array>
 #include <cstdint>
 
 #include "engine/physics/Collider.h"
@@ -58,6 +59,9 @@ private:
     // The steering turn about the mount's up axis. Sense and the pose both need it and the angle seldom
     // changes between them, so it is kept with the bits of the angle it was made for.
     const Quaternion& SteerRotation() const;
+    // The mount in the world (the transform's point at `center`), kept for the transform's pose version and
+    // the centre it was found for: the step's sync and the pose both need it, mostly at the same pose.
+    const Vector3& MountPoint() const;
 
     Rigidbody* owner_ = nullptr;
     Vector3 mountLocal_{0, 0, 0};
@@ -69,6 +73,12 @@ private:
     // suspension's extension and its load before damping.
     Vector3 up_{0, 1, 0}, forward_{0, 0, 1}, sideways_{1, 0, 0};
     float extensionNow_ = 0, springLoad_ = 0;
+    // Also Sense's, for the sub-steps: whether the body is simulated, the spin inertia, the moving body
+    // under the wheel (if any) and the tyre's two peak grips.
+    bool riding_ = false;
+    float inertia_ = 0;
+    btRigidBody* groundRigid_ = nullptr;
+    float forwardPeak_ = 0, sidewaysPeak_ = 0;
     // The push worked out by the last sub-step, waiting for Push (on the body, and back on a moving ground).
     Vector3 push_{0, 0, 0}, pushArm_{0, 0, 0}, groundArm_{0, 0, 0};
     btRigidBody* groundPushed_ = nullptr;
@@ -81,6 +91,10 @@ private:
     mutable Quaternion steerRotation_{1, 0, 0, 0};
     mutable uint32_t steerRotationAngle_ = 0;
     mutable bool steerRotationKept_ = false;
+    mutable Vector3 mountPoint_{0, 0, 0};
+    mutable uint64_t mountPointVersion_ = 0;
+    mutable std::array<uint32_t, 3> mountPointCentre_{};
+    mutable bool mountPointKept_ = false;
 };
 
 }  // namespace engine

@@ -836,6 +836,74 @@ TEST_F(PhysicsTest, WheelPoseTurnsWithEverySteeringChange) {
     }
 }
 
+// The wheel's pose stands at its mount however the mount came to move: the car, the wheel itself, its
+// centre, a scale above it or a new parent; and the next step feels the ground from where the mount is now.
+TEST_F(PhysicsTest, WheelPoseAndGroundFollowTheMountWhereverItMoves) {
+    GameObject* car = nullptr;
+    std::vector<WheelCollider*> wheels = Cart(scene, {0, 10, 0}, car);
+    WheelCollider* wheel = wheels[0];
+    GameObject* other = GameObject::Create("Other", scene);
+    other->transform()->SetPosition({3, 10, 0});
+    struct Case {
+        const char* what;
+        std::function<void()> move;
+    };
+    const std::vector<Case> cases = {
+        {"as built", [] {}},
+        {"the car moves",
+         [&] {
+             car->transform()->SetPosition({1, 11, 2});
+         }},
+        {"the car turns",
+         [&] {
+             car->transform()->SetRotation(math::Euler({0, 40, 5}));
+         }},
+        {"the wheel moves on the car",
+         [&] {
+             wheel->transform()->SetLocalPosition({0.9f, 0.1f, 1.2f});
+         }},
+        {"its centre moves",
+         [&] {
+             wheel->center = {0, -0.05f, 0.1f};
+         }},
+        {"the car grows",
+         [&] {
+             car->transform()->SetLocalScale({1, 1.5f, 1});
+         }},
+        {"the wheel goes to another parent",
+         [&] { wheel->transform()->SetParent(other->transform(), false); }},
+        {"that parent moves",
+         [&] {
+             other->transform()->SetPosition({4, 9, 1});
+         }},
+    };
+    for (const Case& c : cases) {
+        c.move();
+        Vector3 position;
+        Quaternion rotation;
+        wheel->GetWorldPose(position, rotation);
+        EXPECT_EQ(position, wheel->transform()->TransformPoint(wheel->center)) << c.what;
+    }
+    // A car resting on the ground, its pose just read, lifted well clear: its wheels hang in the air.
+    Box("Ground", {0, -0.5f, 0}, {200, 1, 200});
+    GameObject* resting = nullptr;
+    std::vector<WheelCollider*> restingWheels = Cart(scene, {20, 1, 0}, resting);
+    Steps(50);
+    for (WheelCollider* w : restingWheels) {
+        WheelHit hit;
+        ASSERT_TRUE(w->GetGroundHit(hit));
+        Vector3 position;
+        Quaternion rotation;
+        w->GetWorldPose(position, rotation);
+    }
+    resting->transform()->SetPosition(resting->transform()->position() + Vector3(0, 5, 0));
+    Steps(1);
+    for (WheelCollider* w : restingWheels) {
+        WheelHit hit;
+        EXPECT_FALSE(w->GetGroundHit(hit));
+    }
+}
+
 // The tyre's directions on the ground follow the steering from one step to the next, and the hit names the
 // ground under the wheel now.
 TEST_F(PhysicsTest, WheelHitFollowsSteeringAndTheGroundUnderIt) {
