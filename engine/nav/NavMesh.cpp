@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshData.h"
 #include "engine/nav/NearestPolygon.h"
+#include "engine/nav/StraightPath.h"
 
 namespace engine {
 namespace {
@@ -71,7 +72,8 @@ struct Nearest {
 Nearest FindNearest(Entry& e, const Vector3& p, const float* far, std::span<const float* const> nears) {
     Nearest n;
     const float c[3] = {p.x, p.y, p.z};
-    n.ref = static_cast<dtPolyRef>(NearestPolygon::Find(*e.query, S().filter, c, far, nears, n.point, &e.recent));
+    n.ref =
+        static_cast<dtPolyRef>(NearestPolygon::Find(*e.query, S().filter, c, far, nears, n.point, &e.recent));
     if (n.ref) n.entry = &e;
     return n;
 }
@@ -92,16 +94,8 @@ Nearest FindNearestAny(const Vector3& p, const float* extents, const float* near
 void StraightCorners(dtNavMeshQuery& q, const float* start, const float* end,
                      const std::vector<uint64_t>& polys, std::vector<Vector3>& out, int maxCorners) {
     float corners[kMaxCorners * 3];
-    int count = 0;
-    // A planned route fits the stack; only a longer list handed in from outside takes the heap.
-    dtPolyRef onStack[NavMesh::kMaxPathPolygons];
-    std::vector<dtPolyRef> onHeap;
-    dtPolyRef* refs = onStack;
-    if (polys.size() > std::size(onStack)) onHeap.resize(polys.size()), refs = onHeap.data();
-    std::copy(polys.begin(), polys.end(), refs);
-    const int cap = std::clamp(maxCorners, 1, kMaxCorners);
-    q.findStraightPath(start, end, refs, static_cast<int>(polys.size()), corners, nullptr, nullptr, &count,
-                       cap);
+    const int count =
+        StraightPath::Find(q, start, end, polys, corners, std::clamp(maxCorners, 1, kMaxCorners));
     out.clear();
     for (int i = 0; i < count; ++i) out.push_back({corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]});
 }
