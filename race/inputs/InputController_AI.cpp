@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <random>
 
 #include "engine/core/GameObject.h"
@@ -192,6 +193,24 @@ void InputController_AI::BaseParameters_Step() {
     Lost_Step();
 }
 
+float InputController_AI::Curvature(size_t k, const Vector3& before, const Vector3& at,
+                                    const Vector3& after) const {
+    if (bends_.size() <= k) bends_.resize(k + 1);
+    Bend& bend = bends_[k];
+    const std::array<Vector3, 3> from{before, at, after};
+    // The very same positions, bit for bit, give the very same answer.
+    if (bend.known && std::memcmp(bend.from.data(), from.data(), sizeof(from)) == 0) return bend.curvature;
+    Vector3 a = at - before;
+    Vector3 b = after - at;
+    a.y = b.y = 0;
+    const float span = (glm::length(a) + glm::length(b)) / 2;
+    float curvature = 0;
+    if (span > 0.01f && glm::length(a) > 0.001f && glm::length(b) > 0.001f)
+        curvature = std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f)) / span;
+    bend = {from, curvature, true};
+    return curvature;
+}
+
 float InputController_AI::CurveBrake() const {
     if (!waypointsContainer || waypointsContainer->waypoints.size() < 3) return 0;
     const auto& wps = waypointsContainer->waypoints;
@@ -200,18 +219,26 @@ float InputController_AI::CurveBrake() const {
     const float s = thisGameplayCar->Return_CurrentTrackScore();
     const float horizon = std::min(v * v / (2 * CURVE_DECELERATION) + LOOK_AHEAD, CURVE_HORIZON);
     float excess = 0;
+    // The positions of waypoints k - 1 and k, carried on from one waypoint to the next.
+    Vector3 before, at;
+    bool carried = false;
     for (int k = std::max(std::clamp(thisGameplayCar->Return_TargetWaypoint(), 0, last) - 1, 1); k < last;
          ++k) {
-        if (!wps[k - 1] || !wps[k] || !wps[k + 1]) continue;
+        if (!wps[k - 1] || !wps[k] || !wps[k + 1]) {
+            carried = false;
+            continue;
+        }
         const float ahead = wps[k]->distanceToThisWaypoint - s;
         if (ahead > horizon) break;
-        Vector3 a = wps[k]->transform()->position() - wps[k - 1]->transform()->position();
-        Vector3 b = wps[k + 1]->transform()->position() - wps[k]->transform()->position();
-        a.y = b.y = 0;
-        const float span = (glm::length(a) + glm::length(b)) / 2;
-        if (span <= 0.01f || glm::length(a) <= 0.001f || glm::length(b) <= 0.001f) continue;
-        const float turn = std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f));
-        const float curvature = turn / span;
+        if (!carried) {
+            before = wps[k - 1]->transform()->position();
+            at = wps[k]->transform()->position();
+        }
+        const Vector3 after = wps[k + 1]->transform()->position();
+        const float curvature = Curvature(static_cast<size_t>(k), before, at, after);
+        before = at;
+        at = after;
+        carried = true;
         if (curvature <= 1e-5f) continue;
         // The fastest speed from which the car can still brake down to what this curve allows.
         const float allowed2 = CURVE_GRIP / curvature + 2 * CURVE_DECELERATION * std::max(ahead, 0.0f);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Math.h"
@@ -79,6 +80,11 @@ private:
     void Raycasts_FixedStep();
     // The brake the curvature of the road ahead asks for at the car's speed (0 when it can take it).
     float CurveBrake() const;
+    // The road's curvature at waypoint `k` (per metre; 0 where it cannot be told) from its position and its
+    // neighbours'. Each waypoint's answer is kept with the three positions it came from, so the waypoints
+    // ahead cost no trigonometry again until one of them moves.
+    float Curvature(size_t k, const engine::Vector3& before, const engine::Vector3& at,
+                    const engine::Vector3& after) const;
     void Skills_Step();
     // Whether the race lets the respawn put the car back now.
     bool MayPutBack() const;
@@ -97,4 +103,10 @@ private:
     float stuckTimer_ = 0;
     float lostTimer_ = 0;
     bool onNavMesh_ = true;
+    struct Bend {
+        std::array<engine::Vector3, 3> from;
+        float curvature = 0;
+        bool known = false;
+    };
+    mutable std::vector<Bend> bends_;
 };

@@ -373,3 +373,36 @@ TEST_F(RaceInputs, AComputerCarSlowsForASharpCurveAheadOnlyWhenTooFast) {
         EXPECT_FLOAT_EQ(ai.inputs.brakeInput, c.brake) << c.kmh;
     }
 }
+
+TEST_F(RaceInputs, TheCurveBrakeFollowsWaypointsThatMove) {
+    Start(2, false);
+    RaceGameplayCar_Controller* car = Cars()[1];
+    auto& ai = *dynamic_cast<InputController_AI*>(inputs->inputControllers[1].get());
+    const auto& wps = ai.Return_Waypoints()->waypoints;
+    std::vector<engine::Vector3> laid;
+    for (const auto& w : wps) laid.push_back(w->transform()->position());
+    auto brakeAt = [&](float kmh) {
+        car->Set_CurrentSpeed(kmh);
+        ai.FixedStep();
+        return ai.inputs.brakeInput;
+    };
+    auto layOut = [&](auto where) {
+        for (size_t k = 0; k < wps.size(); ++k) wps[k]->transform()->SetPosition(where(k));
+    };
+    ASSERT_FLOAT_EQ(brakeAt(250), 1);  // the first curve, some 160 m ahead, asks for the full brake
+    // Laid out in a straight line, the road ahead has no curve to slow for.
+    layOut([&](size_t k) { return engine::Vector3(0, laid[k].y, wps[k]->distanceToThisWaypoint); });
+    EXPECT_FLOAT_EQ(brakeAt(250), 0);
+    // Back where they were, the curve is there again.
+    layOut([&](size_t k) { return laid[k]; });
+    EXPECT_FLOAT_EQ(brakeAt(250), 1);
+    EXPECT_FLOAT_EQ(brakeAt(120), 0);
+    // One waypoint a little ahead pulled far to the side: a kink too sharp even at 120 km/h.
+    const float s = car->Return_CurrentTrackScore();
+    size_t kink = 1;
+    while (kink + 2 < wps.size() && wps[kink]->distanceToThisWaypoint - s < 20) ++kink;
+    const engine::Vector3 side =
+        glm::normalize(glm::cross(laid[kink + 1] - laid[kink - 1], engine::Vector3(0, 1, 0)));
+    layOut([&](size_t k) { return k == kink ? laid[k] + side * 15.0f : laid[k]; });
+    EXPECT_GT(brakeAt(120), 0.5f);
+}
