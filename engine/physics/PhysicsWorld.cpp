@@ -38,6 +38,7 @@ constexpr int kMaxSubsteps = 32;
 constexpr short kMovingGroup = 1, kStaticGroup = 2;
 // Ray queries test a body's bounds grown by this much (metres), so rounding never loses a grazing hit.
 constexpr float kRayBoxSlack = 1e-3f;
+constexpr size_t kMaxMovingFilters = 8;
 
 struct PairRecord {
     Collider* a = nullptr;  // the lower instance id
@@ -82,6 +83,13 @@ struct World {
     // What ray queries look at (see RefreshQueryLists).
     detail::RayGrid solids, triggers;
     std::vector<detail::RayGrid::Entry> moving;
+    // The moving bodies a kind of query can hit (its layers, with or without triggers), in list order.
+    struct MovingFilter {
+        uint32_t layerMask;
+        bool hitTriggers;
+        std::vector<int> entries;
+    };
+    std::vector<MovingFilter> movingFilters;
     std::vector<detail::RayShape> rayShapes;  // the resting bodies' boxes and spheres, then the moving ones'
     size_t restingRayShapes = 0;
     uint32_t solidBits = 0, triggerBits = 0;
@@ -1123,6 +1131,7 @@ void RefreshQueryLists(World& w) {
     if (w.queryListsStale) {
         std::vector<GridEntry> solids, triggers;
         w.moving.clear();
+        w.movingFilters.clear();
         w.rayShapes.clear();
         w.solidBits = w.triggerBits = 0;
         for (auto& bp : w.bodies) {
@@ -1150,6 +1159,24 @@ void RefreshQueryLists(World& w) {
         for (GridEntry& box : w.moving) box = BoundsOf(box.body, true, w.rayShapes);
         w.movingBoundsStale = false;
     }
+}
+
+// The moving bodies the query's filters let through, worked out once for each kind of query until bodies
+// come, go or change layer: a wheel's ray skips the cars' trigger boxes, a feeler whatever is on no layer
+// it looks for, without looking at them.
+const std::vector<int>& MovingFor(World& w, const PhysicsWorld::RayQuery& q) {
+    for (const World::MovingFilter& f : w.movingFilters)
+        if (f.layerMask == q.layerMask && f.hitTriggers == q.hitTriggers) return f.entries;
+    if (w.movingFilters.size() == kMaxMovingFilters) w.movingFilters.clear();  // a caller of many masks
+    World::MovingFilter& f = w.movingFilters.emplace_back();
+    f.layerMask = q.layerMask;
+    f.hitTriggers = q.hitTriggers;
+    for (size_t i = 0; i < w.moving.size(); ++i) {
+        const PhysicsBody& b = *w.moving[i].body;
+        if ((b.layerBits & q.layerMask) != 0 && (q.hitTriggers || b.kind != PhysicsBody::Kind::Trigger))
+            f.entries.push_back(static_cast<int>(i));
+    }
+    return f.entries;
 }
 
 // A short ray against a resting mesh through its own triangle grid, which finds what Bullet's walk of the
@@ -1207,7 +1234,8 @@ void CastAlong(World& w, const PhysicsWorld::RayQuery& q, RayCollector& cb) {
     };
     if (w.solidBits & q.layerMask) w.solids.Visit(from, to, kRayBoxSlack, visit);
     if (q.hitTriggers && (w.triggerBits & q.layerMask)) w.triggers.Visit(from, to, kRayBoxSlack, visit);
-    for (GridEntry& box : w.moving) {
+    for (int i : MovingFor(w, q)) {
+        GridEntry& box = w.moving[static_cast<size_t>(i)];
         if (!reaches(box)) continue;
         if (box.shapes == GridEntry::kShapesLater) LayRayShapes(box, w.rayShapes);
         test(box);

@@ -401,6 +401,59 @@ TEST_F(PhysicsTest, RaysMeetMovingShapesWhereTheyAreNow) {
     compare("with a box added", false);
 }
 
+// Moving bodies on their layers, one carrying a trigger: each kind of query (its layers, with or without
+// triggers) finds those it may hit, also after one changes layer, another comes and a third goes.
+TEST_F(PhysicsTest, RaysOfEachKindFindTheMovingBodiesOnTheirLayers) {
+    auto mover = [&](const char* name, float x, int layer) {
+        GameObject* g = Ball(name, {x, 0, 0});
+        g->SetLayer(layer);
+        g->GetComponent<Rigidbody>()->SetUseGravity(false);
+        return g;
+    };
+    GameObject* red = mover("Red", 0, 3);
+    GameObject* blue = mover("Blue", 3, 4);
+    GameObject* gate = GameObject::Create("Gate", scene);
+    gate->transform()->SetParent(blue->transform(), false);
+    gate->transform()->SetLocalPosition({0, 0, -2});
+    gate->SetLayer(5);
+    auto* box = gate->AddComponent<BoxCollider>();
+    box->isTrigger = true;
+    box->size = {1, 1, 0.2f};
+    struct Case {
+        float x;
+        int mask;
+        bool triggers;
+        const char* hit;
+    };
+    auto check = [&](const char* moment, const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            RaycastHit hit;
+            const bool any = Physics::Raycast(
+                {c.x, 0, -10}, {0, 0, 1}, hit, 20, c.mask,
+                c.triggers ? QueryTriggerInteraction::Collide : QueryTriggerInteraction::Ignore);
+            EXPECT_EQ(any ? hit.collider->gameObject()->name() : "", c.hit)
+                << moment << ": x " << c.x << ", mask " << c.mask << (c.triggers ? ", triggers" : "");
+        }
+    };
+    Steps(1);
+    check("at first", {{0, 1 << 3, false, "Red"},
+                       {3, 1 << 3, false, ""},
+                       {3, 1 << 4, false, "Blue"},
+                       {3, 1 << 4 | 1 << 5, true, "Gate"},
+                       {3, 1 << 4 | 1 << 5, false, "Blue"},
+                       {3, 1 << 5, false, ""},
+                       {0, Physics::kAllLayers, true, "Red"}});
+    red->SetLayer(4);
+    Steps(1);
+    check("after a layer change",
+          {{0, 1 << 3, false, ""}, {0, 1 << 4, false, "Red"}, {3, 1 << 4, false, "Blue"}});
+    mover("Green", 6, 3);
+    check("after one came", {{6, 1 << 3, false, "Green"}, {6, 1 << 4, false, ""}});
+    DestroyImmediate(blue);
+    check("after one went",
+          {{3, 1 << 4, false, ""}, {3, 1 << 4 | 1 << 5, true, ""}, {0, 1 << 4, false, "Red"}});
+}
+
 TEST_F(PhysicsTest, RayStartingInsideSkipsThatCollider) {
     Box("Around", {0, 0, 0}, {2, 2, 2});
     Box("Ahead", {0, 0, 5}, {1, 1, 1});
