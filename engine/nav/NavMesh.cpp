@@ -66,14 +66,15 @@ struct Nearest {
     Entry* entry = nullptr;
     dtPolyRef ref = 0;
     float point[3] = {0, 0, 0};
+    bool over = false;  // the point asked about lies over the polygon, seen from above
 };
 
 // The nearest polygon of `e` within `far`, looked for first within each of `nears` (the same answer).
 Nearest FindNearest(Entry& e, const Vector3& p, const float* far, std::span<const float* const> nears) {
     Nearest n;
     const float c[3] = {p.x, p.y, p.z};
-    n.ref =
-        static_cast<dtPolyRef>(NearestPolygon::Find(*e.query, S().filter, c, far, nears, n.point, &e.recent));
+    n.ref = static_cast<dtPolyRef>(
+        NearestPolygon::Find(*e.query, S().filter, c, far, nears, n.point, &e.recent, &n.over));
     if (n.ref) n.entry = &e;
     return n;
 }
@@ -92,10 +93,11 @@ Nearest FindNearestAny(const Vector3& p, const float* extents, const float* near
 }
 
 void StraightCorners(dtNavMeshQuery& q, const float* start, const float* end,
-                     const std::vector<uint64_t>& polys, std::vector<Vector3>& out, int maxCorners) {
+                     const std::vector<uint64_t>& polys, std::vector<Vector3>& out, int maxCorners,
+                     StraightPath::Over over) {
     float corners[kMaxCorners * 3];
     const int count =
-        StraightPath::Find(q, start, end, polys, corners, std::clamp(maxCorners, 1, kMaxCorners));
+        StraightPath::Find(q, start, end, polys, corners, std::clamp(maxCorners, 1, kMaxCorners), over);
     out.clear();
     for (int i = 0; i < count; ++i) out.push_back({corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]});
 }
@@ -170,12 +172,14 @@ bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath&
     if (dtStatusFailed(status) || count == 0) return false;
     float goal[3] = {end.point[0], end.point[1], end.point[2]};
     const bool partial = polys[count - 1] != end.ref || dtStatusDetail(status, DT_PARTIAL_RESULT);
-    if (partial) q.closestPointOnPoly(polys[count - 1], end.point, goal, nullptr);
+    // The nearest point of a polygon lies over it exactly when the point asked about does.
+    bool goalOver = end.over;
+    if (partial) q.closestPointOnPoly(polys[count - 1], end.point, goal, &goalOver);
     path.polygons.assign(polys, polys + count);
     path.dataId = start.entry->id;
     path.target = {goal[0], goal[1], goal[2]};
     path.requested = to;
-    StraightCorners(q, start.point, goal, path.polygons, path.corners, kMaxCorners);
+    StraightCorners(q, start.point, goal, path.polygons, path.corners, kMaxCorners, {start.over, goalOver});
     path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
     path.start = from;
     path.cornersFromStart = true;
@@ -201,7 +205,7 @@ bool NavMesh::Corners(NavMeshPath& path, const Vector3& position, std::vector<Ve
     if (it == path.polygons.end()) return false;
     path.polygons.erase(path.polygons.begin(), it);
     const float goal[3] = {path.target.x, path.target.y, path.target.z};
-    StraightCorners(*e->query, at.point, goal, path.polygons, out, maxCorners);
+    StraightCorners(*e->query, at.point, goal, path.polygons, out, maxCorners, {at.over, false});
     return !out.empty();
 }
 

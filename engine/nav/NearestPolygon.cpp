@@ -47,29 +47,34 @@ dtStatus NearIn(const dtNavMeshQuery& query, const dtQueryFilter& filter, const 
 // polygons both boxes see come in the same order, and none the small one misses can beat or tie it.
 uint64_t NearestPolygon::Find(const dtNavMeshQuery& query, const dtQueryFilter& filter, const float* center,
                               const float* far, std::span<const float* const> nears, float* point,
-                              Recent* recent) {
+                              Recent* recent, bool* over) {
     for (const float* near : nears) {
         if (!Smaller(near, far)) continue;
         dtPolyRef ref = 0;
-        bool over = false;
-        if (dtStatusFailed(NearIn(query, filter, center, near, ref, point, over, recent)) || !ref) continue;
+        bool isOver = false;
+        if (dtStatusFailed(NearIn(query, filter, center, near, ref, point, isOver, recent)) || !ref) continue;
         const dtMeshTile* tile = nullptr;
         const dtPoly* poly = nullptr;
         query.getAttachedNavMesh()->getTileAndPolyByRefUnsafe(ref, &tile, &poly);
         const float climb = tile->header->walkableClimb;
         const float dx = center[0] - point[0], dy = center[1] - point[1], dz = center[2] - point[2];
         float d = dx * dx + dy * dy + dz * dz;
-        if (over) {
+        if (isOver) {
             const float h = std::fabs(dy) - climb;
             d = h > 0 ? h * h : 0;
         }
         const float side = std::min(near[0], near[2]), up = near[1];
         const float beyond =
             std::min({side * side, up * up, up > climb ? (up - climb) * (up - climb) : 0.0f});
-        if (d < beyond) return ref;
+        if (d < beyond) {
+            if (over) *over = isOver;
+            return ref;
+        }
     }
     dtPolyRef ref = 0;
-    if (dtStatusFailed(query.findNearestPoly(center, far, &filter, &ref, point))) return 0;
+    bool isOver = false;
+    if (dtStatusFailed(query.findNearestPoly(center, far, &filter, &ref, point, &isOver))) return 0;
+    if (over) *over = isOver;
     return ref;
 }
 

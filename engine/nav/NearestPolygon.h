@@ -29,12 +29,13 @@ public:
         bool over;
     };
 
-    // The polygon findNearestPoly finds within `far` half extents of `center` (0 for none), and its nearest
-    // point in `point`. Each of `nears` in turn is looked in first; a box not smaller than `far` is skipped.
+    // The polygon findNearestPoly finds within `far` half extents of `center` (0 for none), its nearest
+    // point in `point` and, in `over` when given, whether `center` lies over it (within its outline seen
+    // from above). Each of `nears` in turn is looked in first; a box not smaller than `far` is skipped.
     // `recent`, when given, belongs to `query` alone (the same filter every time).
     static uint64_t Find(const dtNavMeshQuery& query, const dtQueryFilter& filter, const float* center,
                          const float* far, std::span<const float* const> nears, float* point,
-                         Recent* recent = nullptr);
+                         Recent* recent = nullptr, bool* over = nullptr);
 };
 
 }  // namespace engine

@@ -82,11 +82,18 @@ private:
 // The funnel: an apex and the left and right sides seen from it, narrowed portal by portal. False when a
 // portal cannot be had.
 bool Pull(const dtNavMeshQuery& query, const float* start, const float* end, const dtPolyRef* refs, int count,
-          Corners& corners) {
+          StraightPath::Over over, Corners& corners) {
+    // Each end is brought onto the boundary of its polygon unless it lies over the polygon already, where
+    // that would leave it as it is.
+    auto onto = [&](dtPolyRef ref, const float* p, bool isOver, float* out) {
+        if (isOver && query.getAttachedNavMesh()->isValidPolyRef(ref)) {
+            dtVcopy(out, p);
+            return true;
+        }
+        return dtStatusSucceed(query.closestPointOnPolyBoundary(ref, p, out));
+    };
     float from[3], to[3];
-    if (dtStatusFailed(query.closestPointOnPolyBoundary(refs[0], start, from)) ||
-        dtStatusFailed(query.closestPointOnPolyBoundary(refs[count - 1], end, to)))
-        return false;
+    if (!onto(refs[0], start, over.start, from) || !onto(refs[count - 1], end, over.end, to)) return false;
     if (corners.Add(from)) return true;
     if (count > 1) {
         Portals portals(*query.getAttachedNavMesh(), refs, count);
@@ -146,14 +153,14 @@ bool Pull(const dtNavMeshQuery& query, const float* start, const float* end, con
 }  // namespace
 
 int StraightPath::Find(const dtNavMeshQuery& query, const float* start, const float* end,
-                       std::span<const uint64_t> polygons, float* corners, int maxCorners) {
+                       std::span<const uint64_t> polygons, float* corners, int maxCorners, Over over) {
     const int count = static_cast<int>(polygons.size());
     if (count == 0 || count > kMaxPolygons || maxCorners <= 0 || !dtVisfinite(start) || !dtVisfinite(end))
         return Detour(query, start, end, polygons, corners, maxCorners);
     dtPolyRef refs[kMaxPolygons];
     std::copy(polygons.begin(), polygons.end(), refs);
     Corners found{corners, maxCorners};
-    if (!Pull(query, start, end, refs, count, found))
+    if (!Pull(query, start, end, refs, count, over, found))
         return Detour(query, start, end, polygons, corners, maxCorners);
     return found.count;
 }

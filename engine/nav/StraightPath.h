@@ -17,10 +17,18 @@ public:
     // A planned route's length; a longer corridor is walked by Detour itself.
     static constexpr int kMaxPolygons = NavMesh::kMaxPathPolygons;
 
+    // What the caller knows of the route's two ends: the start lies over the first polygon, the end over the
+    // last (within the outline seen from above, as findNearestPoly and closestPointOnPoly tell), so neither
+    // needs bringing onto its polygon.
+    struct Over {
+        bool start;
+        bool end;
+    };
+
     // The first corners, at most `maxCorners` of them (three floats each into `corners`), from `start` to
     // `end` through `polygons`; their count, 0 when the corridor cannot be walked at all.
     static int Find(const dtNavMeshQuery& query, const float* start, const float* end,
-                    std::span<const uint64_t> polygons, float* corners, int maxCorners);
+                    std::span<const uint64_t> polygons, float* corners, int maxCorners, Over over = {false, false});
 
     // Detour's own walk of the same corridor, for whatever the pull above does not take on.
     static int Detour(const dtNavMeshQuery& query, const float* start, const float* end,

@@ -30,12 +30,16 @@ public:
     }
     const dtNavMeshQuery& query() const { return *query_; }
 
-    // The polygons from the one under `from` to the one under `to`, with both points on them.
-    std::vector<uint64_t> Plan(const Vector3& from, const Vector3& to, float* start, float* end) const {
+    // The polygons from the one under `from` to the one under `to`, with both points on them, and whether
+    // each of the two lies over its polygon.
+    std::vector<uint64_t> Plan(const Vector3& from, const Vector3& to, float* start, float* end,
+                               StraightPath::Over* over = nullptr) const {
         const float box[3] = {2, 4, 2}, a[3] = {from.x, from.y, from.z}, b[3] = {to.x, to.y, to.z};
         dtPolyRef startRef = 0, endRef = 0;
-        query_->findNearestPoly(a, box, &filter_, &startRef, start);
-        query_->findNearestPoly(b, box, &filter_, &endRef, end);
+        bool startOver = false, endOver = false;
+        query_->findNearestPoly(a, box, &filter_, &startRef, start, &startOver);
+        query_->findNearestPoly(b, box, &filter_, &endRef, end, &endOver);
+        if (over) *over = {startOver, endOver};
         dtPolyRef polys[StraightPath::kMaxPolygons];
         int count = 0;
         if (startRef && endRef)
@@ -58,11 +62,13 @@ private:
     dtQueryFilter filter_;
 };
 
-// Both walks of one corridor agree in count and every float; returns the count.
+// Both walks of one corridor agree in count and every float, the pull told what `over` says of the ends;
+// returns the count.
 int ExpectSame(const dtNavMeshQuery& q, const float* start, const float* end,
-               const std::vector<uint64_t>& polys, int cap, const char* what) {
+               const std::vector<uint64_t>& polys, int cap, const char* what,
+               StraightPath::Over over = {false, false}) {
     std::vector<float> pulled(cap * 3 + 3, -1), detour(cap * 3 + 3, -1);
-    const int n = StraightPath::Find(q, start, end, polys, pulled.data(), cap);
+    const int n = StraightPath::Find(q, start, end, polys, pulled.data(), cap, over);
     const int m = StraightPath::Detour(q, start, end, polys, detour.data(), cap);
     EXPECT_EQ(n, m) << what << ", at most " << cap;
     if (n == m)
@@ -106,7 +112,7 @@ TEST_F(NavMeshTest, PulledCornersAreDetoursAlongEveryTrack) {
     const float across[][2] = {{0.5f, 0.5f}, {0.1f, 0.9f}, {0.85f, 0.2f}, {-0.3f, 1.2f}};
     const int aheads[] = {1, 3, 8, 20, 45};
     const int caps[] = {1, 2, 3, 4, 5, 64};
-    int routes = 0, longRoutes = 0, cutRoutes = 0, tileRoutes = 0, portalStarts = 0;
+    int routes = 0, longRoutes = 0, cutRoutes = 0, tileRoutes = 0, portalStarts = 0, endsOver = 0;
     for (auto* list : {&refs->tracks, &refs->tracksInverse})
         for (auto& track : *list) {
             const auto& wps = track->trackWaypointContainer->waypoints;
@@ -119,9 +125,11 @@ TEST_F(NavMeshTest, PulledCornersAreDetoursAlongEveryTrack) {
                         const Vector3 to =
                             glm::mix(wps[j]->leftPoint->position(), wps[j]->rightPoint->position(), side[1]);
                         float start[3], end[3];
-                        const std::vector<uint64_t> polys = corridors.Plan(from, to, start, end);
+                        StraightPath::Over over{false, false};
+                        const std::vector<uint64_t> polys = corridors.Plan(from, to, start, end, &over);
                         if (polys.empty()) continue;
                         ++routes;
+                        endsOver += over.start + over.end;
                         tileRoutes += corridors.CrossesTiles(polys);
                         // The walk from the requested points too, which the walk first clamps to the
                         // corridor.
@@ -130,7 +138,9 @@ TEST_F(NavMeshTest, PulledCornersAreDetoursAlongEveryTrack) {
                         int all = 0;
                         for (int cap : caps) {
                             const int n =
-                                ExpectSame(corridors.query(), start, end, polys, cap, "on the mesh");
+                                ExpectSame(corridors.query(), start, end, polys, cap, "on the mesh", over);
+                            ExpectSame(corridors.query(), start, end, polys, cap,
+                                       "on the mesh, nothing told");
                             ExpectSame(corridors.query(), rawStart, rawEnd, polys, cap, "off the mesh");
                             if (cap == 64) all = n;
                             if (cap == 4 && n == 4) ++cutRoutes;
@@ -144,6 +154,7 @@ TEST_F(NavMeshTest, PulledCornersAreDetoursAlongEveryTrack) {
     EXPECT_GT(cutRoutes, 50);
     EXPECT_GT(tileRoutes, 50);
     EXPECT_GT(portalStarts, 200);
+    EXPECT_GT(endsOver, routes);
 }
 
 TEST_F(NavMeshTest, CorridorsThePullDoesNotTakeAreWalkedAsDetourWalksThem) {
@@ -166,6 +177,8 @@ TEST_F(NavMeshTest, CorridorsThePullDoesNotTakeAreWalkedAsDetourWalksThem) {
     badRef[3] = 0x7fffffff;
     std::vector<uint64_t> startsBad = route;
     startsBad[0] = 0;
+    std::vector<uint64_t> endsBad = route;
+    endsBad.back() = 0x7fffffff;
     std::vector<uint64_t> tooLong;  // longer than any plan: there and back again
     while (tooLong.size() <= StraightPath::kMaxPolygons) {
         tooLong.insert(tooLong.end(), route.begin(), route.end());
@@ -176,15 +189,23 @@ TEST_F(NavMeshTest, CorridorsThePullDoesNotTakeAreWalkedAsDetourWalksThem) {
         const std::vector<uint64_t>* polys;
         const float* start;
         int cap;
+        StraightPath::Over over{false, false};
     };
     const std::vector<uint64_t> none;
+    const StraightPath::Over both{true, true};
     const Case cases[] = {
-        {"a gap in the corridor", &broken, start, 64}, {"a gap, cut short", &broken, start, 2},
-        {"a polygon that is not", &badRef, start, 64}, {"no first polygon", &startsBad, start, 64},
-        {"longer than any plan", &tooLong, start, 64}, {"no polygons", &none, start, 64},
-        {"a start not a number", &route, lost, 64},    {"no room for a corner", &route, start, 0},
+        {"a gap in the corridor", &broken, start, 64},
+        {"a gap, cut short", &broken, start, 2},
+        {"a polygon that is not", &badRef, start, 64},
+        {"no first polygon", &startsBad, start, 64},
+        {"no first polygon, said to hold the start", &startsBad, start, 64, both},
+        {"no last polygon, said to hold the end", &endsBad, start, 64, both},
+        {"longer than any plan", &tooLong, start, 64},
+        {"no polygons", &none, start, 64},
+        {"a start not a number", &route, lost, 64},
+        {"no room for a corner", &route, start, 0},
     };
-    for (const Case& c : cases) ExpectSame(corridors.query(), c.start, end, *c.polys, c.cap, c.name);
+    for (const Case& c : cases) ExpectSame(corridors.query(), c.start, end, *c.polys, c.cap, c.name, c.over);
 }
 
 TEST(StraightPath, ATileBorderMetOnlyInPartIsWalkedAsDetourWalksIt) {
