@@ -315,9 +315,18 @@ void InputController_AI::Raycasts_FixedStep() {
     const bool drafting = thisGameplayCar->carSectionDraft.Return_IsDrafting();
     const engine::Transform* ownRoot = t->root();
     float r = 0;
+    // The turn of each ray about the up direction, as AngleAxis makes it, with the trigonometry of a fixed
+    // angle kept from step to step.
+    const Vector3 axis = glm::normalize(transformUp);
+    if (feelers_.size() < rays) feelers_.resize(rays);
     for (size_t i = 0; i < rays; ++i) {
-        const Vector3 dir =
-            glm::normalize(engine::math::AngleAxis(cfg.anglesOfRaycasts[i], transformUp) * transformForward);
+        Feeler& f = feelers_[i];
+        const float degrees = cfg.anglesOfRaycasts[i];
+        if (!f.known || std::memcmp(&f.degrees, &degrees, sizeof degrees) != 0) {
+            const float half = degrees * engine::math::kDeg2Rad * 0.5f;
+            f = {degrees, std::sin(half), std::cos(half), true};
+        }
+        const Vector3 dir = glm::normalize(engine::Quaternion(f.cosine, axis * f.sine) * transformForward);
         const float length = cfg.lengthOfRaycasts[i];
         // Only the nearest hit steers, so the query stops at it instead of collecting the whole ray.
         if (!engine::Physics::Raycast(origin, dir, hits[0], length, raceVariablesConfig->obstacleLayers) ||

@@ -109,4 +109,12 @@ private:
         bool known = false;
     };
     mutable std::vector<Bend> bends_;
+    // Each obstacle ray's turn about the car's up direction: the sine and cosine of half its angle, worked
+    // out again only when the configured angle changes.
+    struct Feeler {
+        float degrees = 0;
+        float sine = 0, cosine = 1;
+        bool known = false;
+    };
+    std::vector<Feeler> feelers_;
 };

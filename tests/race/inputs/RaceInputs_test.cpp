@@ -295,6 +295,12 @@ TEST_F(RaceInputs, OnlyCarsAndNotWallsCountForTheStraightAheadRay) {
     const float none = steerWith({}, {});
     EXPECT_FLOAT_EQ(steerWith({0}, {0.5f}), none);
     EXPECT_GT(std::abs(steerWith({0, 0}, {0.5f, 0.6f}) - none), 0.2f);
+    // The rays turn with their angles as the configuration changes them: the second one turned away from
+    // the wall misses it, turned back it sees it again.
+    const float seen = steerWith({0, 0}, {0.5f, 0.6f});
+    EXPECT_FLOAT_EQ(steerWith({0, 60}, {0.5f, 0.6f}), none);
+    EXPECT_FLOAT_EQ(steerWith({0, 0}, {0.5f, 0.6f}), seen);
+    EXPECT_FLOAT_EQ(steerWith({0, -60}, {0.5f, 0.6f}), none);
 }
 
 TEST_F(RaceInputs, AutomaticNitroOnLongStraightsWhenDraftingOrLate) {
