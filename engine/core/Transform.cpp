@@ -30,11 +30,13 @@ void Transform::LocalChanged() {
 }
 
 namespace {
-bool Finite(const Vector3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
+// Cheap tests that may say no to some points that pass, never yes to one that fails (those take the full
+// formula, which is right for every point): a sum or product of the components is finite only when every
+// component is, and a finite non-zero product has no zero among them.
+bool Finite(const Vector3& v) { return std::isfinite(v.x + v.y + v.z); }
 bool FiniteNonZero(const Vector3& v) {
-    return Finite(v) && v.x != 0 && v.y != 0 && v.z != 0;
+    float product = v.x * v.y * v.z;
+    return std::isfinite(product) && product != 0;
 }
 }  // namespace
 
@@ -112,7 +114,14 @@ Vector3 Transform::TransformPoint(const Vector3& p) const {
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
-    return FromParent(parent_ ? parent_->InverseTransformPoint(p) : p);
+    // From the root down; a chain deeper than the list starts from its upper part worked out first.
+    const Transform* chain[16];
+    int n = 0;
+    const Transform* t = this;
+    for (; t && n < 16; t = t->parent_) chain[n++] = t;
+    Vector3 v = t ? t->InverseTransformPoint(p) : p;
+    while (n > 0) v = chain[--n]->FromParent(v);
+    return v;
 }
 
 Vector3 Transform::TransformVector(const Vector3& v) const {

@@ -158,6 +158,9 @@ Vector3 PlainInverseTransformPoint(const Transform* t, const Vector3& p) {
     Vector3 s = t->localScale();
     return {s.x != 0 ? u.x / s.x : 0, s.y != 0 ? u.y / s.y : 0, s.z != 0 ? u.z / s.z : 0};
 }
+Quaternion PlainRotation(const Transform* t) {
+    return t->parent() ? PlainRotation(t->parent()) * t->localRotation() : t->localRotation();
+}
 // Same bits, or both NaN: the sign of a zero counts.
 bool SameFloat(float a, float b) {
     return (std::isnan(a) && std::isnan(b)) || std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
@@ -197,7 +200,7 @@ TEST_F(TransformPose, PointTransformsGiveTheFullFormulasBitsOnEveryKindOfLevel) 
     const Quaternion plain(1, 0, 0, 0), plainNegativeZeros(1, -0.0f, -0.0f, -0.0f);
     const Quaternion turned = math::Euler({10, 35, -20});
     const Vector3 one(1, 1, 1);
-    const std::vector<std::vector<Local>> chains = {
+    std::vector<std::vector<Local>> chains = {
         // root to leaf
         {{{0, 0, 0}, plain, one}, {{2505, 0.0109f, 75}, turned, one}, {{-0.8f, 0.465f, 1.35f}, plain, one}},
         {{{-0.0f, 0, -0.0f}, plain, one}, {{0, -0.0f, 0}, plainNegativeZeros, one}},
@@ -212,7 +215,16 @@ TEST_F(TransformPose, PointTransformsGiveTheFullFormulasBitsOnEveryKindOfLevel) 
         {{{0, 0, 0}, plainNegativeZeros, one}},
         {{{0, 0, 0}, plain, {1, 1, 2}}},
         {{{4, 0, 0}, plain, one}, {{0, 0, 0}, plain, one}},
+        // a parent turned about one axis only, with zero and negative-zero components, over plain children
+        {{{0, 0, 0}, Quaternion(0.8f, -0.0f, 0.6f, 0.0f), one}, {{1, 2, 3}, plainNegativeZeros, one}},
+        {{{0, 0, 0}, Quaternion(-0.0f, 0.6f, -0.0f, 0.8f), one}, {{1, 2, 3}, plain, one}},
     };
+    // deeper than the list a point walk keeps on hand
+    std::vector<Local> deep;
+    for (int i = 0; i < 37; ++i)
+        deep.push_back({{i % 3 == 0 ? 0.0f : 0.5f * i, -0.0f, 1}, i % 4 == 0 ? turned : plain,
+                        i % 5 == 0 ? Vector3(1, 1.5f, 1) : one});
+    chains.push_back(deep);
     const std::vector<Vector3> points = {
         {0, 0, 0},   {-0.0f, -0.0f, -0.0f}, {-0.0f, 0, 1}, {1.5f, -2.25f, 1e-40f}, {2505, 0, 75.5f},
         {inf, 0, 1}, {0, -inf, 0},          {nan, 1, 2},   {-1e38f, 3e38f, 1e38f},
@@ -261,6 +273,10 @@ TEST_F(TransformPose, PointTransformsGiveTheFullFormulasBitsOnEveryKindOfLevel) 
             }
             EXPECT_TRUE(
                 SameBits(leaf->position(), PlainTransformPoint(leaf->parent(), leaf->localPosition())))
+                << "chain " << c << " way " << way;
+            const Quaternion turn = leaf->rotation(), wantTurn = PlainRotation(leaf);
+            EXPECT_TRUE(SameFloat(turn.w, wantTurn.w) &&
+                        SameBits({turn.x, turn.y, turn.z}, {wantTurn.x, wantTurn.y, wantTurn.z}))
                 << "chain " << c << " way " << way;
         }
     }
