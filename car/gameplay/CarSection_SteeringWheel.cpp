@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include "car/gameplay/CarGameplay_Controller.h"
 #include "engine/core/Time.h"
@@ -70,7 +69,7 @@ void CarSection_SteeringWheel::AntiRollBars_FixedStep() {
         bool posed = false;
         Vector3 up{0}, position{0};
     };
-    Mount mounts[2 * std::size(bars)];
+    Mount mounts[4];  // the bars join four wheels
     size_t used = 0;
     auto mountOf = [&](const GameplayCar_Wheel* w) -> Mount& {
         for (size_t i = 0; i < used; ++i)
