@@ -131,16 +131,16 @@ Quaternion Rigidbody::rotation() const {
     return transform()->rotation();
 }
 
-void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
-    if (!Live(body) || !body->simulated() || !Finite(*this, force, "force")) return;
-    WakeUp();
-    btRigidBody& r = *body->rigid;
+namespace {
+// A force or a torque already checked, on a simulated body.
+void PushLinear(detail::PhysicsBody& b, const Vector3& force, ForceMode mode) {
+    btRigidBody& r = *b.rigid;
     switch (mode) {
         case ForceMode::Force:
-            body->force += ToBt(force);
+            b.force += ToBt(force);
             break;
         case ForceMode::Acceleration:
-            body->acceleration += ToBt(force);
+            b.acceleration += ToBt(force);
             break;
         case ForceMode::Impulse:
             r.setLinearVelocity(r.getLinearVelocity() + ToBt(force) * r.getInvMass());
@@ -151,27 +151,14 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     }
 }
 
-void Rigidbody::AddRelativeForce(const Vector3& localForce, ForceMode mode) {
-    AddForce(rotation() * localForce, mode);
-}
-
-void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& worldPoint, ForceMode mode) {
-    if (!Live(body) || !body->simulated()) return;
-    Vector3 arm = worldPoint - worldCenterOfMass();
-    AddForce(force, mode);
-    AddTorque(glm::cross(arm, force), mode);
-}
-
-void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
-    if (!Live(body) || !body->simulated() || !Finite(*this, torque, "torque")) return;
-    WakeUp();
-    btRigidBody& r = *body->rigid;
+void PushAngular(detail::PhysicsBody& b, const Vector3& torque, ForceMode mode) {
+    btRigidBody& r = *b.rigid;
     switch (mode) {
         case ForceMode::Force:
-            body->torque += ToBt(torque);
+            b.torque += ToBt(torque);
             break;
         case ForceMode::Acceleration:
-            body->angularAcceleration += ToBt(torque);
+            b.angularAcceleration += ToBt(torque);
             break;
         case ForceMode::Impulse:
             r.setAngularVelocity(r.getAngularVelocity() + r.getInvInertiaTensorWorld() * ToBt(torque));
@@ -180,6 +167,39 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
             r.setAngularVelocity(r.getAngularVelocity() + ToBt(torque));
             break;
     }
+}
+}  // namespace
+
+void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
+    if (!Live(body) || !body->simulated() || !Finite(*this, force, "force")) return;
+    WakeUp();
+    PushLinear(*body, force, mode);
+}
+
+void Rigidbody::AddRelativeForce(const Vector3& localForce, ForceMode mode) {
+    AddForce(rotation() * localForce, mode);
+}
+
+// The force and its torque about the centre of mass, each checked on its own as AddForce and AddTorque
+// would, with the body looked at once (anti-roll bars and the like push here many times a step).
+void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& worldPoint, ForceMode mode) {
+    if (!Live(body) || !body->simulated()) return;
+    const Vector3 arm = worldPoint - worldCenterOfMass();
+    const Vector3 torque = glm::cross(arm, force);
+    if (Finite(*this, force, "force")) {
+        WakeUp();
+        PushLinear(*body, force, mode);
+    }
+    if (Finite(*this, torque, "torque")) {
+        WakeUp();
+        PushAngular(*body, torque, mode);
+    }
+}
+
+void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
+    if (!Live(body) || !body->simulated() || !Finite(*this, torque, "torque")) return;
+    WakeUp();
+    PushAngular(*body, torque, mode);
 }
 
 void Rigidbody::AddRelativeTorque(const Vector3& localTorque, ForceMode mode) {

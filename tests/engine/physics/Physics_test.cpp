@@ -240,6 +240,43 @@ TEST_F(PhysicsTest, TorqueAndForceAtPosition) {
     EXPECT_LT(rb->angularVelocity().y, 0);  // a push forward on the right side yaws left
 }
 
+// A force at a point is the force plus its torque about the centre of mass, in every mode and to the bit;
+// a value that is not finite is refused with a line for the force and one for its torque.
+TEST_F(PhysicsTest, ForceAtPositionIsTheForceAndItsTorque) {
+    for (ForceMode mode :
+         {ForceMode::Force, ForceMode::Acceleration, ForceMode::Impulse, ForceMode::VelocityChange}) {
+        Rigidbody* at = Ball("At", {0, 0, 0}, 3)->GetComponent<Rigidbody>();
+        Rigidbody* split = Ball("Split", {0, 0, 0}, 3)->GetComponent<Rigidbody>();
+        Physics::IgnoreLayerCollision(8, 8);  // the two stand in one place, each as if alone
+        for (Rigidbody* rb : {at, split}) {
+            rb->gameObject()->SetLayer(8);
+            rb->SetUseGravity(false);
+            rb->SetCenterOfMass({0.1f, -0.2f, 0.05f});
+            rb->transform()->SetRotation(math::Euler({10, 30, 0}));
+        }
+        Steps(1);
+        const Vector3 force(3, -1, 7), arm(0.7f, 0.3f, -0.4f);
+        at->AddForceAtPosition(force, at->worldCenterOfMass() + arm, mode);
+        split->AddForce(force, mode);
+        split->AddTorque(glm::cross((split->worldCenterOfMass() + arm) - split->worldCenterOfMass(), force),
+                         mode);
+        Steps(2);
+        EXPECT_EQ(at->velocity(), split->velocity()) << static_cast<int>(mode);
+        EXPECT_EQ(at->angularVelocity(), split->angularVelocity()) << static_cast<int>(mode);
+        EXPECT_NE(at->angularVelocity(), Vector3(0)) << static_cast<int>(mode);
+        DestroyImmediate(at->gameObject());
+        DestroyImmediate(split->gameObject());
+    }
+    testing_support::LogCapture log;
+    Rigidbody* rb = Ball("Refused", {0, 0, 0})->GetComponent<Rigidbody>();
+    rb->SetUseGravity(false);
+    Steps(1);
+    rb->AddForceAtPosition({std::numeric_limits<float>::quiet_NaN(), 0, 0}, {1, 0, 0}, ForceMode::Impulse);
+    EXPECT_EQ(log.Count("is not finite and was ignored"), 2);
+    EXPECT_EQ(rb->velocity(), Vector3(0));
+    EXPECT_EQ(rb->angularVelocity(), Vector3(0));
+}
+
 TEST_F(PhysicsTest, CentreOfMassMovesTheBodyPivot) {
     GameObject* g = Ball("Body", {1, 2, 3});
     auto* rb = g->GetComponent<Rigidbody>();
