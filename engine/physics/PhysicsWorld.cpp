@@ -1206,16 +1206,19 @@ bool GridRay(PhysicsBody& b, const PhysicsWorld::RayQuery& q, const btVector3& f
 void CastAlong(World& w, const PhysicsWorld::RayQuery& q, RayCollector& cb) {
     const btVector3 from = ToBt(q.origin), to = ToBt(q.origin + q.direction * q.maxDistance);
     const RaySpan span(from, to - from);
-    // Whether the ray may meet the body: the query's own filters first (a body it cannot hit costs no
-    // bounds test), then the body's bounds, short of the nearest hit so far.
-    auto reaches = [&](const GridEntry& box) {
-        if (cb.m_closestHitFraction == 0) return false;
-        const PhysicsBody& b = *box.body;
-        if (&b == q.exclude || (b.layerBits & q.layerMask) == 0 ||
-            (!q.hitTriggers && b.kind == PhysicsBody::Kind::Trigger))
-            return false;
+    // Whether the ray may meet a body of a kind it can hit: not the one it leaves out, and its bounds short
+    // of the nearest hit so far.
+    auto near = [&](const GridEntry& box) {
+        if (cb.m_closestHitFraction == 0 || box.body == q.exclude) return false;
         const float enter = span.Enters(box);
         return !(enter < 0 || enter > cb.m_closestHitFraction);
+    };
+    // The query's own filters first: a body it cannot hit costs no bounds test.
+    auto reaches = [&](const GridEntry& box) {
+        const PhysicsBody& b = *box.body;
+        if ((b.layerBits & q.layerMask) == 0 || (!q.hitTriggers && b.kind == PhysicsBody::Kind::Trigger))
+            return false;
+        return near(box);
     };
     auto test = [&](const GridEntry& box) {
         if (box.shapes >= 0) {
@@ -1236,7 +1239,7 @@ void CastAlong(World& w, const PhysicsWorld::RayQuery& q, RayCollector& cb) {
     if (q.hitTriggers && (w.triggerBits & q.layerMask)) w.triggers.Visit(from, to, kRayBoxSlack, visit);
     for (int i : MovingFor(w, q)) {
         GridEntry& box = w.moving[static_cast<size_t>(i)];
-        if (!reaches(box)) continue;
+        if (!near(box)) continue;
         if (box.shapes == GridEntry::kShapesLater) LayRayShapes(box, w.rayShapes);
         test(box);
     }
