@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshData.h"
 #include "engine/nav/NearestPolygon.h"
+#include "engine/nav/PortalCache.h"
 #include "engine/nav/StraightPath.h"
 
 namespace engine {
@@ -30,6 +31,7 @@ struct Entry {
     Handle<NavMeshData> data;
     QueryPtr query;
     NearestPolygon::Recent recent;  // the query's last small-box look-up
+    std::unique_ptr<PortalCache> portals = std::make_unique<PortalCache>();
 };
 
 struct NavState {
@@ -92,12 +94,11 @@ Nearest FindNearestAny(const Vector3& p, const float* extents, const float* near
     return best;
 }
 
-void StraightCorners(dtNavMeshQuery& q, const float* start, const float* end,
-                     const std::vector<uint64_t>& polys, std::vector<Vector3>& out, int maxCorners,
-                     StraightPath::Over over) {
+void StraightCorners(Entry& e, const float* start, const float* end, const std::vector<uint64_t>& polys,
+                     std::vector<Vector3>& out, int maxCorners, StraightPath::Over over) {
     float corners[kMaxCorners * 3];
-    const int count =
-        StraightPath::Find(q, start, end, polys, corners, std::clamp(maxCorners, 1, kMaxCorners), over);
+    const int count = StraightPath::Find(*e.query, start, end, polys, corners,
+                                         std::clamp(maxCorners, 1, kMaxCorners), over, e.portals.get());
     out.clear();
     for (int i = 0; i < count; ++i) out.push_back({corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]});
 }
@@ -179,7 +180,8 @@ bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath&
     path.dataId = start.entry->id;
     path.target = {goal[0], goal[1], goal[2]};
     path.requested = to;
-    StraightCorners(q, start.point, goal, path.polygons, path.corners, kMaxCorners, {start.over, goalOver});
+    StraightCorners(*start.entry, start.point, goal, path.polygons, path.corners, kMaxCorners,
+                    {start.over, goalOver});
     path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
     path.start = from;
     path.cornersFromStart = true;
@@ -205,7 +207,7 @@ bool NavMesh::Corners(NavMeshPath& path, const Vector3& position, std::vector<Ve
     if (it == path.polygons.end()) return false;
     path.polygons.erase(path.polygons.begin(), it);
     const float goal[3] = {path.target.x, path.target.y, path.target.z};
-    StraightCorners(*e->query, at.point, goal, path.polygons, out, maxCorners, {at.over, false});
+    StraightCorners(*e, at.point, goal, path.polygons, out, maxCorners, {at.over, false});
     return !out.empty();
 }
 

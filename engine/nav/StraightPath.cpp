@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/nav/PortalCache.h"
+
 namespace engine {
 namespace {
 
@@ -24,12 +26,12 @@ struct Corners {
     }
 };
 
-// The portals of a corridor, the edge each polygon shares with the next, each looked up when the walk first
-// reaches it. Only ground polygons that share whole edges are taken on.
+// The portals of a corridor, the edge each polygon shares with the next, each looked up (or taken from the
+// mesh's cache) when the walk first reaches it. Only ground polygons that share whole edges are taken on.
 class Portals {
 public:
-    Portals(const dtNavMesh& mesh, const dtPolyRef* refs, int count)
-        : mesh_(mesh), refs_(refs), count_(count) {}
+    Portals(const dtNavMesh& mesh, const dtPolyRef* refs, int count, PortalCache* cache)
+        : mesh_(mesh), refs_(refs), count_(count), cache_(cache) {}
 
     // The portal from polygon i to polygon i + 1; false when there is none to be had.
     bool Get(int i, const float*& left, const float*& right) {
@@ -42,11 +44,17 @@ public:
 
 private:
     bool Next() {
-        if (known_ == 0 && dtStatusFailed(mesh_.getTileAndPolyByRef(refs_[0], &tile_, &poly_))) return false;
         if (known_ + 1 >= count_) return false;
+        const dtPolyRef from = refs_[known_], to = refs_[known_ + 1];
+        float* side = sides_[known_];
+        if (cache_ && cache_->Get(from, to, side)) {
+            ++known_;
+            poly_ = nullptr;
+            return true;
+        }
+        if (!poly_ && dtStatusFailed(mesh_.getTileAndPolyByRef(from, &tile_, &poly_))) return false;
         const dtMeshTile* nextTile = nullptr;
         const dtPoly* nextPoly = nullptr;
-        const dtPolyRef to = refs_[known_ + 1];
         if (dtStatusFailed(mesh_.getTileAndPolyByRef(to, &nextTile, &nextPoly)) ||
             poly_->getType() != DT_POLYTYPE_GROUND || nextPoly->getType() != DT_POLYTYPE_GROUND)
             return false;
@@ -61,9 +69,9 @@ private:
         const float* a = &tile_->verts[poly_->verts[link->edge] * 3];
         const float* b =
             &tile_->verts[poly_->verts[(link->edge + 1) % static_cast<int>(poly_->vertCount)] * 3];
-        float* side = sides_[known_];
         dtVcopy(side, a);
         dtVcopy(side + 3, b);
+        if (cache_) cache_->Put(from, to, side);
         tile_ = nextTile;
         poly_ = nextPoly;
         ++known_;
@@ -73,8 +81,9 @@ private:
     const dtNavMesh& mesh_;
     const dtPolyRef* refs_;
     int count_;
+    PortalCache* cache_;
     int known_ = 0;
-    const dtMeshTile* tile_ = nullptr;  // of polygon known_
+    const dtMeshTile* tile_ = nullptr;  // of polygon known_, when looked up already
     const dtPoly* poly_ = nullptr;
     float sides_[StraightPath::kMaxPolygons][6];
 };
@@ -82,7 +91,7 @@ private:
 // The funnel: an apex and the left and right sides seen from it, narrowed portal by portal. False when a
 // portal cannot be had.
 bool Pull(const dtNavMeshQuery& query, const float* start, const float* end, const dtPolyRef* refs, int count,
-          StraightPath::Over over, Corners& corners) {
+          StraightPath::Over over, PortalCache* cache, Corners& corners) {
     // Each end is brought onto the boundary of its polygon unless it lies over the polygon already, where
     // that would leave it as it is.
     auto onto = [&](dtPolyRef ref, const float* p, bool isOver, float* out) {
@@ -96,7 +105,7 @@ bool Pull(const dtNavMeshQuery& query, const float* start, const float* end, con
     if (!onto(refs[0], start, over.start, from) || !onto(refs[count - 1], end, over.end, to)) return false;
     if (corners.Add(from)) return true;
     if (count > 1) {
-        Portals portals(*query.getAttachedNavMesh(), refs, count);
+        Portals portals(*query.getAttachedNavMesh(), refs, count, cache);
         float apex[3], left[3], right[3];
         dtVcopy(apex, from);
         dtVcopy(left, from);
@@ -153,14 +162,15 @@ bool Pull(const dtNavMeshQuery& query, const float* start, const float* end, con
 }  // namespace
 
 int StraightPath::Find(const dtNavMeshQuery& query, const float* start, const float* end,
-                       std::span<const uint64_t> polygons, float* corners, int maxCorners, Over over) {
+                       std::span<const uint64_t> polygons, float* corners, int maxCorners, Over over,
+                       PortalCache* portals) {
     const int count = static_cast<int>(polygons.size());
     if (count == 0 || count > kMaxPolygons || maxCorners <= 0 || !dtVisfinite(start) || !dtVisfinite(end))
         return Detour(query, start, end, polygons, corners, maxCorners);
     dtPolyRef refs[kMaxPolygons];
     std::copy(polygons.begin(), polygons.end(), refs);
     Corners found{corners, maxCorners};
-    if (!Pull(query, start, end, refs, count, over, found))
+    if (!Pull(query, start, end, refs, count, over, portals, found))
         return Detour(query, start, end, polygons, corners, maxCorners);
     return found.count;
 }

@@ -12,6 +12,8 @@ class dtNavMeshQuery;
 
 namespace engine {
 
+class PortalCache;
+
 class StraightPath {
 public:
     // A planned route's length; a longer corridor is walked by Detour itself.
@@ -26,9 +28,11 @@ public:
     };
 
     // The first corners, at most `maxCorners` of them (three floats each into `corners`), from `start` to
-    // `end` through `polygons`; their count, 0 when the corridor cannot be walked at all.
+    // `end` through `polygons`; their count, 0 when the corridor cannot be walked at all. `portals`, when
+    // given, keeps the portals of the query's mesh from one walk to the next.
     static int Find(const dtNavMeshQuery& query, const float* start, const float* end,
-                    std::span<const uint64_t> polygons, float* corners, int maxCorners, Over over = {false, false});
+                    std::span<const uint64_t> polygons, float* corners, int maxCorners,
+                    Over over = {false, false}, PortalCache* portals = nullptr);
 
     // Detour's own walk of the same corridor, for whatever the pull above does not take on.
     static int Detour(const dtNavMeshQuery& query, const float* start, const float* end,

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/nav/PortalCache.h"
 #include "tests/engine/nav/CityNavMesh.h"
 
 namespace {
@@ -66,9 +67,9 @@ private:
 // returns the count.
 int ExpectSame(const dtNavMeshQuery& q, const float* start, const float* end,
                const std::vector<uint64_t>& polys, int cap, const char* what,
-               StraightPath::Over over = {false, false}) {
+               StraightPath::Over over = {false, false}, engine::PortalCache* portals = nullptr) {
     std::vector<float> pulled(cap * 3 + 3, -1), detour(cap * 3 + 3, -1);
-    const int n = StraightPath::Find(q, start, end, polys, pulled.data(), cap, over);
+    const int n = StraightPath::Find(q, start, end, polys, pulled.data(), cap, over, portals);
     const int m = StraightPath::Detour(q, start, end, polys, detour.data(), cap);
     EXPECT_EQ(n, m) << what << ", at most " << cap;
     if (n == m)
@@ -113,6 +114,9 @@ TEST_F(NavMeshTest, PulledCornersAreDetoursAlongEveryTrack) {
     const int aheads[] = {1, 3, 8, 20, 45};
     const int caps[] = {1, 2, 3, 4, 5, 64};
     int routes = 0, longRoutes = 0, cutRoutes = 0, tileRoutes = 0, portalStarts = 0, endsOver = 0;
+    // Portals kept from walk to walk, in a cache of the usual size and in one so small it starts over all
+    // the time.
+    engine::PortalCache kept, tiny(2);
     for (auto* list : {&refs->tracks, &refs->tracksInverse})
         for (auto& track : *list) {
             const auto& wps = track->trackWaypointContainer->waypoints;
@@ -141,6 +145,9 @@ TEST_F(NavMeshTest, PulledCornersAreDetoursAlongEveryTrack) {
                                 ExpectSame(corridors.query(), start, end, polys, cap, "on the mesh", over);
                             ExpectSame(corridors.query(), start, end, polys, cap,
                                        "on the mesh, nothing told");
+                            ExpectSame(corridors.query(), start, end, polys, cap, "kept portals", over,
+                                       &kept);
+                            ExpectSame(corridors.query(), start, end, polys, cap, "few kept", over, &tiny);
                             ExpectSame(corridors.query(), rawStart, rawEnd, polys, cap, "off the mesh");
                             if (cap == 64) all = n;
                             if (cap == 4 && n == 4) ++cutRoutes;
@@ -244,4 +251,30 @@ TEST(StraightPath, ATileBorderMetOnlyInPartIsWalkedAsDetourWalksIt) {
             for (int cap : {2, 64})
                 ExpectSame(corridors.query(), start, end, polys, cap, "through a narrowed border");
         }
+}
+
+TEST(PortalCache, KeepsWhatItIsGivenAndStartsOverWhenFull) {
+    engine::PortalCache cache(3);  // eight slots, six kept at most
+    auto side = [](float v) { return std::vector<float>{v, v + 1, v + 2, v + 3, v + 4, v + 5}; };
+    float got[6];
+    EXPECT_FALSE(cache.Get(1, 2, got));
+    cache.Put(1, 2, side(10).data());
+    cache.Put(2, 1, side(20).data());
+    ASSERT_TRUE(cache.Get(1, 2, got));
+    EXPECT_EQ(std::vector<float>(got, got + 6), side(10));
+    ASSERT_TRUE(cache.Get(2, 1, got)) << "each direction is a portal of its own";
+    EXPECT_EQ(std::vector<float>(got, got + 6), side(20));
+    cache.Put(1, 2, side(30).data());
+    ASSERT_TRUE(cache.Get(1, 2, got));
+    EXPECT_EQ(std::vector<float>(got, got + 6), side(30));
+    // Four more fill it; the next starts over and keeps only itself.
+    for (uint32_t p = 3; p < 7; ++p) cache.Put(p, p + 1, side(float(p)).data());
+    EXPECT_TRUE(cache.Get(6, 7, got));
+    cache.Put(9, 10, side(90).data());
+    EXPECT_TRUE(cache.Get(9, 10, got));
+    EXPECT_FALSE(cache.Get(1, 2, got));
+    EXPECT_FALSE(cache.Get(6, 7, got));
+    // No polygon is 0: nothing is kept for it.
+    cache.Put(0, 0, side(1).data());
+    EXPECT_FALSE(cache.Get(0, 0, got));
 }
