@@ -9,8 +9,23 @@ CMAKE_FLAGS := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 deps:
 	@scripts/deps
 
-$(RELEASE)/build.ninja: | deps
-	@cmake -S . -B $(RELEASE) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DGAME_TESTS=OFF >/dev/null
+# The release build is tuned by a profile of two headless races: built once to record what a race runs,
+# raced, then built again optimised by that profile.
+PGO := $(abspath $(RELEASE))/pgo
+RELEASE_CONFIG = @cmake -S . -B $(RELEASE) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DGAME_TESTS=OFF \
+	-DGAME_PGO_DIR=$(PGO) -DGAME_PGO=$(1) >/dev/null
+
+$(PGO)/done: | deps
+	@rm -rf $(PGO) && mkdir -p $(PGO)
+	$(call RELEASE_CONFIG,generate)
+	@echo "recording the optimisation profile: a first build and two races"
+	@cmake --build $(RELEASE) -j $(JOBS) --target race_runner game_content
+	@for seed in 1 2; do \
+		$(RELEASE)/apps/race_runner/race_runner --seed $$seed --data $(PGO)/races >/dev/null || exit 1; done
+	@touch $@
+
+$(RELEASE)/build.ninja: $(PGO)/done | deps
+	$(call RELEASE_CONFIG,use)
 
 $(CHECK)/build.ninja: | deps
 	@cmake -S . -B $(CHECK) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_BENCH=OFF >/dev/null
