@@ -921,8 +921,6 @@ void WriteBack(World& w) {
 
 // Exact ray tests for boxes and spheres, alone or as the children of a moving body (Bullet's iterative
 // casts lose hits on shapes kilometres wide, and are slow); meshes go through Bullet.
-enum class ShapeRay { Miss, Hit };
-
 bool IsAnalytic(const btCollisionShape* shape) {
     const int type = shape->getShapeType();
     return type == BOX_SHAPE_PROXYTYPE || type == SPHERE_SHAPE_PROXYTYPE;
@@ -940,7 +938,8 @@ detail::RayShape RayShapeOf(const btCollisionShape* shape, const btTransform& po
     return s;
 }
 
-ShapeRay AnalyticRay(const detail::RayShape& s, const PhysicsWorld::RayQuery& q, float& t, Vector3& normal) {
+// Where the ray first meets the shape (`t` along it, with the surface normal there); false when it misses.
+bool AnalyticRay(const detail::RayShape& s, const PhysicsWorld::RayQuery& q, float& t, Vector3& normal) {
     Vector3 o = s.inverse * (q.origin - s.origin);
     Vector3 d = s.inverse * q.direction;
     if (s.box) {
@@ -949,7 +948,7 @@ ShapeRay AnalyticRay(const detail::RayShape& s, const PhysicsWorld::RayQuery& q,
         int axis = -1;
         for (int i = 0; i < 3; ++i) {
             if (std::fabs(d[i]) < 1e-12f) {
-                if (o[i] < -h[i] || o[i] > h[i]) return ShapeRay::Miss;
+                if (o[i] < -h[i] || o[i] > h[i]) return false;
                 continue;
             }
             float t0 = (-h[i] - o[i]) / d[i], t1 = (h[i] - o[i]) / d[i];
@@ -957,21 +956,21 @@ ShapeRay AnalyticRay(const detail::RayShape& s, const PhysicsWorld::RayQuery& q,
             if (t0 > enter) enter = t0, axis = i;
             leave = std::min(leave, t1);
         }
-        if (axis < 0 || enter > leave || enter < 0 || enter > q.maxDistance) return ShapeRay::Miss;
+        if (axis < 0 || enter > leave || enter < 0 || enter > q.maxDistance) return false;
         Vector3 n(0);
         n[axis] = d[axis] > 0 ? -1.0f : 1.0f;
         t = enter;
         normal = s.rotation * n;
-        return ShapeRay::Hit;
+        return true;
     }
     float r = s.size.x;
     float bq = glm::dot(o, d), c = glm::dot(o, o) - r * r;
     float disc = bq * bq - c;
-    if (c <= 0 || disc < 0) return ShapeRay::Miss;
+    if (c <= 0 || disc < 0) return false;
     t = -bq - std::sqrt(disc);
-    if (t < 0 || t > q.maxDistance) return ShapeRay::Miss;
+    if (t < 0 || t > q.maxDistance) return false;
     normal = s.rotation * glm::normalize(o + d * t);
-    return ShapeRay::Hit;
+    return true;
 }
 
 // The shapes of a body made of boxes and spheres only, where they stand now, appended to `out`; false
@@ -1043,7 +1042,7 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
     void OfferShapes(const detail::RayShape* shapes, int n) {
         for (int i = 0; i < n; ++i) {
             RaycastHit h;
-            if (AnalyticRay(shapes[i], q, h.distance, h.normal) == ShapeRay::Hit)
+            if (AnalyticRay(shapes[i], q, h.distance, h.normal))
                 Offer(h, shapes[i].collider);
         }
     }
