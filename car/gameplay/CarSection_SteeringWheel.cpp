@@ -50,34 +50,36 @@ void CarSection_SteeringWheel::AntiRollBars_FixedStep() {
     CarGameplay_Controller& car = *carControllerV3;
     engine::Rigidbody* rb = car.rigid.get();
     if (!rb) return;
+    // Every wheel sits on two bars: its travel and mount pose are worked out once for both (pushing the
+    // body changes neither before the physics steps). A wheel missing or without its collider is on no bar.
+    struct Mount {
+        const GameplayCar_Wheel* wheel = nullptr;
+        bool measured = false, posed = false;
+        float travel = 0;
+        Vector3 up, position;  // read only once posed
+    };
+    Mount mounts[4];  // front left, front right, rear left, rear right
+    const engine::Handle<GameplayCar_Wheel>* slots[4] = {
+        &car.FrontLeftWheelCollider, &car.FrontRightWheelCollider, &car.RearLeftWheelCollider,
+        &car.RearRightWheelCollider};
+    for (int i = 0; i < 4; ++i)
+        if (const GameplayCar_Wheel* w = slots[i]->get(); w && w->wheelCollider) mounts[i].wheel = w;
     struct Bar {
-        GameplayCar_Wheel* a;
-        GameplayCar_Wheel* b;
+        int a, b;
         float k;
     };
     const Bar bars[] = {
-        {car.FrontLeftWheelCollider.get(), car.FrontRightWheelCollider.get(), antiRollFrontHorizontal},
-        {car.RearLeftWheelCollider.get(), car.RearRightWheelCollider.get(), antiRollRearHorizontal},
-        {car.FrontLeftWheelCollider.get(), car.RearLeftWheelCollider.get(), antiRollVertical},
-        {car.FrontRightWheelCollider.get(), car.RearRightWheelCollider.get(), antiRollVertical},
+        {0, 1, antiRollFrontHorizontal},
+        {2, 3, antiRollRearHorizontal},
+        {0, 2, antiRollVertical},
+        {1, 3, antiRollVertical},
     };
-    // Every wheel sits on two bars: its travel and mount pose are worked out once for both (pushing the
-    // body changes neither before the physics steps).
-    struct Mount {
-        const GameplayCar_Wheel* wheel = nullptr;
-        float travel = 0;
-        bool posed = false;
-        Vector3 up{0}, position{0};
-    };
-    Mount mounts[4];  // the bars join four wheels
-    size_t used = 0;
-    auto mountOf = [&](const GameplayCar_Wheel* w) -> Mount& {
-        for (size_t i = 0; i < used; ++i)
-            if (mounts[i].wheel == w) return mounts[i];
-        Mount& m = mounts[used++];
-        m.wheel = w;
-        m.travel = Travel(*w);
-        return m;
+    auto measure = [](Mount& m) {
+        if (!m.measured) {
+            m.travel = Travel(*m.wheel);
+            m.measured = true;
+        }
+        return m.travel;
     };
     auto push = [&](Mount& m, float force) {
         if (!m.wheel->isGrounded) return;
@@ -90,10 +92,11 @@ void CarSection_SteeringWheel::AntiRollBars_FixedStep() {
         rb->AddForceAtPosition(force * m.up, m.position);
     };
     for (const Bar& bar : bars) {
-        if (!bar.a || !bar.b || !bar.a->wheelCollider || !bar.b->wheelCollider) continue;
-        Mount& a = mountOf(bar.a);
-        Mount& b = mountOf(bar.b);
-        float f = (a.travel - b.travel) * bar.k;
+        Mount& a = mounts[bar.a];
+        Mount& b = mounts[bar.b];
+        if (!a.wheel || !b.wheel) continue;
+        const float ta = measure(a);
+        float f = (ta - measure(b)) * bar.k;
         push(a, -f);
         push(b, f);
     }

@@ -22,15 +22,23 @@ void CarSection_Wheels::Wheels_FixedStep() {
     const CarSection_Engine& eng = car.carSectionEngine;
     const CarSection_Gear& gear = car.carSectionGear;
     float brake = eng.brakeTorque;
+    // The engine's torque and the gear's ratio are the same for every powered wheel of the step: looked
+    // up at the first one.
+    float engineTorque = 0, gearRatio = 0;
+    bool lookedUp = false;
     for (auto& h : car.allWheelColliders) {
         GameplayCar_Wheel* w = h.get();
         if (!w || !w->wheelCollider) continue;
         _tempWheel = w;
         float torque = 0;
         if (w->canPower) {
+            if (!lookedUp) {
+                engineTorque = eng.engineTorqueCurve.Evaluate(eng.engineRPM);
+                gearRatio = gear.Return_GearRatio(gear.currentGear);
+                lookedUp = true;
+            }
             float t = in.throttleInput;
-            torque = (1 - in.clutchInput) * eng.engineTorqueCurve.Evaluate(eng.engineRPM) *
-                     gear.Return_GearRatio(gear.currentGear) * gear.finalDriveRatio *
+            torque = (1 - in.clutchInput) * engineTorque * gearRatio * gear.finalDriveRatio *
                      static_cast<float>(gear.direction) * t * w->powerMultiplier * (t + 1) *
                      std::max(1.0f, static_cast<float>(poweredWheels));
         }

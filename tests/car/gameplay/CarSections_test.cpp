@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -217,6 +218,7 @@ TEST_F(CarRules, PedalThresholdsAndDrivenWheelTorque) {
     car->carSectionWheels.Wheels_FixedStep();
     // 32 N m at 4000 RPM × first gear 10 × final drive 0.95 × throttle 1 × (1 + 1) × two driven wheels.
     EXPECT_NEAR(RL().wheelCollider->motorTorque, 32 * 10 * 0.95f * 2 * 2, 0.01f);
+    EXPECT_EQ(RR().wheelCollider->motorTorque, RL().wheelCollider->motorTorque);
     EXPECT_EQ(FL().wheelCollider->motorTorque, 0);
     in.clutchInput = 1;
     car->carSectionWheels.Wheels_FixedStep();
@@ -411,6 +413,27 @@ TEST_F(CarRules, AntiRollBarsPushAsEveryBarOnItsOwnWould) {
         EXPECT_EQ(got.first, want.first) << c.fl.travel << " " << c.fr.travel;
         EXPECT_EQ(got.second, want.second) << c.fl.travel << " " << c.fr.travel;
     }
+    // A wheel without its collider is on no bar: the two bars without it push as they would alone.
+    const engine::Handle<engine::WheelCollider> rearLeft = RL().wheelCollider;
+    auto plainWithoutRearLeft = [&] {
+        for (auto [a, b, k] : {std::tuple(&FL(), &FR(), s.antiRollFrontHorizontal),
+                               std::tuple(&FR(), &RR(), s.antiRollVertical)}) {
+            float f = (CarSection_SteeringWheel::Travel(*a) - CarSection_SteeringWheel::Travel(*b)) * k;
+            engine::Transform* ta = a->wheelCollider->transform();
+            engine::Transform* tb = b->wheelCollider->transform();
+            if (a->isGrounded) rb.AddForceAtPosition(-f * ta->up(), ta->position());
+            if (b->isGrounded) rb.AddForceAtPosition(f * tb->up(), tb->position());
+        }
+    };
+    auto want = stepFromRest(cases[0], plainWithoutRearLeft);
+    auto got = stepFromRest(cases[0], [&] {
+        RL().wheelCollider = nullptr;
+        s.AntiRollBars_FixedStep();
+        RL().wheelCollider = rearLeft;
+    });
+    EXPECT_EQ(got.first, want.first);
+    EXPECT_EQ(got.second, want.second);
+    EXPECT_NE(got.second, stepFromRest(cases[0], plainBars).second) << "the rear left's bars did push";
 }
 
 // The wheel's drawn pose, speed and ground index are worked out only when someone listens; a listener gets
