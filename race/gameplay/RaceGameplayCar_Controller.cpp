@@ -251,9 +251,14 @@ void RaceGameplayCar_Controller::DistanceScore_Step() {
             }
         }
     }
-    onRaceProgresAction.Invoke(static_cast<int>(Return_TrackProgress()));
-    RaceGameplayCar_Controller* player = race_lookup::Return_PlayerGameplayCar();
-    stepDistanceScoreAction.Invoke(Return_FullTrackScore() - (player ? player->Return_FullTrackScore() : 0));
+    // The progress and the lead over the player are worked out only for listeners.
+    if (onRaceProgresAction.HasHandlers())
+        onRaceProgresAction.Invoke(static_cast<int>(Return_TrackProgress()));
+    if (stepDistanceScoreAction.HasHandlers()) {
+        RaceGameplayCar_Controller* player = race_lookup::Return_PlayerGameplayCar();
+        stepDistanceScoreAction.Invoke(Return_FullTrackScore() -
+                                       (player ? player->Return_FullTrackScore() : 0));
+    }
 }
 
 float RaceGameplayCar_Controller::Return_TrackProgress() const {

@@ -238,23 +238,29 @@ void RaceGameplay_Manager::ForceEnd() {
 }
 
 std::vector<uint8_t> RaceGameplay_Manager::Return_CarsAhead(const std::vector<float>& scores) {
-    std::vector<uint8_t> ahead(scores.size(), 0);
+    std::vector<uint8_t> ahead;
+    CountCarsAhead(scores, ahead);
+    return ahead;
+}
+
+void RaceGameplay_Manager::CountCarsAhead(const std::vector<float>& scores, std::vector<uint8_t>& ahead) {
+    ahead.assign(scores.size(), 0);
     for (size_t i = 0; i < scores.size(); ++i) {
         int count = 0;
         for (size_t j = 0; j < scores.size(); ++j)
             if (j != i && scores[j] < scores[i]) ++count;
         ahead[i] = static_cast<uint8_t>(std::min(count, 255));
     }
-    return ahead;
 }
 
 void RaceGameplay_Manager::CarOrder_Step() {
     const std::vector<RaceGameplayCar_Controller*>& racing = runtimeData->racingCars;
     _racingCarLength = static_cast<int>(racing.size());
-    std::vector<float> scores;
-    scores.reserve(racing.size());
+    std::vector<float>& scores = scores_;
+    scores.clear();
     for (RaceGameplayCar_Controller* car : racing) scores.push_back(car->Return_FullTrackScore());
-    const std::vector<uint8_t> ahead = Return_CarsAhead(scores);
+    std::vector<uint8_t>& ahead = ahead_;
+    CountCarsAhead(scores, ahead);
     if (order.size() < ahead.size()) order.resize(ahead.size());
     const int cars = static_cast<int>(AllCars().size());
     for (size_t i = 0; i < racing.size(); ++i) {

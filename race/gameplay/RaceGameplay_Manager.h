@@ -94,6 +94,8 @@ public:
     // The race's position rule: per car, how many of the other distances are strictly smaller; a car's
     // position is the number of cars minus that count, so equal distances share the worse place.
     static std::vector<uint8_t> Return_CarsAhead(const std::vector<float>& fullTrackScores);
+    // The same counts into `ahead`, which keeps its room from one frame to the next.
+    static void CountCarsAhead(const std::vector<float>& fullTrackScores, std::vector<uint8_t>& ahead);
     // Finishing points: (number of cars + 1) − finishing order.
     static int Return_FinishPoints(int cars, int finishingOrder) { return cars + 1 - finishingOrder; }
 
@@ -125,4 +127,7 @@ private:
     engine::NavMeshDataInstance navMesh_;
     // Built for this race when the world ships its mesh as a source text rather than a built mesh.
     std::unique_ptr<engine::NavMeshData> builtNavMesh_;
+    // The order step's distances and counts, kept so a frame allocates nothing.
+    std::vector<float> scores_;
+    std::vector<uint8_t> ahead_;
 };

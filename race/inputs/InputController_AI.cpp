@@ -193,13 +193,14 @@ void InputController_AI::BaseParameters_Step() {
     Lost_Step();
 }
 
-float InputController_AI::Curvature(size_t k, const Vector3& before, const Vector3& at,
-                                    const Vector3& after) const {
-    if (bends_.size() <= k) bends_.resize(k + 1);
-    Bend& bend = bends_[k];
-    const std::array<Vector3, 3> from{before, at, after};
-    // The very same positions, bit for bit, give the very same answer.
-    if (bend.known && std::memcmp(bend.from.data(), from.data(), sizeof(from)) == 0) return bend.curvature;
+namespace {
+bool SameBits(const Vector3& a, const Vector3& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+}  // namespace
+
+float InputController_AI::Remeasure(Bend& bend, const Vector3& before, const Vector3& at,
+                                    const Vector3& after) {
     Vector3 a = at - before;
     Vector3 b = after - at;
     a.y = b.y = 0;
@@ -207,7 +208,7 @@ float InputController_AI::Curvature(size_t k, const Vector3& before, const Vecto
     float curvature = 0;
     if (span > 0.01f && glm::length(a) > 0.001f && glm::length(b) > 0.001f)
         curvature = std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f)) / span;
-    bend = {from, curvature, true};
+    bend = {{before, at, after}, curvature, true};
     return curvature;
 }
 
@@ -219,23 +220,34 @@ float InputController_AI::CurveBrake() const {
     const float s = thisGameplayCar->Return_CurrentTrackScore();
     const float horizon = std::min(v * v / (2 * CURVE_DECELERATION) + LOOK_AHEAD, CURVE_HORIZON);
     float excess = 0;
-    // The positions of waypoints k - 1 and k, carried on from one waypoint to the next.
+    // Waypoints k - 1, k and k + 1, and the positions of the first two, carried on from one waypoint to
+    // the next.
+    const int first = std::max(std::clamp(thisGameplayCar->Return_TargetWaypoint(), 0, last) - 1, 1);
+    const RCC_Waypoint* prev = wps[first - 1].get();
+    const RCC_Waypoint* cur = wps[first].get();
+    const RCC_Waypoint* next = nullptr;
     Vector3 before, at;
     bool carried = false;
-    for (int k = std::max(std::clamp(thisGameplayCar->Return_TargetWaypoint(), 0, last) - 1, 1); k < last;
-         ++k) {
-        if (!wps[k - 1] || !wps[k] || !wps[k + 1]) {
+    if (bends_.size() < wps.size()) bends_.resize(wps.size());
+    for (int k = first; k < last; ++k, prev = cur, cur = next) {
+        next = wps[k + 1].get();
+        if (!prev || !cur || !next) {
             carried = false;
             continue;
         }
-        const float ahead = wps[k]->distanceToThisWaypoint - s;
+        const float ahead = cur->distanceToThisWaypoint - s;
         if (ahead > horizon) break;
         if (!carried) {
-            before = wps[k - 1]->transform()->position();
-            at = wps[k]->transform()->position();
+            before = prev->transform()->position();
+            at = cur->transform()->position();
         }
-        const Vector3 after = wps[k + 1]->transform()->position();
-        const float curvature = Curvature(static_cast<size_t>(k), before, at, after);
+        const Vector3 after = next->transform()->position();
+        // The very same positions, bit for bit, give the very same curvature.
+        Bend& bend = bends_[static_cast<size_t>(k)];
+        const float curvature = bend.known && SameBits(bend.from[0], before) && SameBits(bend.from[1], at) &&
+                                        SameBits(bend.from[2], after)
+                                    ? bend.curvature
+                                    : Remeasure(bend, before, at, after);
         before = at;
         at = after;
         carried = true;
@@ -250,7 +262,10 @@ float InputController_AI::CurveBrake() const {
 void InputController_AI::Navigation_Step() {
     engine::NavMeshAgent* agent = navigator.get();
     if (!agent) return;
-    agent->transform()->SetLocalPosition({0, 0, frontOffset_});
+    // The agent rides at the front axle; it is set there again only when something moved it.
+    engine::Transform* mount = agent->transform();
+    const Vector3 axle(0, 0, frontOffset_);
+    if (std::memcmp(&mount->localPosition(), &axle, sizeof axle) != 0) mount->SetLocalPosition(axle);
     if (!waypointsContainer) {
         engine::Log::Error("Waypoints Container Couldn't Found!");
         return;

@@ -80,11 +80,6 @@ private:
     void Raycasts_FixedStep();
     // The brake the curvature of the road ahead asks for at the car's speed (0 when it can take it).
     float CurveBrake() const;
-    // The road's curvature at waypoint `k` (per metre; 0 where it cannot be told) from its position and its
-    // neighbours'. Each waypoint's answer is kept with the three positions it came from, so the waypoints
-    // ahead cost no trigonometry again until one of them moves.
-    float Curvature(size_t k, const engine::Vector3& before, const engine::Vector3& at,
-                    const engine::Vector3& after) const;
     void Skills_Step();
     // Whether the race lets the respawn put the car back now.
     bool MayPutBack() const;
@@ -108,7 +103,13 @@ private:
         float curvature = 0;
         bool known = false;
     };
+    // The road's curvature at a waypoint (per metre; 0 where it cannot be told) from its position and its
+    // neighbours', kept per waypoint with the three positions it came from, so the waypoints ahead cost no
+    // trigonometry again until one of them moves.
     mutable std::vector<Bend> bends_;
+    // Works the curvature out afresh into `bend`; the look-ahead's loop keeps only the check of the kept one.
+    [[gnu::noinline]] static float Remeasure(Bend& bend, const engine::Vector3& before,
+                                             const engine::Vector3& at, const engine::Vector3& after);
     // Each obstacle ray's turn about the car's up direction: the sine and cosine of half its angle, worked
     // out again only when the configured angle changes.
     struct Feeler {

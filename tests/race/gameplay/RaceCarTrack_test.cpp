@@ -60,6 +60,30 @@ TEST_F(RaceCarTrack, DrivesOneLapScoringProgressAndFinishesIntoAFrozenDrift) {
     EXPECT_GT(car->transform()->position().z, 14 * kSpacing);
 }
 
+// The progress and the lead over the player are worked out only when someone listens: a listener gets
+// them every frame, equal to the car's own answers.
+TEST_F(RaceCarTrack, ProgressAndLeadReachTheirListenersEveryFrame) {
+    AddTrack({0, 0, 0}, 0, 20, 9);
+    RaceGameplayCar_Controller* player = Spawn({0, 0, 5}, 0, CarData(true, true));
+    RaceGameplayCar_Controller* rival = Spawn({6, 0, 30}, 0, CarData(false, false));
+    int progressCalls = 0, leadCalls = 0;
+    float lastLead = 0;
+    rival->onRaceProgresAction.Add([&](int progress) {
+        EXPECT_EQ(progress, static_cast<int>(rival->Return_TrackProgress()));
+        ++progressCalls;
+    });
+    rival->stepDistanceScoreAction.Add([&](float lead) {
+        EXPECT_EQ(lead, rival->Return_FullTrackScore() - player->Return_FullTrackScore());
+        lastLead = lead;
+        ++leadCalls;
+    });
+    RunSeconds(2);
+    EXPECT_EQ(progressCalls, 120);
+    EXPECT_EQ(leadCalls, 120);
+    EXPECT_GT(lastLead, 15) << "the rival started 25 m ahead";
+    EXPECT_GT(rival->Return_TrackProgress(), 5);
+}
+
 TEST_F(RaceCarTrack, AFinalDriftWhoseWaypointIsMissedStillEnds) {
     GameplayTrack_Controller* track = AddTrack({0, 0, 0}, 0, 20, 3);
     // The run-out's boxes never trigger: the car can only pass its end waypoint, not touch it.

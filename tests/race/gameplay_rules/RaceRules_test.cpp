@@ -61,6 +61,13 @@ TEST(RacePositions, EqualDistancesShareTheWorsePlace) {
         for (size_t i = 0; i < ahead.size(); ++i)
             EXPECT_EQ(static_cast<int>(c.scores.size()) - ahead[i], c.positions[i]) << i;
     }
+    // Counted into one list kept from frame to frame, growing and shrinking with the field, the answers
+    // are the same.
+    std::vector<uint8_t> kept;
+    for (const auto& c : cases) {
+        RaceGameplay_Manager::CountCarsAhead(c.scores, kept);
+        EXPECT_EQ(kept, RaceGameplay_Manager::Return_CarsAhead(c.scores)) << c.name;
+    }
     EXPECT_EQ(RaceGameplay_Manager::Return_FinishPoints(8, 1), 8);
     EXPECT_EQ(RaceGameplay_Manager::Return_FinishPoints(8, 8), 1);
 }

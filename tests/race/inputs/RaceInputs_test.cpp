@@ -3,6 +3,9 @@
 // driving, and the computer driver's obstacle rays and nitro decision.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -361,6 +364,44 @@ TEST_F(RaceInputs, ACarOffTheRoadIsPutBackAfterTwoSeconds) {
     EXPECT_EQ(respawns, std::vector<int>(Cars().size(), 0));
     RunSeconds(0.3f);
     EXPECT_EQ(respawns, std::vector<int>(Cars().size(), 1));
+}
+
+// The driver's agent rides at the front axle; it is put back there only after something moved it, and its
+// pose is then the one the car's own transform gives.
+TEST_F(RaceInputs, TheDriversAgentIsPutBackAtTheFrontAxleWhenMoved) {
+    Start(2, false);
+    RaceGameplayCar_Controller* car = Cars()[1];
+    auto& ai = *dynamic_cast<InputController_AI*>(inputs->inputControllers[1].get());
+    engine::Transform* agent = ai.navigator->transform();
+    ai.FixedStep();
+    const engine::Vector3 axle = agent->localPosition();
+    ASSERT_EQ(axle.x, 0);
+    ASSERT_EQ(axle.y, 0);
+    ASSERT_GT(axle.z, 0.5f) << "ahead of the car's centre";
+    struct Case {
+        const char* name;
+        std::function<void()> move;
+    };
+    const Case cases[] = {
+        {"left alone", [] {}},
+        {"moved in the world", [&] { agent->SetPosition(agent->position() + engine::Vector3(5, 1, -3)); }},
+        {"moved under the car",
+         [&] {
+             agent->SetLocalPosition({1, 0, 2});
+         }},
+        {"warped", [&] { ai.navigator->Warp(car->transform()->position() + engine::Vector3(0, 0, 20)); }},
+        {"nudged to a negative zero",
+         [&] {
+             agent->SetLocalPosition({-0.0f, 0, axle.z});
+         }},
+    };
+    for (const Case& c : cases) {
+        c.move();
+        ai.FixedStep();
+        EXPECT_EQ(agent->localPosition(), axle) << c.name;
+        EXPECT_FALSE(std::signbit(agent->localPosition().x)) << c.name;
+        EXPECT_EQ(agent->position(), car->transform()->TransformPoint(axle)) << c.name;
+    }
 }
 
 TEST_F(RaceInputs, AComputerCarSlowsForASharpCurveAheadOnlyWhenTooFast) {
