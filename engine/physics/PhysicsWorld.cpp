@@ -39,6 +39,11 @@ constexpr short kMovingGroup = 1, kStaticGroup = 2;
 // Ray queries test a body's bounds grown by this much (metres), so rounding never loses a grazing hit.
 constexpr float kRayBoxSlack = 1e-3f;
 constexpr size_t kMaxMovingFilters = 8;
+// How far ahead a moving body's broadphase bounds reach, in half sizes along its motion.
+constexpr float kBoundsLead = 1.0f;
+// The broadphase trees are rebalanced by splitting down to groups this small (pairing the leaves of a group
+// one by one costs the cube of its size).
+constexpr int kTreeGroupLeaves = 8;
 
 struct PairRecord {
     Collider* a = nullptr;  // the lower instance id
@@ -53,7 +58,25 @@ struct PairRecord {
     bool Same(const PairRecord& o) const { return ida == o.ida && idb == o.idb; }
 };
 
+// Pairs that can never meet (their layers ignore each other, or both ride on one body) are kept out of the
+// broadphase's pair list, so the contact search neither keeps nor visits them; the group test is Bullet's own
+// (what rests never meets what rests).
+struct MeetingFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if ((p0->m_collisionFilterGroup & p1->m_collisionFilterMask) == 0 ||
+            (p1->m_collisionFilterGroup & p0->m_collisionFilterMask) == 0)
+            return false;
+        auto* a = static_cast<const PhysicsBody*>(
+            static_cast<const btCollisionObject*>(p0->m_clientObject)->getUserPointer());
+        auto* b = static_cast<const PhysicsBody*>(
+            static_cast<const btCollisionObject*>(p1->m_clientObject)->getUserPointer());
+        if (!a || !b) return true;
+        return (a->layerBits & b->collideBits) != 0 && !(a->rigidbody && a->rigidbody == b->rigidbody);
+    }
+};
+
 struct World {
+    MeetingFilter meetingFilter;  // outlives the broadphase that borrows it
     std::unique_ptr<btDefaultCollisionConfiguration> config;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
     std::unique_ptr<btDbvtBroadphase> broadphase;
@@ -158,6 +181,10 @@ World& Ensure() {
         w->config = std::make_unique<btDefaultCollisionConfiguration>();
         w->dispatcher = std::make_unique<btCollisionDispatcher>(w->config.get());
         w->broadphase = std::make_unique<btDbvtBroadphase>();
+        // A moving body's bounds in the broadphase reach half its size ahead along its motion, so a car
+        // leaves them (and is sorted in again) every few steps instead of every step.
+        w->broadphase->setVelocityPrediction(kBoundsLead);
+        w->broadphase->getOverlappingPairCache()->setOverlapFilterCallback(&w->meetingFilter);
         w->solver = std::make_unique<btSequentialImpulseConstraintSolver>();
         w->dynamics = std::make_unique<btDiscreteDynamicsWorld>(w->dispatcher.get(), w->broadphase.get(),
                                                                 w->solver.get(), w->config.get());
@@ -521,6 +548,24 @@ void Detach(World& w, Collider* c) {
     }
 }
 
+// A body's layers changed: its pairs are dropped and looked for again as they stand now (the broadphase
+// itself only looks when bounds move, and a resting body's never do).
+void RefindPairs(World& w, PhysicsBody& b) {
+    auto* proxy = static_cast<btDbvtProxy*>(b.object->getBroadphaseHandle());
+    btOverlappingPairCache* cache = w.broadphase->getOverlappingPairCache();
+    cache->cleanProxyFromPairs(proxy, w.dispatcher.get());
+    struct Finder : btDbvt::ICollide {
+        btBroadphaseProxy* self;
+        btOverlappingPairCache* cache;
+        Finder(btBroadphaseProxy* p, btOverlappingPairCache* c) : self(p), cache(c) {}
+        void Process(const btDbvtNode* leaf) override {
+            auto* other = static_cast<btBroadphaseProxy*>(leaf->data);
+            if (other != self) cache->addOverlappingPair(self, other);
+        }
+    } finder(proxy, cache);
+    for (btDbvt& set : w.broadphase->m_sets) set.collideTV(set.m_root, proxy->leaf->volume, finder);
+}
+
 bool ShapeChanged(const PhysicsBody& b) {
     if (b.built.size() != b.colliders.size()) return true;
     for (size_t i = 0; i < b.colliders.size(); ++i)
@@ -564,8 +609,7 @@ void Prepare(World& w, bool poses) {
         uint32_t oldBits = b.layerBits, oldCollide = b.collideBits;
         RefreshLayers(b);
         if (oldBits != b.layerBits || oldCollide != b.collideBits) {
-            w.broadphase->getOverlappingPairCache()->cleanProxyFromPairs(b.object->getBroadphaseHandle(),
-                                                                         w.dispatcher.get());
+            RefindPairs(w, b);
             w.queryListsStale = true;
         }
         if (b.kind == PhysicsBody::Kind::Dynamic)
@@ -595,7 +639,8 @@ void Prepare(World& w, bool poses) {
         }
     }
     // Bodies came or went: rebalance the broadphase trees, which the contact search walks at every step.
-    if (w.structureChanged) w.broadphase->optimize();
+    if (w.structureChanged)
+        for (btDbvt& set : w.broadphase->m_sets) set.optimizeTopDown(kTreeGroupLeaves);
     w.structureChanged = false;
     w.rebuildPending = false;
     w.movingBoundsStale = true;
@@ -1042,8 +1087,7 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
     void OfferShapes(const detail::RayShape* shapes, int n) {
         for (int i = 0; i < n; ++i) {
             RaycastHit h;
-            if (AnalyticRay(shapes[i], q, h.distance, h.normal))
-                Offer(h, shapes[i].collider);
+            if (AnalyticRay(shapes[i], q, h.distance, h.normal)) Offer(h, shapes[i].collider);
         }
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {

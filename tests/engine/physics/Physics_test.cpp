@@ -543,6 +543,53 @@ TEST_F(PhysicsTest, LayerMatrixLetsBodiesPassThrough) {
     EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.02f);
 }
 
+// A still ball already inside the ground (solid or trigger) on a layer that ignores it: once the layers meet
+// again, by the matrix or by either object's layer, the pair is found although nothing moved.
+TEST_F(PhysicsTest, LayersMeetingAgainFindBodiesThatAlreadyOverlap) {
+    struct Case {
+        const char* name;
+        bool trigger;
+        std::function<void(GameObject* ball, GameObject* ground)> meet;
+    };
+    const std::vector<Case> cases = {
+        {"matrix", false, [](GameObject*, GameObject*) { Physics::IgnoreLayerCollision(8, 6, false); }},
+        {"ball layer", false, [](GameObject* ball, GameObject*) { ball->SetLayer(7); }},
+        {"ground layer", false, [](GameObject*, GameObject* ground) { ground->SetLayer(7); }},
+        {"trigger, matrix", true,
+         [](GameObject*, GameObject*) { Physics::IgnoreLayerCollision(8, 6, false); }},
+        {"trigger, ball layer", true, [](GameObject* ball, GameObject*) { ball->SetLayer(7); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Physics::IgnoreLayerCollision(8, 6);
+        GameObject* ground = Box("Ground", {0, -0.5f, 0}, {20, 1, 20}, 6);
+        if (c.trigger) {
+            ground->GetComponent<BoxCollider>()->isTrigger = true;
+            ground->SetActive(false);
+            ground->SetActive(true);
+        }
+        GameObject* ball = Ball("Ball", {0, 0.2f, 0});
+        ball->SetLayer(8);
+        ball->GetComponent<Rigidbody>()->SetUseGravity(false);
+        auto* rec = ball->AddComponent<Recorder>();
+        Steps(10);
+        EXPECT_NEAR(ball->transform()->position().y, 0.2f, 1e-4f);
+        EXPECT_TRUE(rec->events.empty());
+        c.meet(ball, ground);
+        Steps(30);
+        if (c.trigger) {
+            EXPECT_EQ(rec->Count("tenter Ground"), 1);
+            EXPECT_NEAR(ball->transform()->position().y, 0.2f, 1e-4f);
+        } else {
+            EXPECT_EQ(rec->Count("enter Ground"), 1);
+            EXPECT_GT(ball->transform()->position().y, 0.4f);  // pushed out
+        }
+        DestroyImmediate(ball);
+        DestroyImmediate(ground);
+        Physics::ResetLayerCollisionMatrix();
+    }
+}
+
 TEST_F(PhysicsTest, TriangleMeshGroundHoldsBodiesAndTakesRays) {
     MeshCollider* mesh = FlatMesh();
     GameObject* ball = Ball("Ball", {0, 2, 0});
