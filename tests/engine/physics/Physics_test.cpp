@@ -19,6 +19,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -526,6 +527,91 @@ TEST_F(PhysicsTest, TriggersReportOverlapAndAreSkippedByRaysOnRequest) {
                                  QueryTriggerInteraction::Collide));
     EXPECT_FALSE(Physics::Raycast({0, 0, -10}, {0, 0, 1}, hit, 8, Physics::kAllLayers,
                                   QueryTriggerInteraction::Ignore));
+}
+
+// Bullet's own contact test between two objects: the deepest point it finds, or none.
+struct DeepestContact : btCollisionWorld::ContactResultCallback {
+    bool found = false;
+    float distance = 1e30f;
+    btScalar addSingleResult(btManifoldPoint& p, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        found = true;
+        distance = std::min(distance, p.getDistance());
+        return 0;
+    }
+};
+
+// Triggers of boxes and spheres meet a moving body exactly where Bullet's own contact test finds the two
+// shapes overlapping: every pairing of shapes, turned, from deep inside to clear apart.
+TEST_F(PhysicsTest, TriggersMeetWhereBulletFindsTheShapesOverlap) {
+    struct Case {
+        const char* name;
+        bool zoneBox, moverBox;
+    };
+    const Case cases[] = {
+        {"box zone, box", true, true},
+        {"box zone, sphere", true, false},
+        {"sphere zone, box", false, true},
+        {"sphere zone, sphere", false, false},
+    };
+    // Turns of the zone and the mover, and the line the mover is set along (edge against edge among them).
+    struct Pose {
+        Vector3 zoneTurn, moverTurn, direction;
+    };
+    const Pose poses[] = {
+        {{0, 30, 10}, {20, 45, 0}, {1, 0.4f, 0.7f}}, {{0, 30, 10}, {20, 45, 0}, {0, -1, 0.2f}},
+        {{0, 45, 0}, {45, 0, 45}, {1, 1, 0}},        {{45, 0, 0}, {0, 0, 45}, {1, 1, 1}},
+        {{0, 45, 0}, {45, 0, 0}, {-0.3f, 0.1f, -1}}, {{0, 0, 45}, {45, 0, 0}, {0, 1, 0}},  // edge across edge
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int inside = 0, apart = 0;
+        for (const Pose& pose : poses)
+            for (int k = 0; k <= 32; ++k) {
+                GameObject* zone = GameObject::Create("Zone", scene);
+                zone->transform()->SetRotation(math::Euler(pose.zoneTurn));
+                Collider* zc = nullptr;
+                if (c.zoneBox) {
+                    auto* box = zone->AddComponent<BoxCollider>();
+                    box->size = {2, 1, 1.5f};
+                    zc = box;
+                } else {
+                    auto* ball = zone->AddComponent<SphereCollider>();
+                    ball->radius = 0.8f;
+                    zc = ball;
+                }
+                zc->isTrigger = true;
+                zone->SetActive(false);
+                zone->SetActive(true);
+                GameObject* mover = GameObject::Create("Mover", scene);
+                mover->transform()->SetPosition(glm::normalize(pose.direction) *
+                                                (0.08f * static_cast<float>(k)));
+                mover->transform()->SetRotation(math::Euler(pose.moverTurn));
+                if (c.moverBox)
+                    mover->AddComponent<BoxCollider>()->size = {1, 0.5f, 0.8f};
+                else
+                    mover->AddComponent<SphereCollider>()->radius = 0.4f;
+                auto* rb = mover->AddComponent<Rigidbody>();
+                rb->SetIsKinematic(true);
+                auto* rec = mover->AddComponent<Recorder>();
+                Steps(1);
+                DeepestContact bullet;
+                PhysicsWorld::bulletWorld()->contactPairTest(zc->body->object.get(), rb->body->object.get(),
+                                                             bullet);
+                const bool met = rec->Count("tenter Zone") == 1;
+                if (bullet.found && bullet.distance < -1e-3f) {
+                    EXPECT_TRUE(met) << "offset " << k << " depth " << bullet.distance;
+                    ++inside;
+                } else if (!bullet.found || bullet.distance > 1e-3f) {
+                    EXPECT_FALSE(met) << "offset " << k;
+                    ++apart;
+                }
+                DestroyImmediate(mover);
+                DestroyImmediate(zone);
+            }
+        EXPECT_GT(inside, 3);
+        EXPECT_GT(apart, 3);
+    }
 }
 
 TEST_F(PhysicsTest, LayerMatrixLetsBodiesPassThrough) {
