@@ -2,19 +2,51 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace engine::detail {
 
 namespace {
-constexpr float kCell = 4;  // metres
+constexpr float kCell = 2;  // metres
 constexpr int kMaxCellsPerSide = 1024;
-constexpr int kMaxCellsPerTriangle = 16;
-constexpr int kMaxCellsPerRay = 4;
+// A triangle is filed in the cells its ground shadow covers, up to this many.
+constexpr int kMaxCellsPerTriangle = 256;
+constexpr int kMaxCellsPerRay = 16;
 constexpr float kLargeCell = 32;  // metres
 constexpr int kMaxLargeCellsPerSide = 64;
 // Points this little outside an edge (relative to the triangle's size) still hit, so that a ray down a
 // shared edge of two triangles never slips between them.
 constexpr float kEdgeSlack = 1e-4f;
+
+// How far outside its ground shadow a hit on the triangle may still be counted: more than the edge slack
+// lets a hit stray (a share of the triangle's size), and more than rounding moves a coordinate across a
+// cell border.
+float FilingMargin(const btVector3* c) {
+    float extent = 0, reach = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float lo = std::min({c[0][axis], c[1][axis], c[2][axis]});
+        const float hi = std::max({c[0][axis], c[1][axis], c[2][axis]});
+        extent = std::max(extent, hi - lo);
+        reach = std::max({reach, std::fabs(lo), std::fabs(hi)});
+    }
+    return 1e-2f + 4 * kEdgeSlack * extent + 1e-5f * reach;
+}
+
+// The x extent of the triangle's ground shadow within the strip z0..z1 (lo > hi when it misses the strip):
+// its corners in the strip and where its edges cross the strip's borders.
+void ShadowRow(const btVector3* c, float z0, float z1, float& lo, float& hi) {
+    lo = std::numeric_limits<float>::infinity(), hi = -lo;
+    for (int k = 0; k < 3; ++k) {
+        const btVector3 &a = c[k], &b = c[(k + 1) % 3];
+        if (a.z() >= z0 && a.z() <= z1) lo = std::min(lo, a.x()), hi = std::max(hi, a.x());
+        for (float border : {z0, z1})
+            if ((a.z() - border) * (b.z() - border) < 0) {
+                const float x = a.x() + (b.x() - a.x()) * ((border - a.z()) / (b.z() - a.z()));
+                lo = std::min(lo, x), hi = std::max(hi, x);
+            }
+    }
+}
 }  // namespace
 
 void TriangleGrid::Build(const std::vector<btScalar>& vertices, const std::vector<int>& triangles,
@@ -59,23 +91,44 @@ void TriangleGrid::Build(const std::vector<btScalar>& vertices, const std::vecto
         return;
     }
     cells_.Lay(minX, maxX, minZ, maxZ, kCell, kMaxCellsPerSide);
+    // Each triangle goes in the cells its ground shadow (grown by its margin) covers, row by row, not every
+    // cell of its ground rectangle: a long slanted triangle then leaves the cells beside it alone.
     std::vector<GroundCells::Span> spans(static_cast<size_t>(count));
+    std::vector<float> margins(static_cast<size_t>(count), 0);
+    auto row = [&](int t, int z) {
+        const float m = margins[static_cast<size_t>(t)];
+        float z0, z1, lo, hi;
+        cells_.RowBounds(z, 1, z0, z1);
+        ShadowRow(&corners[static_cast<size_t>(t) * 3], z0 - m, z1 + m, lo, hi);
+        if (!(lo <= hi)) return std::pair<int, int>(0, -1);
+        const GroundCells::Span s = cells_.SpanOf(lo - m, hi + m, 0, 0);
+        return std::pair<int, int>(s.x0, s.x1);
+    };
     for (int t = 0; t < count; ++t) {
         const btVector3* c = &corners[static_cast<size_t>(t) * 3];
         bool finite = true;
-        for (int k = 0; k < 3; ++k) finite = finite && std::isfinite(c[k].x()) && std::isfinite(c[k].z());
-        GroundCells::Span s;
-        if (finite) {
-            s = cells_.SpanOf(
-                std::min({c[0].x(), c[1].x(), c[2].x()}), std::max({c[0].x(), c[1].x(), c[2].x()}),
-                std::min({c[0].z(), c[1].z(), c[2].z()}), std::max({c[0].z(), c[1].z(), c[2].z()}));
+        for (int k = 0; k < 3; ++k)
+            finite = finite && std::isfinite(c[k].x()) && std::isfinite(c[k].y()) && std::isfinite(c[k].z());
+        if (!finite) {
+            large_.push_back(t);
+            continue;
         }
-        if (!finite || s.count() > kMaxCellsPerTriangle)
+        const float m = FilingMargin(c);
+        margins[static_cast<size_t>(t)] = m;
+        const GroundCells::Span s = cells_.SpanOf(
+            std::min({c[0].x(), c[1].x(), c[2].x()}) - m, std::max({c[0].x(), c[1].x(), c[2].x()}) + m,
+            std::min({c[0].z(), c[1].z(), c[2].z()}) - m, std::max({c[0].z(), c[1].z(), c[2].z()}) + m);
+        int covered = 0;
+        for (int z = s.z0; z <= s.z1 && covered <= kMaxCellsPerTriangle; ++z) {
+            const auto [x0, x1] = row(t, z);
+            covered += std::max(0, x1 - x0 + 1);
+        }
+        if (covered > kMaxCellsPerTriangle)
             large_.push_back(t);
         else
             spans[static_cast<size_t>(t)] = s;
     }
-    cells_.File(spans);
+    cells_.File(spans, row);
     // A triangle with a corner that is not finite is never hit; every other large one is filed coarsely.
     largeCells_.Lay(minX, maxX, minZ, maxZ, kLargeCell, kMaxLargeCellsPerSide);
     std::vector<GroundCells::Span> largeSpans(static_cast<size_t>(count));
@@ -99,7 +152,9 @@ TriangleGrid::Outcome TriangleGrid::Cast(const btVector3& from, const btVector3&
         fine = cells_.SpanOf(loX, hiX, loZ, hiZ);
         if (fine.count() > kMaxCellsPerRay) return Outcome::TooLong;
     }
-    bool hit = false;
+    // The lowest fraction wins, and of equal ones the first triangle: the answer does not hang on the order
+    // the cells give them in (a triangle in several cells may even come twice).
+    int best = -1;
     auto test = [&](int t) {
         const Bounds& b = bounds_[static_cast<size_t>(t)];
         if (b.maxX < loX || b.minX > hiX || b.maxZ < loZ || b.minZ > hiZ) return;
@@ -109,13 +164,13 @@ TriangleGrid::Outcome TriangleGrid::Cast(const btVector3& from, const btVector3&
         const float da = n.dot(from - c[0]), db = n.dot(to - c[0]);
         if (!(da * db < 0)) return;  // both ends on one side, or in the plane
         const float f = da / (da - db);
-        if (!(f < fraction)) return;
+        if (!(f < fraction || (f == fraction && t < best))) return;
         const btVector3 p = from.lerp(to, f);
         for (int k = 0; k < 3; ++k)
             if ((c[k] - p).cross(c[(k + 1) % 3] - p).dot(n) < tri.slack) return;
         fraction = f;
         normal = da > 0 ? tri.unit : -tri.unit;
-        hit = true;
+        best = t;
     };
     if (!large_.empty()) {
         const GroundCells::Span coarse =
@@ -125,8 +180,8 @@ TriangleGrid::Outcome TriangleGrid::Cast(const btVector3& from, const btVector3&
         else
             for (int t : large_) test(t);
     }
-    if (!cells_.empty()) cells_.Visit(fine, test);
-    return hit ? Outcome::Hit : Outcome::Miss;
+    if (!cells_.empty()) cells_.VisitEach(fine, test);
+    return best >= 0 ? Outcome::Hit : Outcome::Miss;
 }
 
 }  // namespace engine::detail

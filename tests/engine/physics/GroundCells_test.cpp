@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 using engine::detail::GroundCells;
@@ -57,4 +58,48 @@ TEST(GroundCells, VisitsEachItemNearAQueryOnce) {
         EXPECT_EQ(seen, c.items) << c.query.x0 << ".." << c.query.x1 << ", " << c.query.z0 << ".."
                                  << c.query.z1;
     }
+}
+
+// Items filed row by row (a slanted shape in the cells it really covers) are walked cell by cell: an item
+// comes once for every cell of the query it is filed in, and never for a cell of its rectangle it left out.
+TEST(GroundCells, RowFiledItemsComeOnceForEachCellTheyAreIn) {
+    GroundCells cells;
+    cells.Lay(0, 40, 0, 40, 4, 64);
+    const std::vector<GroundCells::Span> spans = {
+        {0, 3, 0, 3},  // a diagonal: one cell a row
+        {0, 1, 0, 1},  // its whole rectangle
+        {2, 4, 1, 1},  // a row filed nowhere
+    };
+    auto row = [](int i, int z) {
+        if (i == 0) return std::pair<int, int>(z, z);
+        if (i == 1) return std::pair<int, int>(0, 1);
+        return std::pair<int, int>(0, -1);
+    };
+    cells.File(spans, row);
+    struct Case {
+        GroundCells::Span query;
+        std::vector<int> items;
+    };
+    const std::vector<Case> cases = {
+        {{0, 0, 0, 0}, {0, 1}},
+        {{1, 1, 0, 0}, {1}},
+        {{0, 1, 1, 1}, {1, 0, 1}},
+        {{2, 4, 1, 1}, {}},
+        {{0, 3, 0, 3}, {0, 1, 1, 1, 0, 1, 0, 0}},
+        {{3, 3, 0, 2}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> seen;
+        cells.VisitEach(c.query, [&](int i) { seen.push_back(i); });
+        EXPECT_EQ(seen, c.items) << c.query.x0 << ".." << c.query.x1 << ", " << c.query.z0 << ".."
+                                 << c.query.z1;
+    }
+    // The border rows reach past the grid, the inner ones end at their cells.
+    float z0, z1;
+    cells.RowBounds(0, 1, z0, z1);
+    EXPECT_EQ(z0, -1);
+    EXPECT_EQ(z1, 4);
+    cells.RowBounds(3, 1, z0, z1);
+    EXPECT_EQ(z0, 12);
+    EXPECT_EQ(z1, 16);
 }

@@ -255,3 +255,109 @@ TEST(TriangleGrid, FindsExactlyWhatTestingEveryTriangleFinds) {
     EXPECT_EQ(grid.Cast({0, 1, 5}, {30, 1, 25}, f, n), TriangleGrid::Outcome::TooLong);
     EXPECT_EQ(grid.Cast({20, 1, 5}, {std::nanf(""), 1, 6}, f, n), TriangleGrid::Outcome::TooLong);
 }
+
+// Long thin strips crossing at every angle, at different heights and slopes, filed only in the cells their
+// shadows cover: rays beside them, along their edges and through their crossings find exactly what testing
+// every triangle finds.
+TEST(TriangleGrid, SlantedStripsFindExactlyWhatTestingEveryTriangleFinds) {
+    Terrain mesh;
+    mesh.vertices.clear();
+    mesh.triangles.clear();
+    for (int k = 0; k < 12; ++k) {
+        const float angle = 0.2618f * static_cast<float>(k) + 0.05f;
+        const btVector3 along(std::cos(angle), 0, std::sin(angle)), across(-along.z(), 0, along.x());
+        const btVector3 mid(30, 0.3f * static_cast<float>(k % 4), 30);
+        const float tilt = 0.02f * static_cast<float>(k % 3);
+        const int v = static_cast<int>(mesh.vertices.size() / 3);
+        for (const btVector3& p : {mid - along * 35 - across * 0.8f, mid + along * 35 - across * 0.8f,
+                                   mid + along * 35 + across * 0.8f, mid - along * 35 + across * 0.8f})
+            mesh.vertices.insert(mesh.vertices.end(), {p.x(), p.y() + tilt * p.x(), p.z()});
+        mesh.triangles.insert(mesh.triangles.end(), {v, v + 1, v + 2, v, v + 2, v + 3});
+    }
+    TriangleGrid grid;
+    grid.Build(mesh.vertices, mesh.triangles, btTransform::getIdentity());
+    std::vector<btVector3> corners;
+    for (int i : mesh.triangles) {
+        const btScalar* p = &mesh.vertices[static_cast<size_t>(i) * 3];
+        corners.push_back(btVector3(p[0], p[1], p[2]));
+    }
+    struct Case {
+        const char* name;
+        btVector3 delta;
+    };
+    const std::vector<Case> cases = {
+        {"straight down", {0, -8, 0}},
+        {"slanted down", {0.9f, -8, -0.7f}},
+        {"level, under a metre", {0.6f, 0, 0.5f}},
+    };
+    std::vector<btVector3> starts;
+    for (float x = -6.3f; x < 66; x += 0.37f)
+        for (float z = -6.1f; z < 66; z += 1.13f) starts.push_back({x, 4, z});
+    int hits = 0;
+    for (const Case& c : cases)
+        for (const btVector3& start : starts) {
+            const btVector3 from = c.delta.y() == 0 ? start - btVector3(0, 3.9f, 0) : start,
+                            to = from + c.delta;
+            float fg = 1, fp = 1;
+            btVector3 ng(0, 0, 0), np(0, 0, 0);
+            const bool gridHit = GridCast(grid, from, to, fg, ng);
+            ASSERT_EQ(gridHit, CastPlainly(corners, from, to, fp, np))
+                << c.name << " at " << from.x() << ", " << from.z();
+            if (!gridHit) continue;
+            ++hits;
+            ASSERT_EQ(fg, fp) << c.name << " at " << from.x() << ", " << from.z();
+            ASSERT_TRUE(ng == np) << c.name << " at " << from.x() << ", " << from.z();
+        }
+    EXPECT_GT(hits, 2000);
+}
+
+// Two strips side by side sharing an edge in the middle of a cell, the first one (rising) on the far side:
+// a slanted ray meets the second strip's cell first, yet the hit on the shared edge, equal for both, goes to
+// the first triangle, as testing every triangle in turn gives it.
+TEST(TriangleGrid, EqualHitsGoToTheFirstTriangleWhicheverCellComesFirst) {
+    Terrain mesh;
+    mesh.vertices = {11, 0, 0, 15, 0.4f, 0, 15, 0.4f, 20, 11, 0, 20, 6, 0, 0, 11, 0, 0, 11, 0, 20, 6, 0, 20};
+    mesh.triangles = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+    TriangleGrid grid;
+    grid.Build(mesh.vertices, mesh.triangles, btTransform::getIdentity());
+    std::vector<btVector3> corners;
+    for (int i : mesh.triangles) {
+        const btScalar* p = &mesh.vertices[static_cast<size_t>(i) * 3];
+        corners.push_back(btVector3(p[0], p[1], p[2]));
+    }
+    for (float z = 2.5f; z < 18; z += 1.5f) {
+        const btVector3 from(9, 1, z), to(13, -1, z);
+        float fg = 1, fp = 1;
+        btVector3 ng(0, 0, 0), np(0, 0, 0);
+        ASSERT_TRUE(GridCast(grid, from, to, fg, ng)) << z;
+        ASSERT_TRUE(CastPlainly(corners, from, to, fp, np)) << z;
+        EXPECT_EQ(fg, fp) << z;
+        EXPECT_TRUE(ng == np) << z;
+    }
+}
+
+// A ray a hair outside a triangle's edge, within its ground rectangle, still hits it (the edge slack that
+// keeps rays from slipping between two triangles), also where that edge runs just past a cell border and the
+// ray falls in the cell before it.
+TEST(TriangleGrid, HitsJustOutsideAnEdgeAcrossACellBorderAreFound) {
+    Terrain mesh;
+    // The grid starts at x = 6 (the small triangle far off), so x = 10 is a cell border.
+    mesh.vertices = {10.002f, 0, 0, 30, 0, 10, 9.99f, 0, 40, 6, 0, 50, 7, 0, 50, 6, 0, 51};
+    mesh.triangles = {0, 2, 1, 3, 5, 4};
+    TriangleGrid grid;
+    grid.Build(mesh.vertices, mesh.triangles, btTransform::getIdentity());
+    std::vector<btVector3> corners;
+    for (int i : mesh.triangles) {
+        const btScalar* p = &mesh.vertices[static_cast<size_t>(i) * 3];
+        corners.push_back(btVector3(p[0], p[1], p[2]));
+    }
+    for (float z = 3; z <= 5; z += 0.25f) {
+        const btVector3 from(9.9998f, 1, z), to(9.9998f, -1, z);
+        float fg = 1, fp = 1;
+        btVector3 ng(0, 0, 0), np(0, 0, 0);
+        ASSERT_TRUE(CastPlainly(corners, from, to, fp, np)) << z;
+        ASSERT_TRUE(GridCast(grid, from, to, fg, ng)) << z;
+        EXPECT_EQ(fg, fp) << z;
+        EXPECT_TRUE(ng == np) << z;
+    }
+}
