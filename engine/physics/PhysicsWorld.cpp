@@ -843,8 +843,21 @@ void SimulateWheels(World& w, float dt) {
             if (k < b->wheelSteps && Pushed(*b)) PushBody(*b, dt / static_cast<float>(b->wheelSteps));
         for (size_t i = 0; i < wheels; ++i)
             if (k < steps[i]) w.wheels[i]->Simulate(dt / static_cast<float>(steps[i]));
-        for (size_t i = 0; i < wheels; ++i)
-            if (k < steps[i]) w.wheels[i]->Push();
+        // A body's wheels (next to each other in the list, as a vehicle adds them) push it as one.
+        for (size_t i = 0; i < wheels;) {
+            if (k >= steps[i]) {
+                ++i;
+                continue;
+            }
+            btRigidBody* rigid = w.wheels[i]->pushedBody();
+            btVector3 impulse(0, 0, 0), turn(0, 0, 0);
+            for (; i < wheels && k < steps[i] && w.wheels[i]->pushedBody() == rigid; ++i)
+                w.wheels[i]->Push(impulse, turn);
+            if (rigid && rigid->getInvMass() != 0 && !impulse.isZero()) {
+                rigid->applyCentralImpulse(impulse);
+                rigid->applyTorqueImpulse(turn);
+            }
+        }
     }
     // Gravity reached these bodies in their sub-steps.
     for (PhysicsBody* b : w.vehicles) b->rigid->setGravity(btVector3(0, 0, 0));

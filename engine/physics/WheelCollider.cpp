@@ -117,7 +117,9 @@ void WheelCollider::Prepare(int wheelsOnBody) {
     Transform* bt = owner_->transform();
     Quaternion inv = glm::inverse(bt->rotation());
     mountLocal_ = inv * (MountPoint() - bt->position());
-    mountRotationLocal_ = inv * transform()->rotation();
+    const Quaternion mountRotationLocal = inv * transform()->rotation();
+    upLocal_ = mountRotationLocal * math::Up();
+    headingLocal_ = mountRotationLocal * (SteerRotation() * math::Forward());
     sprungMass_ = owner_->mass() / static_cast<float>(std::max(1, wheelsOnBody));
 }
 
@@ -136,13 +138,13 @@ void WheelCollider::Sense() {
     inertia_ = std::max(0.5f * mass * radius * radius, 1e-4f);
     groundRigid_ = nullptr;
     if (!riding_) return;
+    // The body's pose as Bullet keeps it (at the centre of mass): its rotation matrix turns the mount's
+    // directions and point from the body's frame straight into the world.
     const btTransform& pose = b->rigid->getWorldTransform();
-    Quaternion bodyRot = FromBt(pose.getRotation());
-    Vector3 bodyPos = FromBt(pose.getOrigin()) - bodyRot * b->com;
-    mountRot_ = bodyRot * mountRotationLocal_;
-    const Vector3 up = mountRot_ * math::Up();
+    const btMatrix3x3& basis = pose.getBasis();
+    const Vector3 up = FromBt(basis * ToBt(upLocal_));
     PhysicsWorld::RayQuery q;
-    q.origin = bodyPos + bodyRot * mountLocal_;
+    q.origin = FromBt(pose.getOrigin() + basis * ToBt(mountLocal_ - b->com));
     q.direction = -up;
     q.maxDistance = std::max(0.0f, suspensionDistance) + radius;
     q.layerMask = PhysicsWorld::CollisionMask(gameObject()->layer());
@@ -150,7 +152,8 @@ void WheelCollider::Sense() {
     q.exclude = b;
     sensed_ = PhysicsWorld::RayNearest(q, ground_);
     if (!sensed_) return;
-    // What stays the same over the step's sub-steps: the suspension's travel and the tyre's directions.
+    // What stays the same over the step's sub-steps: the suspension's travel, the tyre's directions and
+    // where the contact sits from the centres of mass (no body moves until the sub-steps are done).
     const float travel = std::max(0.0f, suspensionDistance);
     up_ = up;
     extensionNow_ = std::clamp(ground_.distance - radius, 0.0f, travel);
@@ -159,7 +162,7 @@ void WheelCollider::Sense() {
     springLoad_ =
         sprungMass_ * glm::length(PhysicsWorld::gravity()) + suspensionSpring.spring * (compression - rest);
     const Vector3 n = ground_.normal;
-    const Vector3 heading = mountRot_ * (SteerRotation() * math::Forward());
+    const Vector3 heading = FromBt(basis * ToBt(headingLocal_));
     forward_ = heading - n * glm::dot(heading, n);
     forward_ = glm::length(forward_) > 1e-6f ? glm::normalize(forward_) : heading;
     sideways_ = glm::normalize(glm::cross(n, forward_));
@@ -168,25 +171,46 @@ void WheelCollider::Sense() {
     groundRigid_ = groundBody && groundBody->simulated() ? groundBody->rigid : nullptr;
     forwardPeak_ = forwardFriction.peak();
     sidewaysPeak_ = sidewaysFriction.peak();
+    const btVector3 com = b->rigid->getCenterOfMassPosition();
+    const btVector3 groundCom = groundRigid_ ? groundRigid_->getCenterOfMassPosition() : btVector3(0, 0, 0);
+    const btVector3 point = ToBt(ground_.point), at = ToBt(ground_.point + up * forceAppPointDistance);
+    contactArm_ = point - com;
+    groundContactArm_ = point - groundCom;
+    pushArm_ = at - com;
+    groundArm_ = at - groundCom;
+    hit_.point = ground_.point;
+    hit_.normal = n;
+    hit_.forwardDir = forward_;
+    hit_.sidewaysDir = sideways_;
+    // The same ground as the last step keeps its handle (a fresh one costs two atomic counts).
+    if (hit_.collider.get() != ground_.collider) hit_.collider = Handle<Collider>(ground_.collider);
 }
 
-void WheelCollider::Push() {
+btRigidBody* WheelCollider::pushedBody() const {
     detail::PhysicsBody* b = owner_ ? owner_->body : nullptr;
-    if (b && b->rigid && push_ != Vector3(0)) b->rigid->applyImpulse(ToBt(push_), ToBt(pushArm_));
-    if (groundPushed_) groundPushed_->applyImpulse(ToBt(-push_), ToBt(groundArm_));
-    push_ = Vector3(0);
+    return b ? b->rigid : nullptr;
+}
+
+void WheelCollider::Push(btVector3& impulse, btVector3& turn) {
+    if (!push_.isZero()) {
+        const btRigidBody& rigid = *owner_->body->rigid;
+        impulse += push_;
+        turn += pushArm_.cross(push_ * rigid.getLinearFactor());
+    }
+    if (groundPushed_) groundPushed_->applyImpulse(-push_, groundArm_);
+    push_.setZero();
     groundPushed_ = nullptr;
 }
 
 void WheelCollider::Simulate(float h) {
-    push_ = Vector3(0);
+    push_.setZero();
     groundPushed_ = nullptr;
     if (!riding_) {
         grounded_ = false;
         return;
     }
     const float inertia = inertia_;
-    btRigidBody& rigid = *owner_->body->rigid;
+    const btRigidBody& rigid = *owner_->body->rigid;
     if (!sensed_) {
         grounded_ = false;
         hit_ = {};
@@ -195,23 +219,17 @@ void WheelCollider::Simulate(float h) {
         spin_ = WrapTurn(spin_ + omega_ * h);
         return;
     }
-    const RaycastHit& rh = ground_;
     const Vector3& up = up_;
     grounded_ = true;
-    Vector3 com = FromBt(rigid.getCenterOfMassPosition());
-    Vector3 pointVelocity =
-        FromBt(rigid.getLinearVelocity()) + glm::cross(FromBt(rigid.getAngularVelocity()), rh.point - com);
+    btVector3 velocity = rigid.getLinearVelocity() + rigid.getAngularVelocity().cross(contactArm_);
     btRigidBody* groundRigid = groundRigid_;
-    Vector3 groundCom(0);
-    if (groundRigid) {
-        groundCom = FromBt(groundRigid->getCenterOfMassPosition());
-        pointVelocity -= FromBt(groundRigid->getLinearVelocity()) +
-                         glm::cross(FromBt(groundRigid->getAngularVelocity()), rh.point - groundCom);
-    }
+    if (groundRigid)
+        velocity -=
+            groundRigid->getLinearVelocity() + groundRigid->getAngularVelocity().cross(groundContactArm_);
+    const Vector3 pointVelocity = FromBt(velocity);
     float load = springLoad_ - suspensionSpring.damper * glm::dot(pointVelocity, up);
     load = std::max(0.0f, load);
 
-    const Vector3& n = rh.normal;
     const Vector3& f = forward_;
     const Vector3& s = sideways_;
     float vLong = glm::dot(pointVelocity, f);
@@ -228,8 +246,9 @@ void WheelCollider::Simulate(float h) {
     float stopLat = sprungMass_ * std::fabs(vLat) / h;
     fy = std::clamp(fy, -stopLat, stopLat);
     float ex = fxMax > 0 ? fx / fxMax : 0, ey = fyMax > 0 ? fy / fyMax : 0;
-    float combined = std::sqrt(ex * ex + ey * ey);
-    if (combined > 1) {
+    float combined2 = ex * ex + ey * ey;
+    if (combined2 > 1) {
+        const float combined = std::sqrt(combined2);
         fx /= combined;
         fy /= combined;
     }
@@ -245,23 +264,14 @@ void WheelCollider::Simulate(float h) {
     omega_ = std::fabs(omega) <= db ? 0.0f : omega - Sign(omega) * db;
     spin_ = WrapTurn(spin_ + omega_ * h);
 
-    // The sub-step's push, applied by Push once every wheel of the step has worked out its own.
-    Vector3 at = rh.point + up * forceAppPointDistance;
-    push_ = (up * load + f * fx + s * fy) * h;
-    pushArm_ = at - com;
+    // The sub-step's push, taken by Push once every wheel of the step has worked out its own.
+    push_ = ToBt((up * load + f * fx + s * fy) * h);
     groundPushed_ = groundRigid;
-    groundArm_ = at - groundCom;
 
     extension_ = extensionNow_;
-    hit_.point = rh.point;
-    hit_.normal = n;
-    hit_.forwardDir = f;
-    hit_.sidewaysDir = s;
     hit_.force = load;
     hit_.forwardSlip = slipX;
     hit_.sidewaysSlip = slipY;
-    // The same ground as the last sub-step keeps its handle (a fresh one costs two atomic counts).
-    if (hit_.collider.get() != rh.collider) hit_.collider = Handle<Collider>(rh.collider);
 }
 
 }  // namespace engine

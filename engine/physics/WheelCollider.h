@@ -4,6 +4,8 @@
 // The mount (its object's position plus `center`) is the wheel centre with the suspension fully compressed;
 // the wheel hangs at most `suspensionDistance` below it along the mount's down direction.
 
+#include <LinearMath/btVector3.h>
+
 #include <array>
 #include <cstdint>
 
@@ -51,7 +53,11 @@ public:
     void Prepare(int wheelsOnBody);
     void Sense();
     void Simulate(float h);
-    void Push();
+    // The body this wheel pushes (none without one); Push adds the last sub-step's push on it to `impulse`,
+    // and its turn about the body's centre of mass to `turn`, for the caller to apply with its other wheels'
+    // (a push back on a moving ground goes on that body straight away).
+    btRigidBody* pushedBody() const;
+    void Push(btVector3& impulse, btVector3& turn);
     Rigidbody* owner() const { return owner_; }
 
 private:
@@ -64,9 +70,8 @@ private:
     const Vector3& MountPoint() const;
 
     Rigidbody* owner_ = nullptr;
-    Vector3 mountLocal_{0, 0, 0};
-    Quaternion mountRotationLocal_{1, 0, 0, 0};
-    Quaternion mountRot_{1, 0, 0, 0};  // in the world, at the last Sense
+    // The mount in the body's frame: its point, its up direction and the steered heading.
+    Vector3 mountLocal_{0, 0, 0}, upLocal_{0, 1, 0}, headingLocal_{0, 0, 1};
     bool sensed_ = false;
     RaycastHit ground_;  // what the last Sense found; only read within that physics step
     // Worked out by Sense for the step's sub-steps: mount up, tyre directions on the ground, the
@@ -79,8 +84,11 @@ private:
     float inertia_ = 0;
     btRigidBody* groundRigid_ = nullptr;
     float forwardPeak_ = 0, sidewaysPeak_ = 0;
-    // The push worked out by the last sub-step, waiting for Push (on the body, and back on a moving ground).
-    Vector3 push_{0, 0, 0}, pushArm_{0, 0, 0}, groundArm_{0, 0, 0};
+    // Where the contact sits from the body's centre of mass and the ground's (Sense's, for the sub-steps).
+    btVector3 contactArm_{0, 0, 0}, groundContactArm_{0, 0, 0};
+    // The push worked out by the last sub-step, waiting for Push (on the body, and back on a moving ground),
+    // and where it acts from either centre of mass.
+    btVector3 push_{0, 0, 0}, pushArm_{0, 0, 0}, groundArm_{0, 0, 0};
     btRigidBody* groundPushed_ = nullptr;
     float sprungMass_ = 0;
     float omega_ = 0;
