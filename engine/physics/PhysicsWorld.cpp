@@ -226,8 +226,12 @@ bool PlacedSolids(const PhysicsBody& b, PlacedSolid* out, int capacity, int& cou
 // A trigger pair of boxes and spheres is settled here by whether the shapes overlap, which is all its events
 // tell: Bullet would work out (and keep) contact points for it that nobody reads. The pairs met join the
 // step's list; any other pair is left to Bullet (false).
-bool MeetAsTrigger(btCollisionDispatcher& d, const PhysicsBody& a, const PhysicsBody& b) {
+bool MeetAsTrigger(btCollisionDispatcher& d, const btBroadphasePair& pair, const PhysicsBody& a,
+                   const PhysicsBody& b) {
     if (a.kind != PhysicsBody::Kind::Trigger && b.kind != PhysicsBody::Kind::Trigger) return false;
+    // Bounds that miss each other (kept in the pair list a while by their reach ahead) hold no overlap.
+    const btBroadphaseProxy *p0 = pair.m_pProxy0, *p1 = pair.m_pProxy1;
+    if (!TestAabbAgainstAabb2(p0->m_aabbMin, p0->m_aabbMax, p1->m_aabbMin, p1->m_aabbMax)) return true;
     constexpr int kMostSolids = 8;
     PlacedSolid sa[kMostSolids], sb[kMostSolids];
     int na = 0, nb = 0;
@@ -309,7 +313,7 @@ World& Ensure() {
                 auto* b = static_cast<PhysicsBody*>(
                     static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject)->getUserPointer());
                 if (!a || !b || (a->layerBits & b->collideBits) == 0 ||
-                    (a->rigidbody && a->rigidbody == b->rigidbody) || MeetAsTrigger(d, *a, *b)) {
+                    (a->rigidbody && a->rigidbody == b->rigidbody) || MeetAsTrigger(d, pair, *a, *b)) {
                     if (pair.m_algorithm) {
                         pair.m_algorithm->~btCollisionAlgorithm();
                         d.freeCollisionAlgorithm(pair.m_algorithm);
