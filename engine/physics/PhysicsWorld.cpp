@@ -103,6 +103,7 @@ struct World {
     std::vector<int> wheelSteps;  // scratch of the step: each wheel's sub-step count
     std::vector<std::pair<const Rigidbody*, int>> wheelsPerOwner;  // scratch of the step's sync
     std::vector<Handle<Component>> receivers;                      // scratch of the step's events
+    std::vector<Collider*> switched;                               // scratch of the step's sync
     // What ray queries look at (see RefreshQueryLists).
     detail::RayGrid solids, triggers;
     std::vector<detail::RayGrid::Entry> moving;
@@ -413,8 +414,13 @@ void ApplyMaterial(btCollisionObject& o, const Collider* c) {
     o.setRestitution(m ? m->bounciness : 0.0f);
 }
 
-void RefreshLayers(PhysicsBody& b) {
-    const uint32_t* matrix = S().settings.matrix;
+void RefreshLayers(PhysicsBody& b, const uint32_t* matrix = S().settings.matrix) {
+    if (b.colliders.size() == 1) {
+        const int layer = std::clamp(b.colliders.front()->gameObject()->layer(), 0, 31);
+        b.layerBits = 1u << layer;
+        b.collideBits = matrix[layer];
+        return;
+    }
     b.layerBits = 0;
     b.collideBits = 0;
     for (Collider* c : b.colliders) {
@@ -692,14 +698,23 @@ bool ShapeChanged(const PhysicsBody& b) {
 // between trigger and solid since they were placed change body, in one pass over the bodies. (A switch
 // marks or removes just the bodies it touches, so marking the others first comes to the same.)
 void MarkEditedBodies(World& w) {
-    std::vector<Collider*> switched;
+    std::vector<Collider*>& switched = w.switched;
+    switched.clear();
     for (auto& bp : w.bodies) {
         PhysicsBody& b = *bp;
-        const bool trigger = b.kind == PhysicsBody::Kind::Trigger;
+        if (b.kind != PhysicsBody::Kind::Dynamic) {
+            // Most bodies are a resting collider or trigger of their own, built once (so not dirty means
+            // built with this one collider).
+            Collider* c = b.colliders.front();
+            if (c->isTrigger != (b.kind == PhysicsBody::Kind::Trigger)) switched.push_back(c);
+            if (!b.dirty && !(PhysicsBody::SignatureOf(*c) == b.built.front())) b.dirty = true;
+            continue;
+        }
         for (Collider* c : b.colliders)
-            if (c->isTrigger != trigger) switched.push_back(c);
+            if (c->isTrigger) switched.push_back(c);
         if (!b.dirty && ShapeChanged(b)) b.dirty = true;
     }
+    // (Detach and Attach change the body list, not this one.)
     for (Collider* c : switched) {
         Detach(w, c);
         Attach(w, c);
@@ -709,6 +724,7 @@ void MarkEditedBodies(World& w) {
 // Brings the world in line with the scene: rebuilt bodies, layers, moved objects, wheel mounts.
 void Prepare(World& w, bool poses) {
     MarkEditedBodies(w);
+    const uint32_t* matrix = S().settings.matrix;
     for (auto& bp : w.bodies) {
         PhysicsBody& b = *bp;
         if (w.structureChanged && b.kind == PhysicsBody::Kind::Trigger) {
@@ -722,7 +738,7 @@ void Prepare(World& w, bool poses) {
         if (!b.object) continue;
         if (!poses) continue;
         uint32_t oldBits = b.layerBits, oldCollide = b.collideBits;
-        RefreshLayers(b);
+        RefreshLayers(b, matrix);
         if (oldBits != b.layerBits || oldCollide != b.collideBits) {
             RefindPairs(w, b);
             w.queryListsStale = true;
