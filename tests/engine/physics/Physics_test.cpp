@@ -899,6 +899,52 @@ TEST_F(PhysicsTest, ShapeEditsApplyAtTheNextStep) {
                                  QueryTriggerInteraction::Collide));
 }
 
+// A collider switched between trigger and solid changes body at the next step, either way, resting or on a
+// moving body.
+TEST_F(PhysicsTest, CollidersSwitchBetweenTriggerAndSolidEitherWay) {
+    struct Case {
+        const char* name;
+        bool groundStartsAsTrigger, footed;
+        float restBefore, restAfter;  // the ball's height on the ground before and after the switch
+        int triggerEnters;
+    };
+    const Case cases[] = {
+        {"resting solid becomes a trigger", false, false, 0.5f, -100, 1},
+        {"resting trigger becomes solid", true, false, -100, 0.5f, 0},
+        {"a body's solid foot becomes a trigger", false, true, 1.5f, 0.5f, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* ground = Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
+        auto* groundBox = ground->GetComponent<BoxCollider>();
+        groundBox->isTrigger = c.groundStartsAsTrigger;
+        GameObject* ball = Ball("Ball", {0, 3, 0});
+        BoxCollider* foot = nullptr;
+        if (c.footed) {
+            GameObject* g = GameObject::Create("Foot", ball->transform());
+            g->transform()->SetLocalPosition({0, -1, 0});
+            foot = g->AddComponent<BoxCollider>();
+            foot->size = {0.4f, 1, 0.4f};
+        }
+        auto* rec = ball->AddComponent<Recorder>();
+        // Before the switch: resting where expected, or still falling through the trigger.
+        Steps(c.restBefore < -10 ? 10 : 90);
+        if (c.restBefore > -10) EXPECT_NEAR(ball->transform()->position().y, c.restBefore, 0.05f);
+        if (c.footed)
+            foot->isTrigger = true;
+        else
+            groundBox->isTrigger = !groundBox->isTrigger;
+        Steps(90);
+        if (c.restAfter > -10)
+            EXPECT_NEAR(ball->transform()->position().y, c.restAfter, 0.05f);
+        else
+            EXPECT_LT(ball->transform()->position().y, -1);
+        EXPECT_EQ(rec->Count("tenter Ground"), c.triggerEnters);
+        DestroyImmediate(ball);
+        DestroyImmediate(ground);
+    }
+}
+
 }  // namespace
 
 namespace {
