@@ -843,6 +843,12 @@ void MarkVehicles(World& w) {
     }
 }
 
+// The body a wheel pushes, if any.
+btRigidBody* PushedBy(const WheelCollider& wc) {
+    const Rigidbody* rb = wc.owner();
+    return rb && rb->body ? rb->body->rigid : nullptr;
+}
+
 // Every wheel finds its ground once, then the vehicles run their own wheel sub-steps. In a sub-step the
 // body's own pushes come first, then every wheel works out its push against the same velocities, then all
 // of those apply; so the next sub-step slips and damps against the result, and no wheel goes first.
@@ -869,9 +875,9 @@ void SimulateWheels(World& w, float dt) {
                 ++i;
                 continue;
             }
-            btRigidBody* rigid = w.wheels[i]->pushedBody();
+            btRigidBody* rigid = PushedBy(*w.wheels[i]);
             btVector3 impulse(0, 0, 0), turn(0, 0, 0);
-            for (; i < wheels && k < steps[i] && w.wheels[i]->pushedBody() == rigid; ++i)
+            for (; i < wheels && k < steps[i] && PushedBy(*w.wheels[i]) == rigid; ++i)
                 w.wheels[i]->Push(impulse, turn);
             if (rigid && rigid->getInvMass() != 0 && !impulse.isZero()) {
                 rigid->applyCentralImpulse(impulse);

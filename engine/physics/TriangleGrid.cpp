@@ -94,16 +94,9 @@ void TriangleGrid::Build(const std::vector<btScalar>& vertices, const std::vecto
     // Each triangle goes in the cells its ground shadow (grown by its margin) covers, row by row, not every
     // cell of its ground rectangle: a long slanted triangle then leaves the cells beside it alone.
     std::vector<GroundCells::Span> spans(static_cast<size_t>(count));
-    std::vector<float> margins(static_cast<size_t>(count), 0);
-    auto row = [&](int t, int z) {
-        const float m = margins[static_cast<size_t>(t)];
-        float z0, z1, lo, hi;
-        cells_.RowBounds(z, 1, z0, z1);
-        ShadowRow(&corners[static_cast<size_t>(t) * 3], z0 - m, z1 + m, lo, hi);
-        if (!(lo <= hi)) return std::pair<int, int>(0, -1);
-        const GroundCells::Span s = cells_.SpanOf(lo - m, hi + m, 0, 0);
-        return std::pair<int, int>(s.x0, s.x1);
-    };
+    // Each filed triangle's cells, row by row from the first row of its span: rowStart[t] onwards.
+    std::vector<std::pair<int, int>> rows;
+    std::vector<size_t> rowStart(static_cast<size_t>(count), 0);
     for (int t = 0; t < count; ++t) {
         const btVector3* c = &corners[static_cast<size_t>(t) * 3];
         bool finite = true;
@@ -114,21 +107,32 @@ void TriangleGrid::Build(const std::vector<btScalar>& vertices, const std::vecto
             continue;
         }
         const float m = FilingMargin(c);
-        margins[static_cast<size_t>(t)] = m;
         const GroundCells::Span s = cells_.SpanOf(
             std::min({c[0].x(), c[1].x(), c[2].x()}) - m, std::max({c[0].x(), c[1].x(), c[2].x()}) + m,
             std::min({c[0].z(), c[1].z(), c[2].z()}) - m, std::max({c[0].z(), c[1].z(), c[2].z()}) + m);
+        const size_t first = rows.size();
         int covered = 0;
         for (int z = s.z0; z <= s.z1 && covered <= kMaxCellsPerTriangle; ++z) {
-            const auto [x0, x1] = row(t, z);
-            covered += std::max(0, x1 - x0 + 1);
+            float z0, z1, lo, hi;
+            cells_.RowBounds(z, 1, z0, z1);
+            ShadowRow(c, z0 - m, z1 + m, lo, hi);
+            GroundCells::Span cellsOfRow;  // none
+            if (lo <= hi) cellsOfRow = cells_.SpanOf(lo - m, hi + m, 0, 0);
+            rows.emplace_back(cellsOfRow.x0, cellsOfRow.x1);
+            covered += std::max(0, cellsOfRow.x1 - cellsOfRow.x0 + 1);
         }
-        if (covered > kMaxCellsPerTriangle)
+        if (covered > kMaxCellsPerTriangle) {
+            rows.resize(first);
             large_.push_back(t);
-        else
+        } else {
             spans[static_cast<size_t>(t)] = s;
+            rowStart[static_cast<size_t>(t)] = first;
+        }
     }
-    cells_.File(spans, row);
+    cells_.File(spans, [&](int t, int z) {
+        return rows[rowStart[static_cast<size_t>(t)] +
+                    static_cast<size_t>(z - spans[static_cast<size_t>(t)].z0)];
+    });
     // A triangle with a corner that is not finite is never hit; every other large one is filed coarsely.
     largeCells_.Lay(minX, maxX, minZ, maxZ, kLargeCell, kMaxLargeCellsPerSide);
     std::vector<GroundCells::Span> largeSpans(static_cast<size_t>(count));

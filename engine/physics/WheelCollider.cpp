@@ -186,11 +186,6 @@ void WheelCollider::Sense() {
     if (hit_.collider.get() != ground_.collider) hit_.collider = Handle<Collider>(ground_.collider);
 }
 
-btRigidBody* WheelCollider::pushedBody() const {
-    detail::PhysicsBody* b = owner_ ? owner_->body : nullptr;
-    return b ? b->rigid : nullptr;
-}
-
 void WheelCollider::Push(btVector3& impulse, btVector3& turn) {
     if (!push_.isZero()) {
         const btRigidBody& rigid = *owner_->body->rigid;

@@ -53,10 +53,9 @@ public:
     void Prepare(int wheelsOnBody);
     void Sense();
     void Simulate(float h);
-    // The body this wheel pushes (none without one); Push adds the last sub-step's push on it to `impulse`,
-    // and its turn about the body's centre of mass to `turn`, for the caller to apply with its other wheels'
-    // (a push back on a moving ground goes on that body straight away).
-    btRigidBody* pushedBody() const;
+    // Push adds the last sub-step's push on the wheel's body to `impulse`, and its turn about the body's
+    // centre of mass to `turn`, for the caller to apply with the body's other wheels' (a push back on a
+    // moving ground goes on that body straight away).
     void Push(btVector3& impulse, btVector3& turn);
     Rigidbody* owner() const { return owner_; }
 
