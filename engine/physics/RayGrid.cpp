@@ -7,8 +7,8 @@ namespace engine::detail {
 
 namespace {
 constexpr float kMinCell = 8;  // metres
-constexpr int kMaxCellsPerSide = 64;
-constexpr int kMaxCellsPerEntry = 64;  // larger bodies (a whole road mesh) are visited by every ray
+constexpr int kMaxCellsPerSide = 256;
+constexpr int kMaxCellsPerEntry = 1024;  // larger bodies are visited by every ray
 }  // namespace
 
 void RayGrid::Build(std::vector<Entry> entries) {
