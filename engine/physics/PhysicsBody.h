@@ -76,6 +76,8 @@ struct PhysicsBody {
         bool trigger;
         size_t vertices, triangles;
         bool operator==(const ShapeSignature&) const = default;
+        // Whether the collider still has these values (SignatureOf(c) == *this, without making one).
+        bool Matches(const Collider& c) const;
     };
     std::vector<ShapeSignature> built;
     // Continuous detection: the swept sphere's radius (0: off) and where the sub-step began.

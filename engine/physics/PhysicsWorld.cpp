@@ -414,7 +414,7 @@ void ApplyMaterial(btCollisionObject& o, const Collider* c) {
     o.setRestitution(m ? m->bounciness : 0.0f);
 }
 
-void RefreshLayers(PhysicsBody& b, const uint32_t* matrix = S().settings.matrix) {
+inline void RefreshLayers(PhysicsBody& b, const uint32_t* matrix = S().settings.matrix) {
     if (b.colliders.size() == 1) {
         const int layer = std::clamp(b.colliders.front()->gameObject()->layer(), 0, 31);
         b.layerBits = 1u << layer;
@@ -690,7 +690,7 @@ void RefindPairs(World& w, PhysicsBody& b) {
 bool ShapeChanged(const PhysicsBody& b) {
     if (b.built.size() != b.colliders.size()) return true;
     for (size_t i = 0; i < b.colliders.size(); ++i)
-        if (!(PhysicsBody::SignatureOf(*b.colliders[i]) == b.built[i])) return true;
+        if (!b.built[i].Matches(*b.colliders[i])) return true;
     return false;
 }
 
@@ -707,7 +707,7 @@ void MarkEditedBodies(World& w) {
             // built with this one collider).
             Collider* c = b.colliders.front();
             if (c->isTrigger != (b.kind == PhysicsBody::Kind::Trigger)) switched.push_back(c);
-            if (!b.dirty && !(PhysicsBody::SignatureOf(*c) == b.built.front())) b.dirty = true;
+            if (!b.dirty && !b.built.front().Matches(*c)) b.dirty = true;
             continue;
         }
         for (Collider* c : b.colliders)
@@ -1476,6 +1476,13 @@ PhysicsBody::ShapeSignature PhysicsBody::SignatureOf(const Collider& c) {
             c.isTrigger,
             s.vertices ? s.vertices->size() : 0,
             s.triangles ? s.triangles->size() : 0};
+}
+bool PhysicsBody::ShapeSignature::Matches(const Collider& c) const {
+    if (c.isTrigger != trigger || !(c.center == center)) return false;
+    ColliderShape s = c.shape();
+    return s.kind == kind && s.size == size && s.radius == radius &&
+           (s.vertices ? s.vertices->size() : 0) == vertices &&
+           (s.triangles ? s.triangles->size() : 0) == triangles;
 }
 Collider* PhysicsBody::ColliderAt(int childIndex) const {
     if (colliders.empty()) return nullptr;

@@ -899,6 +899,52 @@ TEST_F(PhysicsTest, ShapeEditsApplyAtTheNextStep) {
                                  QueryTriggerInteraction::Collide));
 }
 
+// A kept shape signature matches a collider exactly when a fresh signature of it is equal, whichever value
+// of the shape was edited.
+TEST_F(PhysicsTest, ShapeSignatureMatchesExactlyWhenEqual) {
+    GameObject* g = GameObject::Create("Shapes", scene);
+    auto* box = g->AddComponent<BoxCollider>();
+    auto* ball = g->AddComponent<SphereCollider>();
+    auto* mesh = g->AddComponent<MeshCollider>();
+    mesh->vertices = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
+    mesh->triangles = {0, 1, 2};
+    struct Case {
+        const char* name;
+        Collider* collider;
+        std::function<void()> edit;
+        bool same;
+    };
+    const std::vector<Case> cases = {
+        {"box unedited", box, [] {}, true},
+        {"box size", box, [&] { box->size.y = 2; }, false},
+        {"box centre", box, [&] { box->center.z = 0.5f; }, false},
+        {"box made a trigger", box, [&] { box->isTrigger = true; }, false},
+        {"box size set to the same", box, [&] { box->size = Vector3(box->size); }, true},
+        {"sphere radius", ball, [&] { ball->radius = 2; }, false},
+        {"sphere unedited", ball, [] {}, true},
+        {"mesh vertex added", mesh,
+         [&] {
+             mesh->vertices.push_back({1, 0, 1});
+         },
+         false},
+        {"mesh triangle added", mesh,
+         [&] {
+             mesh->triangles.insert(mesh->triangles.end(), {0, 2, 1});
+         },
+         false},
+        {"mesh unedited", mesh, [] {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const detail::PhysicsBody::ShapeSignature kept = detail::PhysicsBody::SignatureOf(*c.collider);
+        EXPECT_TRUE(kept.Matches(*c.collider));
+        c.edit();
+        EXPECT_EQ(kept.Matches(*c.collider), c.same);
+        EXPECT_EQ(kept == detail::PhysicsBody::SignatureOf(*c.collider), c.same);
+    }
+    EXPECT_FALSE(detail::PhysicsBody::SignatureOf(*box).Matches(*ball));
+}
+
 // A collider switched between trigger and solid changes body at the next step, either way, resting or on a
 // moving body.
 TEST_F(PhysicsTest, CollidersSwitchBetweenTriggerAndSolidEitherWay) {
