@@ -60,6 +60,8 @@ struct PhysicsBody {
     btVector3 force{0, 0, 0}, torque{0, 0, 0}, acceleration{0, 0, 0}, angularAcceleration{0, 0, 0};
     uint32_t layerBits = 0, collideBits = 0;
     bool dirty = true;
+    // Found as it was at the step's first look (same kind, shape, layers and pose): the sync passes it by.
+    bool quiet = false;
     bool frozen = false;  // a body that cannot be simulated (no positive mass) stays where it is
     // Carried by wheels in this step, and their sub-step count.
     bool wheeled = false;

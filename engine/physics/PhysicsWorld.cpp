@@ -696,18 +696,27 @@ bool ShapeChanged(const PhysicsBody& b) {
 
 // Bodies whose colliders' shape values were edited are marked for a rebuild, and colliders switched
 // between trigger and solid since they were placed change body, in one pass over the bodies. (A switch
-// marks or removes just the bodies it touches, so marking the others first comes to the same.)
-void MarkEditedBodies(World& w) {
+// marks or removes just the bodies it touches, so marking the others first comes to the same.) The resting
+// bodies found unchanged on the way are marked quiet; looking changes nothing, so it may come first too.
+void MarkEditedBodies(World& w, const uint32_t* matrix, bool poses) {
     std::vector<Collider*>& switched = w.switched;
     switched.clear();
     for (auto& bp : w.bodies) {
         PhysicsBody& b = *bp;
+        b.quiet = false;
         if (b.kind != PhysicsBody::Kind::Dynamic) {
             // Most bodies are a resting collider or trigger of their own, built once (so not dirty means
-            // built with this one collider).
+            // built with this one collider), and most of those are found just as they were: nothing to sync.
             Collider* c = b.colliders.front();
-            if (c->isTrigger != (b.kind == PhysicsBody::Kind::Trigger)) switched.push_back(c);
+            if (c->isTrigger != (b.kind == PhysicsBody::Kind::Trigger)) {
+                switched.push_back(c);
+                continue;
+            }
             if (!b.dirty && !b.built.front().Matches(*c)) b.dirty = true;
+            if (b.dirty || !poses || !b.object) continue;
+            const int layer = std::clamp(c->gameObject()->layer(), 0, 31);
+            b.quiet = b.layerBits == 1u << layer && b.collideBits == matrix[layer] &&
+                      c->transform()->poseVersion() == b.syncedPoseVersion;
             continue;
         }
         for (Collider* c : b.colliders)
@@ -723,8 +732,8 @@ void MarkEditedBodies(World& w) {
 
 // Brings the world in line with the scene: rebuilt bodies, layers, moved objects, wheel mounts.
 void Prepare(World& w, bool poses) {
-    MarkEditedBodies(w);
     const uint32_t* matrix = S().settings.matrix;
+    MarkEditedBodies(w, matrix, poses);
     for (auto& bp : w.bodies) {
         PhysicsBody& b = *bp;
         if (w.structureChanged && b.kind == PhysicsBody::Kind::Trigger) {
@@ -734,6 +743,7 @@ void Prepare(World& w, bool poses) {
                 b.dirty = true;
             }
         }
+        if (b.quiet && !b.dirty) continue;
         if (b.dirty) Rebuild(w, b);
         if (!b.object) continue;
         if (!poses) continue;
