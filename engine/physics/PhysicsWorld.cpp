@@ -107,6 +107,7 @@ struct World {
     // What ray queries look at (see RefreshQueryLists).
     detail::RayGrid solids, triggers;
     std::vector<detail::RayGrid::Entry> moving;
+    std::vector<float> movingX;  // each moving body's bounds along x, low and high, side by side
     // The moving bodies a kind of query can hit (its layers, with or without triggers), in list order.
     struct MovingFilter {
         uint32_t layerMask;
@@ -1360,6 +1361,8 @@ void RefreshQueryLists(World& w) {
     if (w.movingBoundsStale) {
         w.rayShapes.resize(w.restingRayShapes);
         for (GridEntry& box : w.moving) box = BoundsOf(box.body, true, w.rayShapes);
+        w.movingX.clear();
+        for (const GridEntry& box : w.moving) w.movingX.insert(w.movingX.end(), {box.lo.x(), box.hi.x()});
         w.movingBoundsStale = false;
     }
 }
@@ -1440,8 +1443,13 @@ void CastAlong(World& w, const PhysicsWorld::RayQuery& q, RayCollector& cb) {
     };
     if (w.solidBits & q.layerMask) w.solids.Visit(from, to, kRayBoxSlack, visit);
     if (q.hitTriggers && (w.triggerBits & q.layerMask)) w.triggers.Visit(from, to, kRayBoxSlack, visit);
+    // Most moving bodies are off the ray along x: their two bounds side by side turn them away first, as
+    // the full bounds test would.
+    const float* movingX = w.movingX.data();
     for (int i : MovingFor(w, q)) {
-        GridEntry& box = w.moving[static_cast<size_t>(i)];
+        const size_t k = static_cast<size_t>(i);
+        if (movingX[2 * k + 1] < span.lo.x() || movingX[2 * k] > span.hi.x()) continue;
+        GridEntry& box = w.moving[k];
         if (!near(box)) continue;
         if (box.shapes == GridEntry::kShapesLater) LayRayShapes(box, w.rayShapes);
         test(box);
