@@ -1,7 +1,9 @@
 // Navigation queries on the city's mesh as eight computer drivers make them each fixed step: a route
-// from each car to a point a few waypoints ahead and a check that the car is on the mesh.
+// from each car to a point a few waypoints ahead and a check that the car is on the mesh; once each asked
+// on its own, once as the drivers ask them, each car's last route at hand as it drives on along the track.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -45,6 +47,16 @@ public:
             routes.push_back({from + Vector3(0, 0.3f, 0), to});
             samples.push_back({from + Vector3(0, 0.3f, 0), 3});
         }
+        // Every car's drive along the track, 0.7 m a step (30 m a second at the physics step), its
+        // route's end 30 m ahead.
+        const float length = wps.back()->distanceToThisWaypoint;
+        for (int car = 0; car < kCars; ++car) {
+            std::vector<Route>& drive = drives.emplace_back();
+            for (float s = car * length / kCars; drive.size() < kDriveSteps; s += 0.7f) {
+                if (s + 40 > length) s = 0;
+                drive.push_back({Along(wps, s, 0.4f) + Vector3(0, 0.3f, 0), Along(wps, s + 30, 0.55f)});
+            }
+        }
     }
     ~City() {
         NavMesh::RemoveAllNavMeshData();
@@ -58,10 +70,24 @@ public:
         Vector3 position;
         float maxDistance;
     };
+    static constexpr size_t kDriveSteps = 2000;
     std::vector<Route> routes;
     std::vector<Sample> samples;
+    std::vector<std::vector<Route>> drives;
 
 private:
+    // The point `at` metres along the track, `across` from its left edge (0) to its right (1).
+    template <class Waypoints>
+    static Vector3 Along(const Waypoints& wps, float at, float across) {
+        size_t k = 1;
+        while (k + 1 < wps.size() && wps[k]->distanceToThisWaypoint <= at) ++k;
+        const float d0 = wps[k - 1]->distanceToThisWaypoint, d1 = wps[k]->distanceToThisWaypoint;
+        const float t = d1 > d0 ? std::clamp((at - d0) / (d1 - d0), 0.0f, 1.0f) : 0.0f;
+        const Vector3 l = glm::mix(wps[k - 1]->leftPoint->position(), wps[k]->leftPoint->position(), t);
+        const Vector3 r = glm::mix(wps[k - 1]->rightPoint->position(), wps[k]->rightPoint->position(), t);
+        return glm::mix(l, r, across);
+    }
+
     WorldScenes scenes_;
     std::unique_ptr<engine::NavMeshData> mesh_;
 };
@@ -85,5 +111,23 @@ void BM_StepQueriesOneByOne(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kCars);
 }
 BENCHMARK(BM_StepQueriesOneByOne);
+
+// One step of eight cars driving on: is the car on the mesh, then its route, each car's last route kept.
+void BM_StepQueriesDrivingOn(benchmark::State& state) {
+    City& city = TheCity();
+    std::vector<engine::NavMeshPath> paths(kCars);
+    engine::NavMeshHit hit;
+    size_t step = 0;
+    for (auto _ : state) {
+        for (int car = 0; car < kCars; ++car) {
+            const City::Route& r = city.drives[car][step];
+            benchmark::DoNotOptimize(NavMesh::SamplePosition(r.from, hit, 3, paths[car]));
+            benchmark::DoNotOptimize(NavMesh::CalculatePath(r.from, r.to, paths[car]));
+        }
+        if (++step == City::kDriveSteps) step = 0;
+    }
+    state.SetItemsProcessed(state.iterations() * kCars);
+}
+BENCHMARK(BM_StepQueriesDrivingOn);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <span>
 
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshData.h"
@@ -18,6 +19,10 @@ namespace {
 
 constexpr int kQueryNodes = 4096;
 constexpr int kMaxCorners = 64;
+// How many polygons at the front of the last route the start of the next is looked for on (it moved on
+// a step), and how many around the last route's end its end is looked for on.
+constexpr size_t kStartHints = 3;
+constexpr size_t kEndHints = 8;
 constexpr const float* kReach = NearestPolygon::kReach;
 constexpr const float* kTouch = NearestPolygon::kTouch;
 
@@ -94,6 +99,45 @@ Nearest FindNearestAny(const Vector3& p, const float* extents, const float* near
     return best;
 }
 
+// The polygon of `e` among `hints` that `p` lies over, as the look-up in `far` would find it; none when no
+// hint is one.
+Nearest FindOver(Entry& e, const Vector3& p, const float* far, std::span<const uint64_t> hints) {
+    Nearest n;
+    const float c[3] = {p.x, p.y, p.z};
+    n.ref = static_cast<dtPolyRef>(NearestPolygon::FindOver(*e.query, S().filter, c, far[1], hints, n.point));
+    if (n.ref) n.entry = &e, n.over = true;
+    return n;
+}
+
+// `ref` and the polygons it shares an edge with, into `out`: where a point ahead of a route goes next.
+std::span<const uint64_t> Around(const Entry& e, uint64_t ref, uint64_t (&out)[kEndHints]) {
+    size_t n = 0;
+    out[n++] = ref;
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    if (dtStatusFailed(
+            e.query->getAttachedNavMesh()->getTileAndPolyByRef(static_cast<dtPolyRef>(ref), &tile, &poly)))
+        return {out, n};
+    for (unsigned int k = poly->firstLink; k != DT_NULL_LINK && n < kEndHints; k = tile->links[k].next)
+        out[n++] = tile->links[k].ref;
+    return {out, n};
+}
+
+// The mesh of `path` when it is a whole route on the one mesh added: with more, the nearest mesh is the one
+// that has to be found first.
+Entry* Only(const NavMeshPath& path) {
+    auto& e = S().entries;
+    return e.size() == 1 && path.status == NavMeshPathStatus::PathComplete && !path.polygons.empty() &&
+                   path.dataId == e.front().id
+               ? &e.front()
+               : nullptr;
+}
+
+bool Fail(NavMeshPath& path) {
+    path.ClearCorners();
+    return false;
+}
+
 void StraightCorners(Entry& e, const float* start, const float* end, const std::vector<uint64_t>& polys,
                      std::vector<Vector3>& out, int maxCorners, StraightPath::Over over) {
     float corners[kMaxCorners * 3];
@@ -141,13 +185,24 @@ bool NavMesh::IsAdded(const NavMeshData* data) {
 }
 
 bool NavMesh::SamplePosition(const Vector3& position, NavMeshHit& hit, float maxDistance) {
+    return SamplePosition(position, hit, maxDistance, NavMeshPath());
+}
+
+bool NavMesh::SamplePosition(const Vector3& position, NavMeshHit& hit, float maxDistance,
+                             const NavMeshPath& near) {
     Prune();
     hit = {};
     if (!(maxDistance > 0)) return false;
     const float extents[3] = {maxDistance, maxDistance, maxDistance};
-    const float touch[3] = {std::min(maxDistance, kTouch[0]), std::min(maxDistance, kTouch[1]),
-                            std::min(maxDistance, kTouch[2])};
-    Nearest n = FindNearestAny(position, extents, touch);
+    Nearest n;
+    if (Entry* e = Only(near))
+        n = FindOver(*e, position, extents,
+                     std::span(near.polygons).first(std::min(near.polygons.size(), kStartHints)));
+    if (!n.entry) {
+        const float touch[3] = {std::min(maxDistance, kTouch[0]), std::min(maxDistance, kTouch[1]),
+                                std::min(maxDistance, kTouch[2])};
+        n = FindNearestAny(position, extents, touch);
+    }
     if (!n.entry) return false;
     const Vector3 p(n.point[0], n.point[1], n.point[2]);
     const float d = glm::distance(position, p);
@@ -158,19 +213,32 @@ bool NavMesh::SamplePosition(const Vector3& position, NavMeshHit& hit, float max
 
 bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath& path) {
     Prune();
-    path.ClearCorners();
-    Nearest start = FindNearestAny(from, kReach, kTouch);
-    if (!start.entry) return false;
+    // The last route `path` holds tells where to look first for both ends: the start a little on along it,
+    // the end at its end or one polygon beyond.
+    Entry* last = Only(path);
+    const auto before = last ? std::span<const uint64_t>(path.polygons) : std::span<const uint64_t>();
+    Nearest start =
+        last ? FindOver(*last, from, kReach, before.first(std::min(before.size(), kStartHints))) : Nearest{};
+    if (!start.entry) start = FindNearestAny(from, kReach, kTouch);
+    if (!start.entry) return Fail(path);
     const float farExtents[3] = {10, 20, 10};
-    const float* const endNears[] = {kTouch, kReach};
-    Nearest end = FindNearest(*start.entry, to, farExtents, endNears);
-    if (!end.entry) return false;
+    Nearest end;
+    if (last) {
+        uint64_t around[kEndHints];
+        end = FindOver(*last, to, farExtents, Around(*last, before.back(), around));
+    }
+    if (!end.entry) {
+        const float* const endNears[] = {kTouch, kReach};
+        end = FindNearest(*start.entry, to, farExtents, endNears);
+    }
+    if (!end.entry) return Fail(path);
     dtNavMeshQuery& q = *start.entry->query;
     dtPolyRef polys[NavMesh::kMaxPathPolygons];
     int count = 0;
     const dtStatus status = q.findPath(start.ref, end.ref, start.point, end.point, &S().filter, polys, &count,
                                        NavMesh::kMaxPathPolygons);
-    if (dtStatusFailed(status) || count == 0) return false;
+    if (dtStatusFailed(status) || count == 0) return Fail(path);
+    path.ClearCorners();
     float goal[3] = {end.point[0], end.point[1], end.point[2]};
     const bool partial = polys[count - 1] != end.ref || dtStatusDetail(status, DT_PARTIAL_RESULT);
     // The nearest point of a polygon lies over it exactly when the point asked about does.

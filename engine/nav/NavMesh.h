@@ -41,7 +41,13 @@ public:
 
     // The nearest point of any added mesh within `maxDistance` of `position`.
     static bool SamplePosition(const Vector3& position, NavMeshHit& hit, float maxDistance);
+    // The same, looking first at the polygons at the front of `near`, a route planned from close by (the
+    // answer differs only for a point on the very edge between two polygons, which either may claim).
+    static bool SamplePosition(const Vector3& position, NavMeshHit& hit, float maxDistance,
+                               const NavMeshPath& near);
     // Plans from `from` to `to` on the mesh nearest the start. True for a complete or partial route.
+    // When `path` holds the caller's last complete route on the same mesh, the new route's ends are looked
+    // for first where that one ran (found there as SamplePosition with a route finds them).
     static bool CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath& path);
 
     // Agent side: the next corners from `position` along a planned route, trimming polygons already passed.

@@ -73,7 +73,8 @@ bool NavMeshAgent::Warp(const Vector3& position) {
 
 bool NavMeshAgent::isOnNavMesh() const {
     NavMeshHit hit;
-    return NavMesh::SamplePosition(transform()->position(), hit, kOnMeshDistance);
+    // The agent stands where its route began, or a little on along it.
+    return NavMesh::SamplePosition(transform()->position(), hit, kOnMeshDistance, path_);
 }
 
 Vector3 NavMeshAgent::desiredVelocity() {

@@ -78,4 +78,28 @@ uint64_t NearestPolygon::Find(const dtNavMeshQuery& query, const dtQueryFilter& 
     return ref;
 }
 
+uint64_t NearestPolygon::FindOver(const dtNavMeshQuery& query, const dtQueryFilter& filter,
+                                  const float* center, float height, std::span<const uint64_t> hints,
+                                  float* point) {
+    const dtNavMesh& mesh = *query.getAttachedNavMesh();
+    for (const uint64_t hint : hints) {
+        const auto ref = static_cast<dtPolyRef>(hint);
+        if (ref != hint || !query.isValidPolyRef(ref, &filter)) continue;
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* poly = nullptr;
+        mesh.getTileAndPolyByRefUnsafe(ref, &tile, &poly);
+        if (poly->getType() != DT_POLYTYPE_GROUND) continue;
+        // The height of the polygon's surface under the point, found only when the point lies over it:
+        // the same height findNearestPoly's closest point takes there.
+        float y = 0;
+        if (dtStatusFailed(query.getPolyHeight(ref, center, &y))) continue;
+        if (std::fabs(center[1] - y) > std::min(tile->header->walkableClimb, height)) continue;
+        point[0] = center[0];
+        point[1] = y;
+        point[2] = center[2];
+        return ref;
+    }
+    return 0;
+}
+
 }  // namespace engine

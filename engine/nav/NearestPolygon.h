@@ -36,6 +36,14 @@ public:
     static uint64_t Find(const dtNavMeshQuery& query, const dtQueryFilter& filter, const float* center,
                          const float* far, std::span<const float* const> nears, float* point,
                          Recent* recent = nullptr, bool* over = nullptr);
+
+    // The first of `hints` that `center` lies over, no further above or below it than the climb and
+    // `height`, with its nearest point in `point` (0 for none). Detour ranks no polygon nearer than such a
+    // one, so it is findNearestPoly's answer in any box at least `height` high, but for a point on the very
+    // edge between two polygons, which either may claim. A polygon the caller saw nearby last time costs a
+    // look at its outline instead of a search.
+    static uint64_t FindOver(const dtNavMeshQuery& query, const dtQueryFilter& filter, const float* center,
+                             float height, std::span<const uint64_t> hints, float* point);
 };
 
 }  // namespace engine

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -182,4 +185,125 @@ TEST_F(NavMeshTest, SamplesReachAsFarAsAskedAndNoFurther) {
         EXPECT_NEAR(hit.distance, c.above, 0.05f) << c.above << " up";
         EXPECT_LE(hit.distance, c.maxDistance);
     }
+}
+
+namespace {
+
+// A point of the racing line `at` metres along a track, `across` from its left edge (0) to its right (1).
+engine::Vector3 Along(const engine::List<engine::Handle<RCC_Waypoint>>& wps, float at, float across) {
+    for (size_t k = 1; k < wps.size(); ++k) {
+        const RCC_Waypoint& a = *wps[k - 1];
+        const RCC_Waypoint& b = *wps[k];
+        if (b.distanceToThisWaypoint <= at && k + 1 < wps.size()) continue;
+        const float span = b.distanceToThisWaypoint - a.distanceToThisWaypoint;
+        const float t = span > 0 ? std::clamp((at - a.distanceToThisWaypoint) / span, 0.0f, 1.0f) : 0.0f;
+        const engine::Vector3 l = glm::mix(a.leftPoint->position(), b.leftPoint->position(), t);
+        const engine::Vector3 r = glm::mix(a.rightPoint->position(), b.rightPoint->position(), t);
+        return glm::mix(l, r, across);
+    }
+    return wps.back()->transform()->position();
+}
+
+// Two plans of one request, one from a path holding the last route and one afresh, are the same route (or
+// both none).
+void ExpectSamePlan(const engine::NavMeshPath& kept, const engine::NavMeshPath& fresh, bool planned,
+                    bool freshPlanned, const std::string& what) {
+    EXPECT_EQ(planned, freshPlanned) << what;
+    EXPECT_EQ(kept.status, fresh.status) << what;
+    EXPECT_EQ(kept.polygons, fresh.polygons) << what;
+    EXPECT_EQ(kept.corners, fresh.corners) << what;
+    if (fresh.status == engine::NavMeshPathStatus::PathInvalid) return;
+    EXPECT_EQ(kept.target, fresh.target) << what;
+    EXPECT_EQ(kept.dataId, fresh.dataId) << what;
+}
+
+}  // namespace
+
+TEST_F(NavMeshTest, RoutesPlannedFromTheLastOneAreTheOnesPlannedAfresh) {
+    // A car's planning as it drives every city track: from a little ahead of the last start each step to
+    // the racing line 30 m on, weaving across the road; the on-mesh test at the start asked with the route.
+    int steps = 0;
+    for (auto& track : refs->tracks) {
+        const auto& wps = track->trackWaypointContainer->waypoints;
+        const float length = wps.back()->distanceToThisWaypoint;
+        engine::NavMeshPath kept;
+        for (float s = 0; s + 30 < length; s += 0.7f, ++steps) {
+            const float weave = 0.5f + 0.35f * std::sin(s * 0.05f);
+            const engine::Vector3 from = Along(wps, s, weave) + engine::Vector3(0, 0.3f, 0);
+            const engine::Vector3 to = Along(wps, s + 30, 1 - weave);
+            engine::NavMeshHit withRoute, plain;
+            EXPECT_EQ(engine::NavMesh::SamplePosition(from, withRoute, 3, kept),
+                      engine::NavMesh::SamplePosition(from, plain, 3));
+            EXPECT_EQ(withRoute.position, plain.position);
+            EXPECT_EQ(withRoute.distance, plain.distance);
+            engine::NavMeshPath fresh;
+            const bool planned = engine::NavMesh::CalculatePath(from, to, kept);
+            const bool freshPlanned = engine::NavMesh::CalculatePath(from, to, fresh);
+            ExpectSamePlan(kept, fresh, planned, freshPlanned, "at " + std::to_string(s) + " m");
+            if (HasFailure()) return;
+        }
+    }
+    EXPECT_GT(steps, 1000);
+}
+
+TEST_F(NavMeshTest, LastRoutesThatDoNotFitArePlannedAfresh) {
+    // Two floors 20 m apart, so a route from one to the other stops short, and the city's routes.
+    const engine::Json islands = {{"vertices",
+                                   {{0, 0, 0},
+                                    {40, 0, 0},
+                                    {40, 0, 40},
+                                    {0, 0, 40},
+                                    {60, 0, 0},
+                                    {100, 0, 0},
+                                    {100, 0, 40},
+                                    {60, 0, 40}}},
+                                  {"triangles", {0, 2, 1, 0, 3, 2, 4, 6, 5, 4, 7, 6}}};
+    auto floors = engine::NavMeshData::FromJson(islands);
+    ASSERT_NE(floors, nullptr);
+    const auto& wps = refs->tracks[0]->trackWaypointContainer->waypoints;
+    const engine::Vector3 a = Centre(*wps[3]), b = Centre(*wps[12]), c = Centre(*wps[40]);
+    engine::NavMeshPath cityRoute, farRoute, failed;
+    ASSERT_TRUE(engine::NavMesh::CalculatePath(a, b, cityRoute));
+    ASSERT_TRUE(engine::NavMesh::CalculatePath(c, c + engine::Vector3(0, 0, 5), farRoute));
+    EXPECT_FALSE(engine::NavMesh::CalculatePath(a + engine::Vector3(400, 0, 400), b, failed));
+    engine::NavMeshPath edited = cityRoute;  // one the caller changed: polygons of another mesh
+    edited.polygons = {0x7fffffff, 0};
+
+    struct Case {
+        const char* name;
+        const engine::NavMeshPath* last;
+        engine::Vector3 from, to;
+        bool onFloors;  // the city's mesh replaced by the two floors first
+    };
+    const Case cases[] = {
+        {"a route far from here", &farRoute, a, b, false},
+        {"a route that failed", &failed, a, b, false},
+        {"a route with polygons that are none", &edited, a, b, false},
+        {"the same route again", &cityRoute, a, b, false},
+        {"the route reversed", &cityRoute, b, a, false},
+        {"a goal off the mesh", &cityRoute, a, b + engine::Vector3(300, 0, 0), false},
+        {"the mesh replaced", &cityRoute, {20, 0.2f, 20}, {30, 0, 25}, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        if (k.onFloors) {
+            engine::NavMesh::RemoveAllNavMeshData();
+            ASSERT_TRUE(engine::NavMesh::AddNavMeshData(floors.get()).valid());
+        }
+        engine::NavMeshPath kept = *k.last, fresh;
+        const bool planned = engine::NavMesh::CalculatePath(k.from, k.to, kept);
+        ExpectSamePlan(kept, fresh, planned, engine::NavMesh::CalculatePath(k.from, k.to, fresh), k.name);
+    }
+    // Stopping short of the other floor, then planned again from the route that stopped short, and on from
+    // there to a point on its own floor.
+    engine::NavMeshPath partial;
+    ASSERT_TRUE(engine::NavMesh::CalculatePath({20, 0.2f, 20}, {80, 0, 20}, partial));
+    EXPECT_EQ(partial.status, engine::NavMeshPathStatus::PathPartial);
+    for (const engine::Vector3& to : {engine::Vector3(80, 0, 20), engine::Vector3(30, 0, 30)}) {
+        engine::NavMeshPath kept = partial, fresh;
+        const bool planned = engine::NavMesh::CalculatePath({21, 0.2f, 20}, to, kept);
+        ExpectSamePlan(kept, fresh, planned, engine::NavMesh::CalculatePath({21, 0.2f, 20}, to, fresh),
+                       "after a partial route");
+    }
+    engine::NavMesh::RemoveAllNavMeshData();
 }

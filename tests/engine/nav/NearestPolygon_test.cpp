@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,63 @@ void Compare(const engine::NavMeshData& mesh, const std::vector<engine::Vector3>
     }
 }
 
+// The polygon `ref` and the ones it shares an edge with, those first: a hint list that would show a point
+// claimed by a neighbour as well.
+std::vector<uint64_t> AroundFirst(const dtNavMesh& mesh, dtPolyRef ref) {
+    std::vector<uint64_t> out;
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    if (dtStatusSucceed(mesh.getTileAndPolyByRef(ref, &tile, &poly)))
+        for (unsigned int k = poly->firstLink; k != DT_NULL_LINK; k = tile->links[k].next)
+            out.push_back(tile->links[k].ref);
+    out.push_back(ref);
+    return out;
+}
+
+// The hinted look-up against findNearestPoly in boxes of several heights at every point, hinted with the
+// plain answer's neighbours and then the plain answer itself, or with other polygons: where it answers, the
+// very polygon and point; it misses no plain answer the point lies over within the climb and the box.
+void CompareHinted(const engine::NavMeshData& mesh, const std::vector<engine::Vector3>& points,
+                   std::span<const uint64_t> elsewhere) {
+    std::unique_ptr<dtNavMeshQuery, QueryFree> query(dtAllocNavMeshQuery());
+    ASSERT_TRUE(dtStatusSucceed(query->init(mesh.navMesh(), 64)));
+    const dtQueryFilter filter;
+    int answered = 0, missed = 0, mismatches = 0;
+    for (const engine::Vector3& p : points) {
+        const float c[3] = {p.x, p.y, p.z};
+        for (float height : {0.5f, 3.0f, NearestPolygon::kReach[1], 20.0f}) {
+            const float box[3] = {height, height, height};
+            dtPolyRef plain = 0;
+            float plainPoint[3] = {0, 0, 0};
+            bool over = false;
+            query->findNearestPoly(c, box, &filter, &plain, plainPoint, &over);
+            const dtMeshTile* tile = nullptr;
+            const dtPoly* poly = nullptr;
+            const bool flush =
+                plain && over && dtStatusSucceed(mesh.navMesh()->getTileAndPolyByRef(plain, &tile, &poly)) &&
+                std::fabs(c[1] - plainPoint[1]) <= std::min(tile->header->walkableClimb, height);
+            const std::vector<uint64_t> around =
+                plain ? AroundFirst(*mesh.navMesh(), plain) : std::vector<uint64_t>{};
+            for (std::span<const uint64_t> hints : {std::span<const uint64_t>(around), elsewhere}) {
+                float point[3] = {0, 0, 0};
+                const uint64_t ref = NearestPolygon::FindOver(*query, filter, c, height, hints, point);
+                if (!ref) {
+                    if (flush && hints.data() == around.data()) ++missed;
+                    continue;
+                }
+                ++answered;
+                if ((ref != plain || std::memcmp(point, plainPoint, sizeof point) != 0) && ++mismatches <= 5)
+                    ADD_FAILURE() << "at (" << p.x << ", " << p.y << ", " << p.z << ") in " << height
+                                  << ": polygon " << ref << " (" << point[1] << ") against " << plain << " ("
+                                  << plainPoint[1] << ")";
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(missed, 0);
+    EXPECT_GT(answered, static_cast<int>(points.size()));
+}
+
 void ExpectBothWays(const Tally& t) {
     EXPECT_EQ(t.mismatches, 0) << "of " << t.points;
     EXPECT_GT(t.nearAgrees, t.points / 10);
@@ -98,12 +157,12 @@ void ExpectBothWays(const Tally& t) {
 
 using nav_test::NavMeshTest;
 
-TEST_F(NavMeshTest, GuardedNearestPolygonIsThePlainOneOnTheCityRoads) {
-    // Across each road and beyond its edges, at heights from under the surface to well over it.
+// Across each road and beyond its edges, at heights from under the surface to well over it.
+std::vector<engine::Vector3> RoadPoints(const RaceGameplay_SceneReferences& refs) {
     const float across[] = {-0.4f, 0, 0.07f, 0.5f, 0.93f, 1, 1.4f};
     const float heights[] = {-1.5f, -0.3f, 0, 0.35f, 0.6f, 0.62f, 1.0f, 1.7f, 3.0f};
     std::vector<engine::Vector3> points;
-    for (auto& track : refs->tracks) {
+    for (auto& track : refs.tracks) {
         const auto& wps = track->trackWaypointContainer->waypoints;
         for (size_t i = 0; i < wps.size(); i += 4)
             for (float a : across)
@@ -112,10 +171,26 @@ TEST_F(NavMeshTest, GuardedNearestPolygonIsThePlainOneOnTheCityRoads) {
                         glm::mix(wps[i]->leftPoint->position(), wps[i]->rightPoint->position(), a) +
                         engine::Vector3(0, h, 0));
     }
+    return points;
+}
+
+TEST_F(NavMeshTest, GuardedNearestPolygonIsThePlainOneOnTheCityRoads) {
+    const std::vector<engine::Vector3> points = RoadPoints(*refs);
     ASSERT_GT(points.size(), 1000u);
     Tally tally;
     Compare(*nav_test::CityMesh(), points, tally);
     ExpectBothWays(tally);
+}
+
+TEST_F(NavMeshTest, HintedNearestPolygonIsThePlainOneOnTheCityRoads) {
+    const std::vector<engine::Vector3> points = RoadPoints(*refs);
+    // Polygons of the city far from most points, and refs that are none.
+    const dtNavMesh& mesh = *nav_test::CityMesh()->navMesh();
+    std::vector<uint64_t> elsewhere = {0, 0x7fffffff, uint64_t{1} << 40};
+    for (int i = 0; i < mesh.getMaxTiles() && elsewhere.size() < 12; ++i)
+        if (const dtMeshTile* tile = mesh.getTile(i); tile && tile->header)
+            elsewhere.push_back(mesh.getPolyRefBase(tile));
+    CompareHinted(*nav_test::CityMesh(), points, elsewhere);
 }
 
 TEST(NearestPolygon, GuardedLookUpIsThePlainOneOverADeckAcrossAFloor) {
@@ -153,4 +228,13 @@ TEST(NearestPolygon, GuardedLookUpIsThePlainOneOverADeckAcrossAFloor) {
     Tally tally;
     Compare(*mesh, points, tally);
     ExpectBothWays(tally);
+    // Every polygon of both layers as hints too: where the deck and the floor overlap, the one the point is
+    // on must be told from the one over or under it.
+    std::vector<uint64_t> all;
+    const dtNavMesh& nav = *mesh->navMesh();
+    for (int i = 0; i < nav.getMaxTiles(); ++i)
+        if (const dtMeshTile* tile = nav.getTile(i); tile && tile->header)
+            for (int k = 0; k < tile->header->polyCount; ++k) all.push_back(nav.getPolyRefBase(tile) | k);
+    ASSERT_GT(all.size(), 2u);
+    CompareHinted(*mesh, points, all);
 }
