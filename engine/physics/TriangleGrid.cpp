@@ -12,7 +12,7 @@ constexpr float kCell = 2;  // metres
 constexpr int kMaxCellsPerSide = 1024;
 // A triangle is filed in the cells its ground shadow covers, up to this many.
 constexpr int kMaxCellsPerTriangle = 256;
-constexpr int kMaxCellsPerRay = 16;
+constexpr int kMaxCellsPerRay = 64;
 constexpr float kLargeCell = 32;  // metres
 constexpr int kMaxLargeCellsPerSide = 64;
 // Points this little outside an edge (relative to the triangle's size) still hit, so that a ray down a

@@ -126,6 +126,7 @@ TEST(TriangleGrid, WallsAreHitFromEitherSideAndOnlyNearerThanAskedCounts) {
         {"beyond a nearer hit", {5, 4, 9}, {5, 4, 11}, 0.4f, false, 0, {}},
         {"stopping short", {5, 4, 8}, {5, 4, 9.9f}, 1, false, 0, {}},
         {"past its top", {5, 7, 9}, {5, 7, 11}, 1, false, 0, {}},
+        {"a long slanted feeler", {2, 4, -1}, {14, 4, 11}, 1, true, 11.0f / 12, {0, 0, -1}},
     };
     for (const Case& c : cases) {
         float fraction = c.limit;
