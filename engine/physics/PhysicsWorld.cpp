@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -16,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsBody.h"
@@ -1497,6 +1499,10 @@ PhysicsBody::ShapeSignature PhysicsBody::SignatureOf(const Collider& c) {
 }
 bool PhysicsBody::ShapeSignature::Matches(const Collider& c) const {
     if (c.isTrigger != trigger || !(c.center == center)) return false;
+    // Most colliders are plain boxes, whose shape is their size alone: read without making the whole shape.
+    if (typeid(c) == typeid(BoxCollider))
+        return kind == ColliderShape::Kind::Box && static_cast<const BoxCollider&>(c).size == size &&
+               radius == ColliderShape{}.radius && vertices == 0 && triangles == 0;
     ColliderShape s = c.shape();
     return s.kind == kind && s.size == size && s.radius == radius &&
            (s.vertices ? s.vertices->size() : 0) == vertices &&
