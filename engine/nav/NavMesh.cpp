@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <span>
 
@@ -23,6 +24,8 @@ constexpr int kMaxCorners = 64;
 // a step), and how many around the last route's end its end is looked for on.
 constexpr size_t kStartHints = 3;
 constexpr size_t kEndHints = 8;
+// How much longer than a new search's, for its length, a kept corridor that turns may have become.
+constexpr float kKeptSlack = 0.02f;
 constexpr const float* kReach = NearestPolygon::kReach;
 constexpr const float* kTouch = NearestPolygon::kTouch;
 
@@ -31,11 +34,29 @@ struct QueryFree {
 };
 using QueryPtr = std::unique_ptr<dtNavMeshQuery, QueryFree>;
 
+// The last hinted look-up of a mesh: the same point asked about again with the same polygons to look at
+// (is the agent on the mesh, then a route from where it stands) has the same answer.
+struct OverLookUp {
+    bool valid = false;
+    float center[3];
+    float limit;
+    size_t count;
+    uint64_t hints[kEndHints];
+    dtPolyRef ref;
+    float point[3];
+
+    bool Same(const float* c, float l, std::span<const uint64_t> h) const {
+        return valid && std::memcmp(center, c, sizeof center) == 0 && limit == l && count == h.size() &&
+               std::equal(h.begin(), h.end(), hints);
+    }
+};
+
 struct Entry {
     int id = 0;
     Handle<NavMeshData> data;
     QueryPtr query;
     NearestPolygon::Recent recent;  // the query's last small-box look-up
+    OverLookUp over;
     std::unique_ptr<PortalCache> portals = std::make_unique<PortalCache>();
 };
 
@@ -104,7 +125,26 @@ Nearest FindNearestAny(const Vector3& p, const float* extents, const float* near
 Nearest FindOver(Entry& e, const Vector3& p, const float* far, std::span<const uint64_t> hints) {
     Nearest n;
     const float c[3] = {p.x, p.y, p.z};
-    n.ref = static_cast<dtPolyRef>(NearestPolygon::FindOver(*e.query, S().filter, c, far[1], hints, n.point));
+    // No polygon is taken further from the point than the climb, whatever the box: boxes taller than that
+    // ask the same.
+    const float limit = std::min(far[1], e.data->settings().agentClimb);
+    OverLookUp& kept = e.over;
+    if (kept.Same(c, limit, hints)) {
+        n.ref = kept.ref;
+        std::memcpy(n.point, kept.point, sizeof n.point);
+    } else {
+        n.ref =
+            static_cast<dtPolyRef>(NearestPolygon::FindOver(*e.query, S().filter, c, limit, hints, n.point));
+        kept.valid = hints.size() <= kEndHints;
+        if (kept.valid) {
+            std::memcpy(kept.center, c, sizeof c);
+            kept.limit = limit;
+            kept.count = hints.size();
+            std::copy(hints.begin(), hints.end(), kept.hints);
+            kept.ref = n.ref;
+            std::memcpy(kept.point, n.point, sizeof n.point);
+        }
+    }
     if (n.ref) n.entry = &e, n.over = true;
     return n;
 }
@@ -131,6 +171,28 @@ Entry* Only(const NavMeshPath& path) {
                    path.dataId == e.front().id
                ? &e.front()
                : nullptr;
+}
+
+// The last route's corridor `before` into `polys` when it runs from polygon `from` to polygon `to`: the way
+// between the two the last search found. Its length, 0 when it runs between others.
+int KeptCorridor(std::span<const uint64_t> before, dtPolyRef from, dtPolyRef to, dtPolyRef* polys) {
+    if (before.empty() || before.size() > NavMesh::kMaxPathPolygons || before.front() != from ||
+        before.back() != to)
+        return 0;
+    std::copy(before.begin(), before.end(), polys);
+    return static_cast<int>(before.size());
+}
+
+float Length(const std::vector<Vector3>& corners) {
+    float length = 0;
+    for (size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1], corners[i]);
+    return length;
+}
+
+bool Planned(NavMeshPath& path, NavMeshPathStatus status) {
+    path.status = status;
+    path.cornersFromStart = true;
+    return !path.corners.empty();
 }
 
 bool Fail(NavMeshPath& path) {
@@ -213,8 +275,8 @@ bool NavMesh::SamplePosition(const Vector3& position, NavMeshHit& hit, float max
 
 bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath& path) {
     Prune();
-    // The last route `path` holds tells where to look first for both ends: the start a little on along it,
-    // the end at its end or one polygon beyond.
+    // The last route `path` holds tells where to look first for both ends (the start a little on along it,
+    // the end at its end or one polygon beyond) and may give the corridor between them.
     Entry* last = Only(path);
     const auto before = last ? std::span<const uint64_t>(path.polygons) : std::span<const uint64_t>();
     Nearest start =
@@ -234,26 +296,44 @@ bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath&
     if (!end.entry) return Fail(path);
     dtNavMeshQuery& q = *start.entry->query;
     dtPolyRef polys[NavMesh::kMaxPathPolygons];
+    const int kept = last ? KeptCorridor(before, start.ref, end.ref, polys) : 0;
+    path.ClearCorners();
+    path.dataId = start.entry->id;
+    path.requested = to;
+    path.start = from;
+    auto pull = [&](int count, const float* goal, bool goalOver) {
+        path.polygons.assign(polys, polys + count);
+        path.target = {goal[0], goal[1], goal[2]};
+        StraightCorners(*start.entry, start.point, goal, path.polygons, path.corners, kMaxCorners,
+                        {start.over, goalOver});
+    };
+    const Vector3 startAt(start.point[0], start.point[1], start.point[2]);
+    const Vector3 endAt(end.point[0], end.point[1], end.point[2]);
+    if (kept) {
+        pull(kept, end.point, end.over);
+        // Straight from start to goal, no way is shorter: the route stands. One that turns stands while its
+        // ends have moved little for its length since the search: no other way can have become shorter by
+        // more than twice that. Otherwise it is searched again, as the kept corridor may go round a corner
+        // a new search would cut.
+        const float moved = glm::distance(startAt, path.searchedFrom) + glm::distance(endAt, path.searchedTo);
+        if (path.corners.size() <= 2 || 2 * moved <= kKeptSlack * Length(path.corners))
+            return Planned(path, NavMeshPathStatus::PathComplete);
+    }
     int count = 0;
     const dtStatus status = q.findPath(start.ref, end.ref, start.point, end.point, &S().filter, polys, &count,
                                        NavMesh::kMaxPathPolygons);
     if (dtStatusFailed(status) || count == 0) return Fail(path);
-    path.ClearCorners();
+    path.searchedFrom = startAt;
+    path.searchedTo = endAt;
     float goal[3] = {end.point[0], end.point[1], end.point[2]};
     const bool partial = polys[count - 1] != end.ref || dtStatusDetail(status, DT_PARTIAL_RESULT);
     // The nearest point of a polygon lies over it exactly when the point asked about does.
     bool goalOver = end.over;
     if (partial) q.closestPointOnPoly(polys[count - 1], end.point, goal, &goalOver);
-    path.polygons.assign(polys, polys + count);
-    path.dataId = start.entry->id;
-    path.target = {goal[0], goal[1], goal[2]};
-    path.requested = to;
-    StraightCorners(*start.entry, start.point, goal, path.polygons, path.corners, kMaxCorners,
-                    {start.over, goalOver});
-    path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
-    path.start = from;
-    path.cornersFromStart = true;
-    return !path.corners.empty();
+    // The search finding the kept corridor again leaves its corners as they are.
+    if (partial || count != kept || !std::equal(polys, polys + count, path.polygons.begin()))
+        pull(count, goal, goalOver);
+    return Planned(path, partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete);
 }
 
 bool NavMesh::Corners(NavMeshPath& path, const Vector3& position, std::vector<Vector3>& out, int maxCorners) {

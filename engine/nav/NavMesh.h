@@ -47,7 +47,11 @@ public:
                                const NavMeshPath& near);
     // Plans from `from` to `to` on the mesh nearest the start. True for a complete or partial route.
     // When `path` holds the caller's last complete route on the same mesh, the new route's ends are looked
-    // for first where that one ran (found there as SamplePosition with a route finds them).
+    // for first where that one ran (found there as SamplePosition with a route finds them), and when the
+    // new start and end lie on that route's first and last polygons, its corridor is kept instead of a
+    // new search as long as the way through it runs straight from start to goal, or its ends moved little
+    // for its length since the corridor was searched; otherwise, and for any other `path`, a new search
+    // finds the corridor.
     static bool CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath& path);
 
     // Agent side: the next corners from `position` along a planned route, trimming polygons already passed.

@@ -34,6 +34,9 @@ public:
     // very point, the corners are the ones already found.
     Vector3 start{0};
     bool cornersFromStart = false;
+    // The two ends the corridor was last searched between (on the mesh); a corridor kept for the route
+    // since is judged by how far its ends have moved from there.
+    Vector3 searchedFrom{0}, searchedTo{0};
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // the agent's wanted velocity and warp, and adding and removing the mesh for a race.
 #include "engine/nav/NavMesh.h"
 
+#include <DetourNavMesh.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -217,9 +218,54 @@ void ExpectSamePlan(const engine::NavMeshPath& kept, const engine::NavMeshPath& 
     EXPECT_EQ(kept.dataId, fresh.dataId) << what;
 }
 
+float Length(const std::vector<engine::Vector3>& corners) {
+    float length = 0;
+    for (size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1], corners[i]);
+    return length;
+}
+
+// Each polygon of the corridor shares an edge with the next.
+bool Connected(const std::vector<uint64_t>& polygons) {
+    const dtNavMesh& mesh = *CityMesh()->navMesh();
+    for (size_t i = 1; i < polygons.size(); ++i) {
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* poly = nullptr;
+        if (dtStatusFailed(mesh.getTileAndPolyByRef(static_cast<dtPolyRef>(polygons[i - 1]), &tile, &poly)))
+            return false;
+        bool linked = false;
+        for (unsigned int k = poly->firstLink; k != DT_NULL_LINK; k = tile->links[k].next)
+            linked = linked || tile->links[k].ref == polygons[i];
+        if (!linked) return false;
+    }
+    return true;
+}
+
+// A plan from a path holding the last route is the one planned afresh, or one through another corridor
+// between the same two polygons from the same start to the same goal: no longer when it runs straight,
+// hardly longer when it turns.
+void ExpectAsGood(const engine::NavMeshPath& kept, const engine::NavMeshPath& fresh, bool planned,
+                  bool freshPlanned, const std::string& what) {
+    if (kept.polygons == fresh.polygons || fresh.status != engine::NavMeshPathStatus::PathComplete) {
+        ExpectSamePlan(kept, fresh, planned, freshPlanned, what);
+        return;
+    }
+    EXPECT_EQ(planned, freshPlanned) << what;
+    EXPECT_EQ(kept.status, fresh.status) << what;
+    EXPECT_EQ(kept.target, fresh.target) << what;
+    ASSERT_FALSE(kept.polygons.empty()) << what;
+    EXPECT_EQ(kept.polygons.front(), fresh.polygons.front()) << what;
+    EXPECT_EQ(kept.polygons.back(), fresh.polygons.back()) << what;
+    EXPECT_TRUE(Connected(kept.polygons)) << what;
+    ASSERT_GE(kept.corners.size(), 2u) << what;
+    EXPECT_EQ(kept.corners.front(), fresh.corners.front()) << what;
+    EXPECT_EQ(kept.corners.back(), fresh.corners.back()) << what;
+    const float slack = kept.corners.size() == 2 ? 0 : 0.05f * Length(fresh.corners);
+    EXPECT_LE(Length(kept.corners), Length(fresh.corners) + slack + 1e-4f) << what;
+}
+
 }  // namespace
 
-TEST_F(NavMeshTest, RoutesPlannedFromTheLastOneAreTheOnesPlannedAfresh) {
+TEST_F(NavMeshTest, RoutesPlannedFromTheLastOneAreAsGoodAsOnesPlannedAfresh) {
     // A car's planning as it drives every city track: from a little ahead of the last start each step to
     // the racing line 30 m on, weaving across the road; the on-mesh test at the start asked with the route.
     int steps = 0;
@@ -239,7 +285,7 @@ TEST_F(NavMeshTest, RoutesPlannedFromTheLastOneAreTheOnesPlannedAfresh) {
             engine::NavMeshPath fresh;
             const bool planned = engine::NavMesh::CalculatePath(from, to, kept);
             const bool freshPlanned = engine::NavMesh::CalculatePath(from, to, fresh);
-            ExpectSamePlan(kept, fresh, planned, freshPlanned, "at " + std::to_string(s) + " m");
+            ExpectAsGood(kept, fresh, planned, freshPlanned, "at " + std::to_string(s) + " m");
             if (HasFailure()) return;
         }
     }
@@ -292,7 +338,7 @@ TEST_F(NavMeshTest, LastRoutesThatDoNotFitArePlannedAfresh) {
         }
         engine::NavMeshPath kept = *k.last, fresh;
         const bool planned = engine::NavMesh::CalculatePath(k.from, k.to, kept);
-        ExpectSamePlan(kept, fresh, planned, engine::NavMesh::CalculatePath(k.from, k.to, fresh), k.name);
+        ExpectAsGood(kept, fresh, planned, engine::NavMesh::CalculatePath(k.from, k.to, fresh), k.name);
     }
     // Stopping short of the other floor, then planned again from the route that stopped short, and on from
     // there to a point on its own floor.
