@@ -168,6 +168,16 @@ TEST(TriangleGrid, LongTrianglesAreFoundUnderEveryRay) {
 
 namespace {
 
+// Every triangle's corners in turn, placed by `pose`.
+std::vector<btVector3> CornersOf(const Terrain& mesh, const btTransform& pose = btTransform::getIdentity()) {
+    std::vector<btVector3> corners;
+    for (int i : mesh.triangles) {
+        const btScalar* v = &mesh.vertices[static_cast<size_t>(i) * 3];
+        corners.push_back(pose * btVector3(v[0], v[1], v[2]));
+    }
+    return corners;
+}
+
 // Every triangle tested in turn, nothing filed: what the grid must find, to the last bit.
 bool CastPlainly(const std::vector<btVector3>& corners, const btVector3& from, const btVector3& to,
                  float& fraction, btVector3& normal) {
@@ -210,11 +220,7 @@ TEST(TriangleGrid, FindsExactlyWhatTestingEveryTriangleFinds) {
     const btTransform pose(btQuaternion(btVector3(0, 1, 0), 0.2f), btVector3(7, -1, 3));
     TriangleGrid grid;
     grid.Build(mesh.vertices, mesh.triangles, pose);
-    std::vector<btVector3> corners;
-    for (int i : mesh.triangles) {
-        const btScalar* v = &mesh.vertices[static_cast<size_t>(i) * 3];
-        corners.push_back(pose * btVector3(v[0], v[1], v[2]));
-    }
+    const std::vector<btVector3> corners = CornersOf(mesh, pose);
     float minX = 1e30f, minZ = 1e30f;
     for (const btVector3& c : corners) minX = std::min(minX, c.x()), minZ = std::min(minZ, c.z());
     std::vector<float> xs, zs;
@@ -277,11 +283,7 @@ TEST(TriangleGrid, SlantedStripsFindExactlyWhatTestingEveryTriangleFinds) {
     }
     TriangleGrid grid;
     grid.Build(mesh.vertices, mesh.triangles, btTransform::getIdentity());
-    std::vector<btVector3> corners;
-    for (int i : mesh.triangles) {
-        const btScalar* p = &mesh.vertices[static_cast<size_t>(i) * 3];
-        corners.push_back(btVector3(p[0], p[1], p[2]));
-    }
+    const std::vector<btVector3> corners = CornersOf(mesh);
     struct Case {
         const char* name;
         btVector3 delta;
@@ -321,11 +323,7 @@ TEST(TriangleGrid, EqualHitsGoToTheFirstTriangleWhicheverCellComesFirst) {
     mesh.triangles = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
     TriangleGrid grid;
     grid.Build(mesh.vertices, mesh.triangles, btTransform::getIdentity());
-    std::vector<btVector3> corners;
-    for (int i : mesh.triangles) {
-        const btScalar* p = &mesh.vertices[static_cast<size_t>(i) * 3];
-        corners.push_back(btVector3(p[0], p[1], p[2]));
-    }
+    const std::vector<btVector3> corners = CornersOf(mesh);
     for (float z = 2.5f; z < 18; z += 1.5f) {
         const btVector3 from(9, 1, z), to(13, -1, z);
         float fg = 1, fp = 1;
@@ -347,11 +345,7 @@ TEST(TriangleGrid, HitsJustOutsideAnEdgeAcrossACellBorderAreFound) {
     mesh.triangles = {0, 2, 1, 3, 5, 4};
     TriangleGrid grid;
     grid.Build(mesh.vertices, mesh.triangles, btTransform::getIdentity());
-    std::vector<btVector3> corners;
-    for (int i : mesh.triangles) {
-        const btScalar* p = &mesh.vertices[static_cast<size_t>(i) * 3];
-        corners.push_back(btVector3(p[0], p[1], p[2]));
-    }
+    const std::vector<btVector3> corners = CornersOf(mesh);
     for (float z = 3; z <= 5; z += 0.25f) {
         const btVector3 from(9.9998f, 1, z), to(9.9998f, -1, z);
         float fg = 1, fp = 1;
