@@ -30,7 +30,7 @@ double Since(Clock::time_point t) {
 class GroundCaster : public btVehicleRaycaster {
 public:
     // `ourRays`: cast with the same ray query our wheels use, so only the vehicle models differ.
-    GroundCaster(btDynamicsWorld* w, bool ourRays) : world_(w), ourRays_(ourRays) {}
+    GroundCaster(btDynamicsWorld* w, bool ourRays) : ourRays_(ourRays), world_(w) {}
     struct GroundOnly : btCollisionWorld::ClosestRayResultCallback {
         using ClosestRayResultCallback::ClosestRayResultCallback;
         bool needsCollision(btBroadphaseProxy* proxy) const override {

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <vector>
 
+#include "bench/physics/BenchBox.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -19,6 +20,8 @@
 
 namespace {
 
+using bench_physics::BenchBox;
+
 using Clock = std::chrono::steady_clock;
 using engine::Vector3;
 
@@ -27,16 +30,6 @@ constexpr float kCell = 4;      // metres
 constexpr int kTriggers = 180;  // waypoint and zone boxes across the road
 constexpr int kWalls = 30;
 constexpr int kCars = 8;
-
-engine::GameObject* Box(engine::Scene* scene, Vector3 at, Vector3 size, int layer, bool trigger) {
-    engine::GameObject* g = engine::GameObject::Create("Box", scene);
-    g->transform()->SetPosition(at);
-    g->SetLayer(layer);
-    auto* box = g->AddComponent<engine::BoxCollider>();
-    box->size = size;
-    box->isTrigger = trigger;
-    return g;
-}
 
 void BuildWorld(engine::Scene* scene) {
     engine::GameObject* road = engine::GameObject::Create("Road", scene);
@@ -52,12 +45,13 @@ void BuildWorld(engine::Scene* scene) {
         }
     const float span = kCells * kCell;
     for (int i = 0; i < kTriggers; ++i)
-        Box(scene, {span * 0.5f, 2, span * (i + 0.5f) / kTriggers}, {30, 6, 2}, 11, true);
+        BenchBox(scene, "Box", {span * 0.5f, 2, span * (i + 0.5f) / kTriggers}, {30, 6, 2}, 11, true);
     for (int i = 0; i < kWalls; ++i)
-        Box(scene, {i % 2 ? span * 0.2f : span * 0.8f, 1, span * (i + 0.5f) / kWalls}, {1, 2, 10}, 14, false);
+        BenchBox(scene, "Box", {i % 2 ? span * 0.2f : span * 0.8f, 1, span * (i + 0.5f) / kWalls}, {1, 2, 10},
+                 14, false);
     for (int i = 0; i < kCars; ++i) {
         engine::GameObject* car =
-            Box(scene, {span * 0.5f + 3 * i, 1, span * 0.5f}, {1.8f, 0.7f, 4.2f}, 7, false);
+            BenchBox(scene, "Box", {span * 0.5f + 3 * i, 1, span * 0.5f}, {1.8f, 0.7f, 4.2f}, 7, false);
         car->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
     }
 }

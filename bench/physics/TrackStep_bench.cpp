@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/physics/BenchBox.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -19,19 +20,10 @@
 
 namespace {
 
+using bench_physics::BenchBox;
+
 constexpr int kBodyLayer = 7, kTrailLayer = 9, kZoneLayer = 11, kWallLayer = 14;
 constexpr float kLapRadius = 120;
-
-engine::GameObject* RestingBox(engine::Scene& scene, const std::string& name, engine::Vector3 at,
-                               engine::Vector3 size, int layer, bool trigger) {
-    engine::GameObject* g = engine::GameObject::Create(name, &scene);
-    g->transform()->SetPosition(at);
-    g->SetLayer(layer);
-    auto* box = g->AddComponent<engine::BoxCollider>();
-    box->size = size;
-    box->isTrigger = trigger;
-    return g;
-}
 
 void BM_TrackWorldStep(benchmark::State& state) {
     engine::Engine::Init({});
@@ -43,18 +35,18 @@ void BM_TrackWorldStep(benchmark::State& state) {
     // Zones all round the lap, walls inside and outside it.
     for (int i = 0; i < 200; ++i) {
         const float a = 6.2831853f * static_cast<float>(i) / 200;
-        RestingBox(*scene, "Zone", {std::cos(a) * kLapRadius, 1, std::sin(a) * kLapRadius}, {12, 4, 2},
-                   kZoneLayer, true);
+        BenchBox(scene, "Zone", {std::cos(a) * kLapRadius, 1, std::sin(a) * kLapRadius}, {12, 4, 2},
+                 kZoneLayer, true);
     }
     for (int i = 0; i < 30; ++i) {
         const float a = 6.2831853f * static_cast<float>(i) / 30;
         const float r = i % 2 ? kLapRadius + 12 : kLapRadius - 12;
-        RestingBox(*scene, "Wall", {std::cos(a) * r, 1, std::sin(a) * r}, {20, 2, 1}, kWallLayer, false);
+        BenchBox(scene, "Wall", {std::cos(a) * r, 1, std::sin(a) * r}, {20, 2, 1}, kWallLayer, false);
     }
     std::vector<engine::Rigidbody*> bodies;
     for (int i = 0; i < 8; ++i) {
         engine::GameObject* car =
-            RestingBox(*scene, "Car", {kLapRadius, 0.8f, 0}, {1.8f, 0.7f, 4.2f}, kBodyLayer, false);
+            BenchBox(scene, "Car", {kLapRadius, 0.8f, 0}, {1.8f, 0.7f, 4.2f}, kBodyLayer, false);
         auto* rb = car->AddComponent<engine::Rigidbody>();
         rb->SetUseGravity(false);
         engine::GameObject* trail = engine::GameObject::Create("Trail", car->transform());

@@ -207,6 +207,18 @@ bool CastPlainly(const std::vector<btVector3>& corners, const btVector3& from, c
     return hit;
 }
 
+// A ray that must hit: the grid's hit against testing every triangle in turn, to the last bit.
+::testing::AssertionResult SameHitAsPlainly(const TriangleGrid& grid, const std::vector<btVector3>& corners,
+                                            const btVector3& from, const btVector3& to) {
+    float fg = 1, fp = 1;
+    btVector3 ng(0, 0, 0), np(0, 0, 0);
+    if (!CastPlainly(corners, from, to, fp, np)) return ::testing::AssertionFailure() << "no plain hit";
+    if (!GridCast(grid, from, to, fg, ng)) return ::testing::AssertionFailure() << "no grid hit";
+    if (fg != fp) return ::testing::AssertionFailure() << "fraction " << fg << " against " << fp;
+    if (!(ng == np)) return ::testing::AssertionFailure() << "another normal";
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace
 
 // The ground with long triangles over it: rays within one cell, across the borders of two to four, and
@@ -324,15 +336,8 @@ TEST(TriangleGrid, EqualHitsGoToTheFirstTriangleWhicheverCellComesFirst) {
     TriangleGrid grid;
     grid.Build(mesh.vertices, mesh.triangles, btTransform::getIdentity());
     const std::vector<btVector3> corners = CornersOf(mesh);
-    for (float z = 2.5f; z < 18; z += 1.5f) {
-        const btVector3 from(9, 1, z), to(13, -1, z);
-        float fg = 1, fp = 1;
-        btVector3 ng(0, 0, 0), np(0, 0, 0);
-        ASSERT_TRUE(GridCast(grid, from, to, fg, ng)) << z;
-        ASSERT_TRUE(CastPlainly(corners, from, to, fp, np)) << z;
-        EXPECT_EQ(fg, fp) << z;
-        EXPECT_TRUE(ng == np) << z;
-    }
+    for (float z = 2.5f; z < 18; z += 1.5f)
+        EXPECT_TRUE(SameHitAsPlainly(grid, corners, {9, 1, z}, {13, -1, z})) << z;
 }
 
 // A ray a hair outside a triangle's edge, within its ground rectangle, still hits it (the edge slack that
@@ -346,13 +351,6 @@ TEST(TriangleGrid, HitsJustOutsideAnEdgeAcrossACellBorderAreFound) {
     TriangleGrid grid;
     grid.Build(mesh.vertices, mesh.triangles, btTransform::getIdentity());
     const std::vector<btVector3> corners = CornersOf(mesh);
-    for (float z = 3; z <= 5; z += 0.25f) {
-        const btVector3 from(9.9998f, 1, z), to(9.9998f, -1, z);
-        float fg = 1, fp = 1;
-        btVector3 ng(0, 0, 0), np(0, 0, 0);
-        ASSERT_TRUE(CastPlainly(corners, from, to, fp, np)) << z;
-        ASSERT_TRUE(GridCast(grid, from, to, fg, ng)) << z;
-        EXPECT_EQ(fg, fp) << z;
-        EXPECT_TRUE(ng == np) << z;
-    }
+    for (float z = 3; z <= 5; z += 0.25f)
+        EXPECT_TRUE(SameHitAsPlainly(grid, corners, {9.9998f, 1, z}, {9.9998f, -1, z})) << z;
 }
