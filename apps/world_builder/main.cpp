@@ -31,17 +31,24 @@ bool WriteBundle(const fs::path& out, const std::string& name, const std::string
                  const std::vector<std::pair<std::string, const engine::Json*>>& scenes,
                  const engine::Json* navMesh) {
     const fs::path dir = out / name;
-    engine::Json source{{"name", name}, {"assets", engine::Json::array()}, {"scenes", engine::Json::array()}};
+    engine::Json source = engine::Json::object();
+    source["name"] = name;
+    source["assets"] = engine::Json::array();
+    source["scenes"] = engine::Json::array();
     for (auto& [sceneName, doc] : scenes) {
         const std::string file = sceneName + ".scene.json";
         if (!WriteText(dir / file, doc->dump() + "\n")) return false;
-        source["scenes"].push_back(
-            {{"path", "Assets/Worlds/" + world + "/" + sceneName + ".scene"}, {"file", file}});
+        engine::Json& entry = source["scenes"].emplace_back(engine::Json::object());
+        entry["path"] = "Assets/Worlds/" + world + "/" + sceneName + ".scene";
+        entry["file"] = file;
     }
     if (navMesh) {
         const std::string file = "navmesh_" + world + ".json";
         if (!WriteText(dir / file, navMesh->dump() + "\n")) return false;
-        source["assets"].push_back({{"name", "navmesh_" + world}, {"class", "TextAsset"}, {"file", file}});
+        engine::Json& entry = source["assets"].emplace_back(engine::Json::object());
+        entry["name"] = "navmesh_" + world;
+        entry["class"] = "TextAsset";
+        entry["file"] = file;
     }
     return WriteText(dir / "bundle.json", source.dump(1) + "\n");
 }

@@ -41,25 +41,26 @@ std::variant<std::vector<TrackPieceSource>, std::string> WorldGenerator::ParseRo
         }
         const auto colon = body.find(':');
         const auto first = Number(body.substr(0, colon));
-        const auto second = colon == std::string::npos ? std::nullopt : Number(body.substr(colon + 1));
+        const auto secondNumber = colon == std::string::npos ? std::nullopt : Number(body.substr(colon + 1));
         const char kind = token[0];
-        if (!first || (kind != 'S' && !second) || (kind == 'S' && colon != std::string::npos))
+        if (!first || (kind != 'S' && !secondNumber) || (kind == 'S' && colon != std::string::npos))
             return "bad piece '" + token + "'";
+        const float second = secondNumber.value_or(0.0f);
         switch (kind) {
             case 'S':
                 p.length = *first;
                 break;
             case 'R':
-                p.piece = "curve", p.turn = *first, p.length = *second;
+                p.piece = "curve", p.turn = *first, p.length = second;
                 break;
             case 'L':
-                p.piece = "curve", p.turn = -*first, p.length = *second;
+                p.piece = "curve", p.turn = -*first, p.length = second;
                 break;
             case 'U':
-                p.rise = *first, p.length = *second;
+                p.rise = *first, p.length = second;
                 break;
             case 'D':
-                p.rise = -*first, p.length = *second;
+                p.rise = -*first, p.length = second;
                 break;
             default:
                 return "bad piece '" + token + "'";

@@ -346,7 +346,9 @@ struct GlRenderBackend::Impl {
         glUniform1i(p.Loc("uLightCount"), n);
         for (int i = 0; i < n; ++i) {
             const LightData& d = l.lights[i];
-            std::string k = "[" + std::to_string(i) + "]";
+            std::string k("[");
+            k += std::to_string(i);
+            k += ']';
             float point = d.type == LightType::Directional ? 0.0f : 1.0f;
             glUniform4f(p.Loc("uLightPos" + k), d.position.x, d.position.y, d.position.z, point);
             glUniform4f(p.Loc("uLightDir" + k), d.direction.x, d.direction.y, d.direction.z, 0);

@@ -64,7 +64,7 @@ void Camera_Controller::UpdateCamera() {
 }
 
 std::string Camera_Controller::Return_ScreenShotName(const std::tm& t) {
-    char name[32];
+    char name[80];  // room for any year the calendar fields can hold
     std::snprintf(name, sizeof name, "%04d-%02d-%02d_%02d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1,
                   t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
     return name;

@@ -238,8 +238,9 @@ TEST_F(CarEffectsTest, DriftingWheelsLayMarksInTheMeshOfTheirGroundOnly) {
         EXPECT_GE(manager->skidmarks[ground]->numMarks(), 4) << ground;
         EXPECT_GT(manager->skidmarks[ground]->segmentCount(), 0) << ground;
         for (int other = 0; other < 9; ++other)
-            if (other != ground)
+            if (other != ground) {
                 EXPECT_EQ(manager->skidmarks[other]->numMarks(), 0) << ground << " in " << other;
+            }
         Destroy(fx->gameObject());
         Engine::RunFrame();
     }

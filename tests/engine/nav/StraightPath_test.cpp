@@ -72,9 +72,10 @@ int ExpectSame(const dtNavMeshQuery& q, const float* start, const float* end,
     const int n = StraightPath::Find(q, start, end, polys, pulled.data(), cap, over, portals);
     const int m = StraightPath::Detour(q, start, end, polys, detour.data(), cap);
     EXPECT_EQ(n, m) << what << ", at most " << cap;
-    if (n == m)
+    if (n == m) {
         EXPECT_EQ(std::memcmp(pulled.data(), detour.data(), sizeof(float) * 3 * n), 0)
             << what << ", at most " << cap;
+    }
     return n;
 }
 

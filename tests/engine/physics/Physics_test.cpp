@@ -975,7 +975,9 @@ TEST_F(PhysicsTest, CollidersSwitchBetweenTriggerAndSolidEitherWay) {
         auto* rec = ball->AddComponent<Recorder>();
         // Before the switch: resting where expected, or still falling through the trigger.
         Steps(c.restBefore < -10 ? 10 : 90);
-        if (c.restBefore > -10) EXPECT_NEAR(ball->transform()->position().y, c.restBefore, 0.05f);
+        if (c.restBefore > -10) {
+            EXPECT_NEAR(ball->transform()->position().y, c.restBefore, 0.05f);
+        }
         if (c.footed)
             foot->isTrigger = true;
         else

@@ -27,7 +27,9 @@ ENGINE_NRBF_RECORD(Tree)
 // Whatever the reader makes of a file, it is either nothing or a record of a registered class.
 void ExpectNoneOrRecord(const std::vector<uint8_t>& bytes) {
     auto read = engine::NrbfReader::Read(bytes);
-    if (read) EXPECT_TRUE(read->As<InteropSettings>() || read->As<InteropOther>() || read->As<Tree>());
+    if (read) {
+        EXPECT_TRUE(read->As<InteropSettings>() || read->As<InteropOther>() || read->As<Tree>());
+    }
     InteropSettings into;
     engine::NrbfReader::ReadInto(bytes, engine::RecordRef(into));
 }

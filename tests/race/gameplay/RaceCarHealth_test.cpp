@@ -202,7 +202,9 @@ TEST_F(RaceCarRespawn, OnlyTheStuckPlayerInAutomaticBrakeModeIsRestarted) {
         SetSpeed(car, 5);
         RunSeconds(0.3f);
         EXPECT_EQ(respawns, c.respawns) << c.player << c.automaticBrake;
-        if (c.respawns) EXPECT_EQ(respawnTarget, 4);  // two behind its target of 6
+        if (c.respawns) {
+            EXPECT_EQ(respawnTarget, 4);  // two behind its target of 6
+        }
         for (auto* d : drivers) d->SetEnabled(false);
     }
 }

@@ -177,7 +177,9 @@ TEST_F(Utilities, ShakeStaysInItsBoxAndEasesBackToTheOrigin) {
         Vector3 p = shake->transform()->localPosition();
         EXPECT_LE(std::abs(p.x), 0.2f);
         EXPECT_LE(std::abs(p.y), 0.2f);
-        if (shake->inShake) EXPECT_LE(glm::length(Vector2(p - last)), 0.15f * std::sqrt(2.0f) + 1e-5f);
+        if (shake->inShake) {
+            EXPECT_LE(glm::length(Vector2(p - last)), 0.15f * std::sqrt(2.0f) + 1e-5f);
+        }
         last = p;
     }
     EXPECT_FALSE(shake->inShake);
