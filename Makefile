@@ -18,10 +18,14 @@ RELEASE_CONFIG = @cmake -S . -B $(RELEASE) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Rel
 $(PGO)/done: | deps
 	@rm -rf $(PGO) && mkdir -p $(PGO)
 	$(call RELEASE_CONFIG,generate)
-	@echo "recording the optimisation profile: a first build and two races"
+	@echo "optimised build, pass 1 of 2: a build that records what a race runs, then two races"
 	@cmake --build $(RELEASE) -j $(JOBS) --target race_runner game_content
 	@for seed in 1 2; do \
-		$(RELEASE)/apps/race_runner/race_runner --seed $$seed --data $(PGO)/races >/dev/null || exit 1; done
+		echo "  recording race $$seed of 2"; \
+		$(RELEASE)/apps/race_runner/race_runner --seed $$seed --data $(PGO)/races > $(PGO)/race-$$seed.txt 2>&1 \
+			|| { cat $(PGO)/race-$$seed.txt; exit 1; }; \
+		sed -n 's/^  1\. /    won by /p' $(PGO)/race-$$seed.txt; done
+	@echo "optimised build, pass 2 of 2: built again by that profile"
 	@touch $@
 
 $(RELEASE)/build.ninja: $(PGO)/done | deps
@@ -30,15 +34,19 @@ $(RELEASE)/build.ninja: $(PGO)/done | deps
 $(CHECK)/build.ninja: | deps
 	@cmake -S . -B $(CHECK) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_BENCH=OFF >/dev/null
 
+# Everything of the optimised build, benchmarks included.
 build: deps $(RELEASE)/build.ninja
 	@cmake --build $(RELEASE) -j $(JOBS)
 
-# The main job: one headless eight-car race on the default content, its result printed.
-play: build
+# The main job: one headless eight-car race on the default content, its result printed. It builds only the
+# runner and the content.
+play: deps $(RELEASE)/build.ninja
+	@cmake --build $(RELEASE) -j $(JOBS) --target race_runner game_content
 	@$(RELEASE)/apps/race_runner/race_runner $(or $(ARGS),--seed 1)
 
 # The game program: the boot scene headless, or with ARGS=--window the car showcase in a window.
-game: build
+game: deps $(RELEASE)/build.ninja
+	@cmake --build $(RELEASE) -j $(JOBS) --target zorvanti game_content
 	@$(RELEASE)/apps/zorvanti/zorvanti $(ARGS)
 
 test: deps $(CHECK)/build.ninja $(RELEASE)/build.ninja
