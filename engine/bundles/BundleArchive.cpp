@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include <algorithm>
+
 #include "engine/bundles/BundleName.h"
 #include "engine/core/JsonFields.h"
 
@@ -40,8 +42,34 @@ std::unique_ptr<BundleArchive> BundleArchive::Open(std::string bytes, std::strin
         error = "archive has too many entries";
         return nullptr;
     }
-    if (!a->ReadTable(error)) return nullptr;
+    if (!a->ReadTable(error) || !a->WithinExpandedLimit(error)) return nullptr;
     return a;
+}
+
+size_t BundleArchive::ExpandedLimit(size_t archiveBytes) {
+    size_t scaled = archiveBytes > kMaxExpandedBytes / kMaxExpansion ? kMaxExpandedBytes : archiveBytes * kMaxExpansion;
+    return std::clamp(scaled, kMinExpandedBytes, kMaxExpandedBytes);
+}
+
+bool BundleArchive::WithinExpandedLimit(std::string& error) const {
+    std::vector<const std::string*> files;
+    for (auto& a : assets_) files.push_back(&a.file);
+    for (auto& s : scenes_) files.push_back(&s.file);
+    const size_t limit = ExpandedLimit(bytes_.size());
+    size_t total = 0;
+    for (const std::string* file : files) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        // A missing file is reported when it is read.
+        if (zip_stat(zip_->za, file->c_str(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) continue;
+        if (st.size > limit - total) {
+            error = "the files the table names expand to more than " + std::to_string(limit) +
+                    " bytes, out of proportion to an archive of " + std::to_string(bytes_.size()) + " bytes";
+            return false;
+        }
+        total += static_cast<size_t>(st.size);
+    }
+    return true;
 }
 
 std::optional<std::string> BundleArchive::Read(const std::string& file, std::string& error) const {

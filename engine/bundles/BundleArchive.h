@@ -33,6 +33,14 @@ public:
     static constexpr size_t kMaxEntries = 20000;
     static constexpr size_t kMaxTableBytes = size_t{8} << 20;
     static constexpr size_t kMaxFileBytes = size_t{256} << 20;
+    // Every file the table names, read once per naming, may expand to at most this many times the
+    // archive's size (our bundles expand less than ten times), but never less than kMinExpandedBytes nor
+    // more than kMaxExpandedBytes: a small archive of one huge, well-packed file named again and again
+    // would otherwise take memory far out of proportion to what was downloaded.
+    static constexpr size_t kMaxExpansion = 64;
+    static constexpr size_t kMinExpandedBytes = size_t{4} << 20;
+    static constexpr size_t kMaxExpandedBytes = size_t{1} << 30;
+    static size_t ExpandedLimit(size_t archiveBytes);
 
     // Opens the archive held in `bytes`; none, with the reason in `error`, when it is not a sound bundle.
     static std::unique_ptr<BundleArchive> Open(std::string bytes, std::string& error);
@@ -48,6 +56,7 @@ public:
 private:
     BundleArchive() = default;
     bool ReadTable(std::string& error);
+    bool WithinExpandedLimit(std::string& error) const;
 
     std::string bytes_;
     struct Zip;

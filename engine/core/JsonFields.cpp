@@ -1,5 +1,7 @@
 #include "engine/core/JsonFields.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -63,6 +65,29 @@ bool ReadColor(const Json& j, Color& c) {
     }
     c = {v[0], v[1], v[2], v[3]};
     return true;
+}
+
+// The deepest nesting of brackets and braces outside strings; counting stops just past the limit. Text that is
+// not JSON may be miscounted, but the parser refuses it anyway.
+int NestingDepth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size() && deepest <= kMaxJsonDepth; ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
 }
 
 }  // namespace
@@ -178,6 +203,10 @@ Json WriteJson(FieldRef f, const JsonWriteOptions& o) {
 }
 
 std::optional<Json> ParseJson(std::string_view text, std::string_view what) {
+    if (NestingDepth(text) > kMaxJsonDepth) {
+        Log::Error(std::string(what) + " nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        return std::nullopt;
+    }
     Json j = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (j.is_discarded()) {
         Log::Error(std::string(what) + " is not valid JSON");

@@ -40,7 +40,12 @@ Json ToJson(T& record, const JsonWriteOptions& options = {}) {
     return WriteJson(RecordRef(record), options);
 }
 
-// Parses text as JSON without throwing; none (and a log line) when it is not JSON.
+// Deepest nesting of arrays and objects ParseJson accepts. Copying, comparing and writing a JSON value
+// recurse once per level, so a file from outside nested deeper than any of ours would exhaust the stack.
+inline constexpr int kMaxJsonDepth = 512;
+
+// Parses text as JSON without throwing; none (and a log line) when it is not JSON or nests deeper than
+// kMaxJsonDepth.
 std::optional<Json> ParseJson(std::string_view text, std::string_view what = "JSON");
 
 // A record read from JSON text, or none when the text is not JSON or does not fit the record.

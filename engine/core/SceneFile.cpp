@@ -1,7 +1,9 @@
 #include "engine/core/SceneFile.h"
 
 #include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/Component.h"
@@ -139,12 +141,29 @@ struct Build {
         }
         auto ct = j.find("component");
         if (ct == j.end() || !ct->is_string()) return g;
-        int index = j.value("index", 0);
-        for (auto& c : g->components()) {
-            if (c->TypeName() == ct->get<std::string>() && index-- == 0) return c.get();
+        auto index = ComponentIndex(j);
+        if (!index) {
+            Fail("the component index of a reference to '" + path + "' is not a whole number from 0");
+            return nullptr;
         }
-        Log::Warning("Scene file: '" + path + "' has no component " + ct->get<std::string>());
+        uint64_t seen = 0;
+        for (auto& c : g->components()) {
+            if (c->TypeName() != ct->get<std::string>()) continue;
+            if (seen++ == *index) return c.get();
+        }
+        Log::Warning("Scene file: '" + path + "' has no component " + ct->get<std::string>() + " number " +
+                     std::to_string(*index));
         return nullptr;
+    }
+
+    // The n-th component of a class a reference names: 0 when the file gives none, none when the value is not
+    // a whole number from 0 (text, a fraction, a negative or a number too large for any integer).
+    static std::optional<uint64_t> ComponentIndex(const Json& ref) {
+        auto it = ref.find("index");
+        if (it == ref.end()) return 0;
+        if (it->is_number_unsigned()) return it->get<uint64_t>();
+        if (it->is_number_integer() && it->get<int64_t>() >= 0) return static_cast<uint64_t>(it->get<int64_t>());
+        return std::nullopt;
     }
 
     void AssignFields() {

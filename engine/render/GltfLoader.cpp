@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ImageConversion.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
@@ -33,14 +34,33 @@ bool NoWrite(std::string*, const std::string&, const std::vector<unsigned char>&
     return false;
 }
 
+// Whether `length` bytes from `offset` lie inside a buffer of `size` bytes, without the sum wrapping round.
+bool Inside(size_t offset, size_t length, size_t size) {
+    return offset <= size && length <= size - offset;
+}
+
 // Embedded pictures are measured before they are decoded; one too large (or unreadable) is left empty
-// rather than allocated, and the model loads without it.
+// rather than allocated, and the model loads without it. A picture held in a buffer view is only looked at
+// once the view is known to lie inside its buffer: the reader hands over the view's bytes unchecked.
 bool DecodeImage(tinygltf::Image* image, int, std::string*, std::string* warn, int, int,
-                 const unsigned char* bytes, int size, void*) {
+                 const unsigned char* bytes, int size, void* userData) {
+    const auto& model = *static_cast<const tinygltf::Model*>(userData);
     int w = 0, h = 0, n = 0;
     image->width = image->height = 0;
     image->image.clear();
-    if (!stbi_info_from_memory(bytes, size, &w, &h, &n) || w <= 0 || h <= 0 || w > Texture2D::kMaxSize ||
+    if (image->bufferView >= 0) {
+        const size_t v = static_cast<size_t>(image->bufferView);
+        const tinygltf::BufferView* view = v < model.bufferViews.size() ? &model.bufferViews[v] : nullptr;
+        const size_t b = view ? static_cast<size_t>(view->buffer) : model.buffers.size();
+        if (b >= model.buffers.size() ||
+            !Inside(view->byteOffset, view->byteLength, model.buffers[b].data.size()) ||
+            view->byteLength > INT32_MAX) {
+            if (warn) *warn += "image " + image->name + " lies outside its buffer; ";
+            return true;
+        }
+    }
+    if (size <= 0 || !ImageConversion::ChunksFit(bytes, static_cast<size_t>(size)) ||
+        !stbi_info_from_memory(bytes, size, &w, &h, &n) || w <= 0 || h <= 0 || w > Texture2D::kMaxSize ||
         h > Texture2D::kMaxSize) {
         if (warn) *warn += "image " + image->name + " refused; ";
         return true;
@@ -60,28 +80,39 @@ bool DecodeImage(tinygltf::Image* image, int, std::string*, std::string* warn, i
     return true;
 }
 
+// Where an accessor's elements of `elem` bytes lie: the first one's address and the step between them.
+struct Elements {
+    const unsigned char* first = nullptr;
+    size_t stride = 0;
+};
+
+// The accessor's elements when every one lies inside its view and the view inside its buffer (offsets from
+// a file may be anything, so no sum is formed that could wrap round); none otherwise.
+std::optional<Elements> Locate(const tinygltf::Model& m, const tinygltf::Accessor& a, size_t elem) {
+    if (a.bufferView < 0 || a.bufferView >= static_cast<int>(m.bufferViews.size()) || a.count == 0) return {};
+    const auto& view = m.bufferViews[a.bufferView];
+    if (view.buffer < 0 || view.buffer >= static_cast<int>(m.buffers.size())) return {};
+    const auto& buf = m.buffers[view.buffer].data;
+    if (!Inside(view.byteOffset, view.byteLength, buf.size()) || a.byteOffset > view.byteLength) return {};
+    size_t room = view.byteLength - a.byteOffset;
+    size_t stride = view.byteStride ? view.byteStride : elem;
+    if (elem > room || (a.count - 1) > (room - elem) / stride) return {};
+    return Elements{buf.data() + view.byteOffset + a.byteOffset, stride};
+}
+
 // One accessor's elements as floats (normalised integers scaled to 0..1), or empty when out of bounds.
 std::vector<float> ReadFloats(const tinygltf::Model& m, int index, int wantComponents) {
     if (index < 0 || index >= static_cast<int>(m.accessors.size())) return {};
     const auto& a = m.accessors[index];
     int comps = tinygltf::GetNumComponentsInType(a.type);
     int csize = tinygltf::GetComponentSizeInBytes(a.componentType);
-    if (comps <= 0 || csize <= 0 || comps < wantComponents || a.bufferView < 0 ||
-        a.bufferView >= static_cast<int>(m.bufferViews.size()) || a.count > Mesh::kMaxVertices)
-        return {};
-    const auto& view = m.bufferViews[a.bufferView];
-    if (view.buffer < 0 || view.buffer >= static_cast<int>(m.buffers.size())) return {};
-    const auto& buf = m.buffers[view.buffer].data;
-    size_t elem = static_cast<size_t>(comps) * csize;
-    size_t stride = view.byteStride ? view.byteStride : elem;
-    size_t start = view.byteOffset + a.byteOffset;
-    if (a.count == 0) return {};
-    size_t end = start + stride * (a.count - 1) + elem;
-    if (end > buf.size() || end > view.byteOffset + view.byteLength) return {};
+    if (comps <= 0 || csize <= 0 || comps < wantComponents || a.count > Mesh::kMaxVertices) return {};
+    auto at = Locate(m, a, static_cast<size_t>(comps) * csize);
+    if (!at) return {};
     std::vector<float> out;
     out.reserve(a.count * wantComponents);
     for (size_t i = 0; i < a.count; ++i) {
-        const unsigned char* p = buf.data() + start + stride * i;
+        const unsigned char* p = at->first + at->stride * i;
         for (int c = 0; c < wantComponents; ++c) {
             const unsigned char* q = p + static_cast<size_t>(c) * csize;
             float v = 0;
@@ -116,17 +147,11 @@ std::vector<uint32_t> ReadIndices(const tinygltf::Model& m, int index, size_t ve
     if (index >= static_cast<int>(m.accessors.size())) return {};
     const auto& a = m.accessors[index];
     int csize = tinygltf::GetComponentSizeInBytes(a.componentType);
-    if (csize <= 0 || a.bufferView < 0 || a.bufferView >= static_cast<int>(m.bufferViews.size()) ||
-        a.count > 3 * Mesh::kMaxVertices)
-        return {};
-    const auto& view = m.bufferViews[a.bufferView];
-    if (view.buffer < 0 || view.buffer >= static_cast<int>(m.buffers.size())) return {};
-    const auto& buf = m.buffers[view.buffer].data;
-    size_t stride = view.byteStride ? view.byteStride : csize;
-    size_t start = view.byteOffset + a.byteOffset;
-    if (a.count == 0 || start + stride * (a.count - 1) + csize > buf.size()) return {};
+    if (csize <= 0 || a.count > 3 * Mesh::kMaxVertices) return {};
+    auto at = Locate(m, a, static_cast<size_t>(csize));
+    if (!at) return {};
     for (size_t i = 0; i < a.count; ++i) {
-        const unsigned char* p = buf.data() + start + stride * i;
+        const unsigned char* p = at->first + at->stride * i;
         uint32_t v = 0;
         if (csize == 1)
             v = *p;
@@ -213,7 +238,11 @@ struct Builder {
                 };
                 std::vector<float> pos = ReadFloats(src, attr("POSITION"), 3);
                 size_t n = pos.size() / 3;
-                if (n == 0 || mesh->vertices.size() + n > Mesh::kMaxVertices) continue;
+                if (n == 0 || mesh->vertices.size() + n > Mesh::kMaxVertices) {
+                    Log::Warning("glTF mesh " + gm.name +
+                                 ": a primitive's positions are missing, too many or outside their buffer, skipped");
+                    continue;
+                }
                 std::vector<float> nor = ReadFloats(src, attr("NORMAL"), 3),
                                    uv0 = ReadFloats(src, attr("TEXCOORD_0"), 2),
                                    uv1 = ReadFloats(src, attr("TEXCOORD_1"), 2),
@@ -240,14 +269,15 @@ struct Builder {
                 }
                 // Mirroring X turns the winding around.
                 std::vector<uint32_t> tris;
-                bool bad = idx.size() % 3 != 0;
+                // Indices that cannot be read (outside their buffer) spoil the primitive as wrong ones do.
+                bool bad = idx.size() % 3 != 0 || (prim.indices >= 0 && idx.empty());
                 for (size_t i = 0; !bad && i + 2 < idx.size(); i += 3) {
                     if (idx[i] >= n || idx[i + 1] >= n || idx[i + 2] >= n) bad = true;
                     tris.insert(tris.end(), {base + idx[i], base + idx[i + 2], base + idx[i + 1]});
                 }
                 if (bad) {
                     Log::Warning("glTF mesh " + gm.name +
-                                 ": a primitive's indices are out of range, skipped");
+                                 ": a primitive's indices are out of range or outside their buffer, skipped");
                     mesh->vertices.resize(base);
                     mesh->normals.resize(std::min<size_t>(mesh->normals.size(), base));
                     mesh->uv.resize(base);
@@ -317,8 +347,8 @@ Mesh* GltfModel::FindMesh(std::string_view name) const {
 std::optional<GltfModel> GltfLoader::Load(const std::vector<uint8_t>& data, const std::string& label) {
     tinygltf::TinyGLTF loader;
     loader.SetFsCallbacks({&NoFile, &SamePath, &NoRead, &NoWrite, nullptr});
-    loader.SetImageLoader(&DecodeImage, nullptr);
     tinygltf::Model model;
+    loader.SetImageLoader(&DecodeImage, &model);
     std::string err, warn;
     bool ok = false;
     if (data.size() >= 4 && std::memcmp(data.data(), "glTF", 4) == 0)
@@ -331,6 +361,7 @@ std::optional<GltfModel> GltfLoader::Load(const std::vector<uint8_t>& data, cons
         Log::Warning("Model " + label + " could not be read: " + err);
         return std::nullopt;
     }
+    if (!warn.empty()) Log::Warning("Model " + label + ": " + warn);
     GltfModel out;
     out.root = GameObject::CreateDetached(label);
     Builder b{model, out, {}, {}, {}};

@@ -3,6 +3,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -37,8 +38,28 @@ std::vector<uint8_t> ImageConversion::EncodeToPNG(const Texture2D& t) {
     return out;
 }
 
+bool ImageConversion::ChunksFit(const uint8_t* bytes, size_t size) {
+    static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (size < sizeof kSignature || std::memcmp(bytes, kSignature, sizeof kSignature) != 0) return true;
+    // Each chunk: a 4-byte length, a 4-byte type, the data and a 4-byte checksum; the last is "IEND".
+    size_t at = sizeof kSignature;
+    while (size - at >= 12) {
+        const uint8_t* c = bytes + at;
+        const size_t length = static_cast<size_t>(c[0]) << 24 | static_cast<size_t>(c[1]) << 16 |
+                              static_cast<size_t>(c[2]) << 8 | c[3];
+        if (length > size - at - 12) return false;
+        if (std::memcmp(c + 4, "IEND", 4) == 0) return true;
+        at += 12 + length;
+    }
+    return false;
+}
+
 bool ImageConversion::LoadImage(Texture2D& t, const std::vector<uint8_t>& data) {
     if (data.empty() || data.size() > static_cast<size_t>(INT32_MAX)) return false;
+    if (!ChunksFit(data.data(), data.size())) {
+        Log::Warning("Image refused: a PNG chunk runs past the end of the file");
+        return false;
+    }
     int w = 0, h = 0, n = 0;
     int len = static_cast<int>(data.size());
     if (!stbi_info_from_memory(data.data(), len, &w, &h, &n) || w <= 0 || h <= 0 || w > Texture2D::kMaxSize ||

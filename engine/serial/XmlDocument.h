@@ -12,8 +12,12 @@ namespace engine {
 
 class XmlDocument {
 public:
-    // The parsed document, or none (with the parser's reason in `error`) when the text is not well-formed
-    // XML.
+    // Deepest element nesting accepted: tables are a few levels deep, and a file from outside nested
+    // without end would make every walk over its elements run away.
+    static constexpr int kMaxDepth = 256;
+
+    // The parsed document, or none (with the reason in `error`) when the text is not well-formed XML or its
+    // elements nest deeper than kMaxDepth.
     static std::optional<XmlDocument> Parse(std::string_view text, std::string* error = nullptr);
 
     // The document's top element.

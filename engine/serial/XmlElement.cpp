@@ -2,12 +2,17 @@
 
 namespace engine {
 namespace {
-void AppendText(pugi::xml_node node, std::string& out) {
-    for (pugi::xml_node c : node.children()) {
-        if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata)
-            out += c.value();
-        else if (c.type() == pugi::node_element)
-            AppendText(c, out);
+// Walks the element's tree in document order without recursing, so no nesting can exhaust the stack.
+void AppendText(pugi::xml_node top, std::string& out) {
+    pugi::xml_node c = top.first_child();
+    while (c) {
+        if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) out += c.value();
+        if (c.type() == pugi::node_element && c.first_child()) {
+            c = c.first_child();
+            continue;
+        }
+        while (!c.next_sibling() && c.parent() != top) c = c.parent();
+        c = c.next_sibling();
     }
 }
 }  // namespace

@@ -1,7 +1,19 @@
 #include "tests/support/TestSupport.h"
 
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's runtime calls these on every allocation and release; not every compiler ships
+// the header that declares it.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
+                                                         void (*)(const volatile void*));
+#define GAME_ALLOCATION_HOOKS 1
+#endif
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -29,6 +41,49 @@ std::string MakeScratchDir(const std::string& label) {
     fs::create_directories(dir);
     return dir.string();
 }
+
+std::string ReadHostileInput(const std::string& name) {
+    const char* root = std::getenv("GAME_SOURCE_DIR");
+    std::string path = std::string(root ? root : ".") + "/tests/fixtures/hostile-inputs/" + name;
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(in) << "missing fixture " << path;
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+namespace {
+std::atomic<int> watches{0};
+std::atomic<size_t> largestBlock{0};
+#if GAME_ALLOCATION_HOOKS
+void OnAllocate(const volatile void*, size_t size) {
+    if (watches.load(std::memory_order_relaxed) == 0) return;
+    size_t seen = largestBlock.load(std::memory_order_relaxed);
+    while (size > seen && !largestBlock.compare_exchange_weak(seen, size, std::memory_order_relaxed)) {
+    }
+}
+void OnFree(const volatile void*) {}
+#endif
+}  // namespace
+
+AllocationWatch::AllocationWatch() {
+#if GAME_ALLOCATION_HOOKS
+    // Hooks cannot be removed once installed: one pair serves every watch of the process.
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(&OnAllocate, &OnFree) != 0;
+    EXPECT_TRUE(installed);
+#endif
+    largestBlock = 0;
+    ++watches;
+}
+AllocationWatch::~AllocationWatch() { --watches; }
+bool AllocationWatch::available() {
+#if GAME_ALLOCATION_HOOKS
+    return true;
+#else
+    return false;
+#endif
+}
+size_t AllocationWatch::largest() const { return largestBlock.load(); }
 
 void EngineTest::SetUp() {
     dataDir = MakeScratchDir("data");

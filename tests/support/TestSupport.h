@@ -33,6 +33,19 @@ private:
 // A fresh folder under the build tree, removed with the fixture.
 std::string MakeScratchDir(const std::string& label);
 
+// The bytes of one file of tests/fixtures/hostile-inputs: inputs that once broke a reader of outside data.
+std::string ReadHostileInput(const std::string& name);
+
+// The largest single block the process allocates while a watch lives, on any thread. Only the sanitizer
+// build can see allocations: elsewhere `available()` is false and nothing is recorded.
+class AllocationWatch {
+public:
+    AllocationWatch();
+    ~AllocationWatch();
+    static bool available();
+    size_t largest() const;
+};
+
 // A headless engine started in SetUp and shut down in TearDown, with a scratch persistent data folder.
 class EngineTest : public ::testing::Test {
 protected:

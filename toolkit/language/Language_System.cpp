@@ -8,6 +8,7 @@
 #include "engine/bundles/BundleName.h"
 #include "engine/core/Application.h"
 #include "engine/core/JsonFields.h"
+#include "engine/core/Log.h"
 #include "engine/serial/XmlDocument.h"
 #include "toolkit/debuglog/DebugLog_System.h"
 #include "toolkit/language/Language_Config.h"
@@ -88,8 +89,12 @@ bool Language_System::Set_Language(std::string _language, const std::vector<std:
         case TextFileType::XML: {
             std::vector<engine::XmlDocument> docs;
             for (const std::string& text : _files) {
-                auto doc = engine::XmlDocument::Parse(text);
-                if (!doc) return false;
+                std::string why;
+                auto doc = engine::XmlDocument::Parse(text, &why);
+                if (!doc) {
+                    engine::Log::Error("Language file refused: " + why);
+                    return false;
+                }
                 docs.push_back(std::move(*doc));
             }
             return Set_Language(std::move(_language), docs);

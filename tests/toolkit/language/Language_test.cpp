@@ -98,6 +98,25 @@ TEST_F(LanguageTest, XmlTablesMergeDocumentsAndStopAtADuplicate) {
     EXPECT_FALSE(Language_System::Set_Language("French", Files{"<not xml"}));
 }
 
+TEST_F(LanguageTest, TablesNestedWithoutEndAreRefusedWithALogLine) {
+    struct Case {
+        TextFileType type;
+        std::string text;
+    } cases[] = {
+        // The file found starts with one byte that chose the table's form for the fuzzer; the XML follows.
+        {TextFileType::XML, testing_support::ReadHostileInput("05_language_xml_deep_nesting.bin").substr(1)},
+        {TextFileType::JSON, R"({"strings": {"a": )" + std::string(100000, '[') + std::string(100000, ']') + "}}"},
+    };
+    ASSERT_TRUE(Language_System::Set_Language("English", std::map<std::string, std::string>{{"kept", "Kept"}}));
+    for (auto& c : cases) {
+        config.textFileType = c.type;
+        LogCapture log;
+        EXPECT_FALSE(Language_System::Set_Language("French", Files{c.text}));
+        EXPECT_TRUE(log.Contains("nest deeper") || log.Contains("nests deeper")) << static_cast<int>(c.type);
+        EXPECT_EQ(Language_System::Return_StringFromXmlWithCode("kept"), "Kept") << "the table in use stays";
+    }
+}
+
 TEST_F(LanguageTest, MaxIndexCountsConsecutiveCodes) {
     EXPECT_EQ(Language_System::Return_MaxIndex("End_VictoryQuote"), 0);
     Language_System::Set_Language(
