@@ -37,6 +37,12 @@ engine::Shader* CarVisualsModel_Config::EvoRainShader() const {
 
 std::unique_ptr<CarVisualsModel_Config> CarVisualsModel_Config::CreateDefault() {
     auto c = std::make_unique<CarVisualsModel_Config>();
+    SetDefaults(*c);
+    return c;
+}
+
+void CarVisualsModel_Config::SetDefaults(CarVisualsModel_Config& config) {
+    CarVisualsModel_Config* c = &config;
     c->SetName("Car Visuals Model Config");
     c->basicShaderName = std::string(engine::shaders::kCarBody);
     c->basicRainShaderName = std::string(engine::shaders::kCarBodyRain);
@@ -65,7 +71,6 @@ std::unique_ptr<CarVisualsModel_Config> CarVisualsModel_Config::CreateDefault() 
             e->texture = l.texture;
         }
     }
-    return c;
 }
 
 void CarVisualsModel_Config::Fields(engine::FieldVisitor& v) {

@@ -65,6 +65,8 @@ public:
 
     // The game's own values: the car shaders and simple drift, tilt and suspension shapes.
     static std::unique_ptr<CarVisualsModel_Config> CreateDefault();
+    // The same values written into `config` (a configuration derived from this one, for instance).
+    static void SetDefaults(CarVisualsModel_Config& config);
 
     void Fields(engine::FieldVisitor& v);
 };

@@ -25,6 +25,8 @@
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "race_view/visuals_car/RaceVisualsCarEffects_Config.h"
+#include "race_view/visuals_car/RaceVisualsCarEffects_Controller.h"
 #include "toolkit/ui_utils/SpriteLoop.h"
 
 using engine::Color;
@@ -217,7 +219,7 @@ void BuildWheelSets(Maker& mk) {
 
 void BuildEffectsTemplate(Maker& mk) {
     engine::GameObject* root = mk.Template(CarEffectsBuilder::kEffectsTemplate);
-    auto* fx = root->AddComponent<CarVisualsEffects_Controller>();
+    auto* fx = root->AddComponent<RaceVisualsCarEffects_Controller>();
     fx->pivot = mk.Child(root, "Pivot")->transform();
     engine::GameObject* wheels = mk.Child(root, "Wheels");
     const char* tags[4] = {"RR", "RL", "FR", "FL"};
@@ -282,7 +284,7 @@ CarEffectsAssets CarEffectsBuilder::Build() {
 }
 
 std::unique_ptr<CarVisualsEffects_Config> CarEffectsBuilder::MakeConfig() {
-    auto c = std::make_unique<CarVisualsEffects_Config>();
+    auto c = std::make_unique<RaceVisualsCarEffects_Config>();
     c->SetName("Car Visuals Effects Config");
     c->carParticlesWheelsPrefabs = WheelParticleNames();
     return c;

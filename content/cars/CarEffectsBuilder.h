@@ -27,7 +27,8 @@ struct CarEffectsAssets {
 class CarEffectsBuilder {
 public:
     static constexpr int kGroundCount = 9;
-    static constexpr const char* kEffectsTemplate = "Car Effects";
+    // Named like the race's effects pool, which takes its template's name.
+    static constexpr const char* kEffectsTemplate = "Race.Visuals.Car.Effects";
     static constexpr const char* kSkidmarksTemplate = "Skidmarks Manager";
 
     // The wheel particle template of each ground index, in index order.

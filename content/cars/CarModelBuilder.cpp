@@ -14,6 +14,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "race_view/visuals_car/RaceVisualsCarModel_Controller.h"
 
 using engine::Vector3;
 
@@ -151,7 +152,7 @@ CarModelAssets CarModelBuilder::Build(const std::string& carName, const CarShape
     Maker mk{out, carName};
     out.root = engine::GameObject::CreateDetached(TemplateName(carName));
     engine::Transform* root = out.root->transform();
-    auto* model = out.root->AddComponent<CarVisualsModel_Controller>();
+    auto* model = out.root->AddComponent<RaceVisualsCarModel_Controller>();
     auto* lodGroup = out.root->AddComponent<engine::LODGroup>();
     auto* listener = out.root->AddComponent<LODInfoListener>();
     listener->lodGroup = lodGroup;

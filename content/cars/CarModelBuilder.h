@@ -33,7 +33,8 @@ public:
     static const std::vector<std::string>& BodySlots();
     static const std::vector<std::string>& WheelSlots();
 
-    // The model template "Car - " + name (detached, for Instantiate).
+    // The model template, named after the car (detached, for Instantiate); the race and the garage find it
+    // by the car's name in the car's bundle, and its pool takes the same name.
     static CarModelAssets Build(const std::string& carName, const CarShape& shape);
     // Every slot material the models use, plus the shared looks ("Car - Blocked", "Car - Burnt",
     // "Car - Damage", "Car - Lights - Cosmetic"), as the bundle material format.
@@ -44,5 +45,5 @@ public:
     static std::vector<BundleAssetBytes> CarBundleAssets(const CarListEntry& car);
     static engine::BundleWriter CarBundle(const CarListEntry& car);
     static std::string BundleName(const std::string& carName) { return "car - " + carName; }
-    static std::string TemplateName(const std::string& carName) { return "Car - " + carName; }
+    static std::string TemplateName(const std::string& carName) { return carName; }
 };

@@ -102,12 +102,17 @@ void ParticleSystem::Simulate(float dt) {
     }
     std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= 0; });
     if (!playing_) return;
+    const float before = time_;
     time_ += dt;
+    EmitBursts(before, std::min(time_, duration));
     if (time_ >= duration && !loop) {
         playing_ = false;
         return;
     }
-    if (loop && duration > 0) time_ = std::fmod(time_, duration);
+    if (loop && duration > 0 && time_ >= duration) {
+        time_ = std::fmod(time_, duration);
+        EmitBursts(0, time_);
+    }
     if (!emissionEnabled) return;
     Vector3 pos = transform()->position();
     emitDebt_ += rateOverTime * dt + rateOverDistance * glm::length(pos - lastPosition_);
@@ -115,6 +120,26 @@ void ParticleSystem::Simulate(float dt) {
     int n = static_cast<int>(emitDebt_);
     emitDebt_ -= n;
     Emit(n);
+}
+
+void ParticleSystem::EmitBursts(float from, float to) {
+    if (!emissionEnabled) return;
+    for (const ParticleBurst& b : bursts)
+        for (int c = 0; c < std::max(b.cycleCount, 1); ++c) {
+            const float at = b.time + c * std::max(b.repeatInterval, 0.0f);
+            if (at < from || at >= to) continue;
+            const float whole = std::floor(std::max(b.count, 0.0f));
+            const int n = static_cast<int>(std::min(whole, static_cast<float>(kMaxEmitPerStep))) +
+                          (Random01() < b.count - whole ? 1 : 0);
+            Emit(n);
+        }
+}
+
+void ParticleBurst::Fields(FieldVisitor& v) {
+    v("time", time);
+    v("count", count);
+    v("cycleCount", cycleCount);
+    v("repeatInterval", repeatInterval);
 }
 
 void ParticleSystem::Start() {
@@ -187,6 +212,7 @@ void ParticleSystem::Fields(FieldVisitor& v) {
     v("emissionEnabled", emissionEnabled);
     v("rateOverTime", rateOverTime);
     v("rateOverDistance", rateOverDistance);
+    v("bursts", bursts);
     v("shapeAngle", shapeAngle);
     v("shapeRadius", shapeRadius);
     v("endAlpha", endAlpha);

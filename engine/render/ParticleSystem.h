@@ -1,6 +1,6 @@
 #pragma once
 // A simple particle emitter drawn as camera-facing quads: emits over time or on request from its object
-// (in a cone around its forward axis), moves the particles under gravity and fades them over their life.
+// and in bursts (in a cone around its forward axis), moves the particles under gravity and fades them over their life.
 
 #include <cstdint>
 #include <memory>
@@ -21,6 +21,16 @@ struct Particle {
     float remainingLifetime = 1;
     float startSize = 1;
     Color startColor{1, 1, 1, 1};
+};
+
+// A count of particles let out at once, `time` seconds into each cycle of the system, repeated
+// `cycleCount` times `repeatInterval` apart. A fractional count lets its last particle out by chance.
+struct ParticleBurst {
+    float time = 0;
+    float count = 30;
+    int cycleCount = 1;
+    float repeatInterval = 0.01f;
+    void Fields(FieldVisitor& v);
 };
 
 class ParticleSystem : public Renderer {
@@ -54,6 +64,7 @@ public:
     bool emissionEnabled = true;
     float rateOverTime = 10;
     float rateOverDistance = 0;
+    std::vector<ParticleBurst> bursts;
     // Cone half angle in degrees around the object's forward axis; 0 emits straight ahead.
     float shapeAngle = 25;
     float shapeRadius = 0;
@@ -88,6 +99,8 @@ private:
     template <class F>
     void ForTree(bool withChildren, F&& f);
     float Random01();
+    // Lets out the bursts that fall in [from, to) of the cycle.
+    void EmitBursts(float from, float to);
     Vector3 ToWorld(const Vector3& p) const;
     std::vector<Particle> particles_;
     std::unique_ptr<Mesh> mesh_;

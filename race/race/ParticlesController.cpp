@@ -15,8 +15,10 @@ void ParticlesController::Fields(engine::FieldVisitor& v) {
 }
 
 void ParticlesController::Awake() {
-    // Our particle systems emit over time only; they have no bursts to scale.
-    if (particle) rateOverTime = particle->rateOverTime;
+    if (!particle) return;
+    rateOverTime = particle->rateOverTime;
+    burstRateOverTime.clear();
+    for (const engine::ParticleBurst& b : particle->bursts) burstRateOverTime.push_back(b.count);
 }
 
 engine::Event<bool>& ParticlesController::TypeEvent() {
@@ -59,6 +61,13 @@ void ParticlesController::ParticleQuality(int currentLevel, int maxLevel) {
     t = std::clamp(t, 0.0f, 1.0f);
     const float m = lowestLevelParticleMultiplier;
     particle->rateOverTime = rateOverTime * m + t * (rateOverTime - rateOverTime * m);
+    // Every burst lets out at least one particle, however low the quality; bursts added to the system
+    // after its creation keep their own count.
+    auto& bursts = particle->bursts;
+    for (size_t i = 0; i < bursts.size() && i < burstRateOverTime.size(); ++i) {
+        const float authored = burstRateOverTime[i];
+        bursts[i].count = std::clamp(authored * m + t * (authored - authored * m), 1.0f, 2147483648.0f);
+    }
     particle->emissionEnabled = currentLevel > 0;
 }
 

@@ -41,12 +41,13 @@ int SpawnCars::Return_FreeSlot(const std::vector<int>& row, int slots) {
     return -1;
 }
 
+int SpawnCars::Return_CarsThatFit(int cars, int slots) {
+    return std::max(0, std::min({cars, slots, kMaxCars}));
+}
+
 void SpawnCars::Initialize(RaceManager& manager, const std::string& gameMode, bool ftue,
                            const std::vector<RaceInitializeData_Car>& dataCar, int loopLaps,
                            const std::vector<int>& tracks, const std::string& world, bool teamRace) {
-    const int n = static_cast<int>(dataCar.size());
-    const std::vector<int> row = Return_SpawnRow(n);
-    if (row.empty()) throw std::runtime_error("a race needs 1 to 9 cars, not " + std::to_string(n));
     RaceGameplay_SceneReferences* refs = RaceGameplay_SceneReferences::instance;
     if (!refs) throw std::runtime_error("no gameplay scene to spawn the cars in");
     if (!Race_Config::instance || !Race_Config::instance->carPrefab)
@@ -55,24 +56,46 @@ void SpawnCars::Initialize(RaceManager& manager, const std::string& gameMode, bo
     engine::Transform* grid =
         first && first->spawnPointContainer ? first->spawnPointContainer->transform() : nullptr;
     const int slots = grid ? grid->childCount() : 0;
+    // A set-up with more cars than the grid holds races with the cars that fit; the rest are left out.
+    const int n = Return_CarsThatFit(static_cast<int>(dataCar.size()), slots);
+    if (n < 1) throw std::runtime_error("no car of the set-up has a place on the grid");
+    const std::vector<int> row = Return_SpawnRow(n);
+    // The first car the set-up flags as the player's is the player's, as the race manager and the result
+    // record have it; a later flag is taken for a computer car.
+    int player = -1;
+    for (int i = 0; i < static_cast<int>(dataCar.size()) && player < 0; ++i)
+        if (dataCar[i].player) player = i;
+    if (player >= n)
+        throw std::runtime_error("the player's car (number " + std::to_string(player + 1) +
+                                 ") has no place on the grid");
+    if (player < 0) player = 0;
 
     RaceInputs_Manager* inputs = manager.raceInputsManager.get();
     RaceGameplay_Manager* gm = manager.raceGameplayManager.get();
     inputs->inputControllers.clear();
     inputs->inputControllers.resize(n);
     if (gm) gm->Return_CarResultManager().Set_CarResults(n);
-    int player = 0;
     std::vector<Car_Controller*> hubs;
-    for (int i = 0; i < n; ++i) {
+    std::vector<RaceInitializeData_Car> cars(dataCar.begin(), dataCar.begin() + n);
+    for (int i = 0; i < n; ++i)
+        if (cars[i].player && i != player) {
+            engine::Log::Warning("Race: car " + std::to_string(i + 1) + " (" + cars[i].carName +
+                                 ") is flagged as the player's too; it races as a computer car");
+            cars[i].player = false;
+        }
+    for (int i = 0; i < static_cast<int>(dataCar.size()); ++i) {
         RaceManager::CrashlyticsState(RaceManager::RACE_LOADING,
                                       "spawnCars.instantiate.car" + std::to_string(i));
-        const RaceInitializeData_Car& data = dataCar[i];
-        if (i >= slots) {
-            engine::Log::Error("Estas intentando spawnear el coche " + std::to_string(i + 1) +
-                               " cuando solo hay " + std::to_string(slots) + " spawn points.");
-            // Every later step wants a car per set-up entry; a race short of grid slots cannot run.
-            throw std::runtime_error("more cars than spawn points");
+        if (i >= n) {
+            if (i >= slots)
+                engine::Log::Error("Estas intentando spawnear el coche " + std::to_string(i + 1) +
+                                   " cuando solo hay " + std::to_string(slots) + " spawn points.");
+            else
+                engine::Log::Error("Race: a race holds at most " + std::to_string(kMaxCars) + " cars; car " +
+                                   std::to_string(i + 1) + " and those after it are left out.");
+            break;
         }
+        const RaceInitializeData_Car& data = cars[i];
         engine::GameObject* g = engine::Instantiate(*Race_Config::instance->carPrefab, manager.transform());
         g->SetName(data.carName + " (" + (data.playerTeam ? "Player" : "Enemy") + ")");
         auto* hub = g->GetComponent<Car_Controller>();
@@ -94,13 +117,10 @@ void SpawnCars::Initialize(RaceManager& manager, const std::string& gameMode, bo
             if (!point) throw std::runtime_error("no free grid slot for car " + std::to_string(i));
         }
         car->Set_OrderScore(slots - s);
-        if (point) g->transform()->SetPositionAndRotation(point->position(), point->rotation());
+        g->transform()->SetPositionAndRotation(point->position(), point->rotation());
 
         refs->allGameplayCars.push_back(car);
-        if (data.player) {
-            refs->playerGameplayCar = car;
-            player = i;
-        }
+        if (i == player) refs->playerGameplayCar = car;
         car->CreateSections(&data.passiveSkill, &data.activeSkillA, &data.activeSkillB);
     }
     RaceManager::CrashlyticsState(RaceManager::RACE_LOADING, "spawnCars.bonus");
@@ -110,15 +130,15 @@ void SpawnCars::Initialize(RaceManager& manager, const std::string& gameMode, bo
                                       "spawnCars.initialize.car" + std::to_string(i));
         RaceGameplayCar_Controller* car = hubs[i]->gameplayCar.get();
         CarConnections::CarConnections_Subscribe_All(hubs[i]);
-        if (dataCar[i].player)
+        if (i == player)
             CarConnections::CarConnections_Subscribe_Player(car, true);
         else
             CarConnections::CarConnections_AI(hubs[i]);
-        car->Initialize(gameMode == "Tutorial", dataCar[i], i, n - i, loopLaps, 0);
+        car->Initialize(gameMode == "Tutorial", cars[i], i, n - i, loopLaps, 0);
     }
     manager.UpdatePlayerAI();
     for (int i = 0; i < n; ++i) {
-        if (dataCar[i].player) continue;
+        if (i == player) continue;
         RaceManager::CrashlyticsState(RaceManager::RACE_LOADING,
                                       "spawnCars.inputController.car" + std::to_string(i));
         auto ai = std::make_unique<InputController_AI>();
@@ -131,7 +151,7 @@ void SpawnCars::Initialize(RaceManager& manager, const std::string& gameMode, bo
         for (int i = 0; i < n; ++i) {
             RaceManager::CrashlyticsState(RaceManager::RACE_LOADING,
                                           "spawnCars.carResultData.car" + std::to_string(i));
-            const RaceInitializeData_Car& d = dataCar[i];
+            const RaceInitializeData_Car& d = cars[i];
             results.Return_CarResults()[i]->Initialize_Main(refs->allGameplayCars[i], d.carName, d.element,
                                                             d.starsNumber, d.starsLevel, d.level, d.modelName,
                                                             d.bossName);

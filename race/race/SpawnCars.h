@@ -18,6 +18,9 @@ public:
     static std::vector<int> Return_SpawnRow(int cars);
     // The first grid slot below `slots` that `row` does not use, or -1.
     static int Return_FreeSlot(const std::vector<int>& row, int slots);
+    static constexpr int kMaxCars = 9;
+    // How many of `cars` cars a grid of `slots` points takes (never more than the largest row).
+    static int Return_CarsThatFit(int cars, int slots);
     static void Initialize(RaceManager& manager, const std::string& gameMode, bool ftue,
                            const std::vector<RaceInitializeData_Car>& dataCar, int loopLaps,
                            const std::vector<int>& tracks, const std::string& world, bool teamRace);

@@ -41,6 +41,49 @@ TEST_F(EffectsTest, ParticlesEmitOverTimeAndDieAtTheEndOfTheirLife) {
     EXPECT_EQ(ps->particleCount(), 0);
 }
 
+TEST_F(EffectsTest, BurstsLetTheirCountOutAtTheirTimesInEveryCycle) {
+    struct Case {
+        const char* what;
+        std::vector<ParticleBurst> bursts;
+        bool loop;
+        bool emission;
+        int frames;
+        int expected;
+    };
+    // One cycle lasts a second (60 frames); particles live long enough to be counted.
+    const Case cases[] = {
+        {"one burst at the start", {{0, 12, 1, 0.01f}}, false, true, 10, 12},
+        {"a burst half way, not yet", {{0.5f, 12, 1, 0.01f}}, false, true, 20, 0},
+        {"a burst half way, passed", {{0.5f, 12, 1, 0.01f}}, false, true, 40, 12},
+        {"three cycles a tenth apart", {{0, 5, 3, 0.1f}}, false, true, 30, 15},
+        {"looping: again every second", {{0.2f, 4, 1, 0.01f}}, true, true, 150, 12},
+        {"emission off lets nothing out", {{0, 12, 1, 0.01f}}, false, false, 10, 0},
+        {"a whole count has no chance part", {{0, 2.0f, 1, 0.01f}, {0, 1.0f, 1, 0.01f}}, false, true, 5, 3},
+    };
+    for (const Case& c : cases) {
+        auto* ps = GameObject::Create(c.what)->AddComponent<ParticleSystem>();
+        ps->SetSharedMaterial(mat);
+        ps->rateOverTime = 0;
+        ps->duration = 1;
+        ps->loop = c.loop;
+        ps->startLifetime = 10;
+        ps->bursts = c.bursts;
+        ps->emissionEnabled = c.emission;
+        Engine::RunFrames(c.frames);
+        EXPECT_EQ(ps->particleCount(), c.expected) << c.what;
+        Destroy(ps->gameObject());
+    }
+    // A fractional count lets the last particle out about as often as its fraction says.
+    auto* ps = GameObject::Create("chance")->AddComponent<ParticleSystem>();
+    ps->rateOverTime = 0;
+    ps->duration = 0.1f;
+    ps->startLifetime = 100;
+    ps->maxParticles = 10000;
+    ps->bursts = {{0, 1.4f, 1, 0.01f}};
+    Engine::RunFrames(600);  // 100 cycles
+    EXPECT_NEAR(ps->particleCount(), 140, 25);
+}
+
 TEST_F(EffectsTest, EmitRequestsRespectTheLimitAndTheGivenValues) {
     auto* go = GameObject::Create("sparks");
     go->transform()->SetPosition({5, 0, 0});

@@ -138,6 +138,37 @@ TEST_F(RaceComponentsTest, ParticleEmissionScalesWithQuality) {
     EXPECT_TRUE(log.Contains("NO SE HA ASIGNADO LA PARTICULA"));
 }
 
+TEST_F(RaceComponentsTest, ParticleBurstsScaleWithQualityAndKeepAtLeastOne) {
+    auto* g = engine::GameObject::Create("Debris");
+    g->SetActive(false);
+    auto* ps = g->AddComponent<engine::ParticleSystem>();
+    ps->bursts = {{0, 3, 1, 0.01f}, {0.5f, 100, 1, 0.01f}, {0.7f, 0.5f, 1, 0.01f}};
+    auto* pc = g->AddComponent<ParticlesController>();
+    pc->particle = ps;
+    g->SetActive(true);
+    EXPECT_EQ(pc->burstRateOverTime, (std::vector<float>{3, 100, 0.5f}));
+    struct Case {
+        int level;
+        std::vector<float> counts;
+        bool on;
+    };
+    // 3 at level 1 of 3 is 3 x 0.4667; a count below one is raised to one, even at level 0.
+    for (const Case& c : {Case{0, {1, 20, 1}, false}, Case{1, {1.4f, 46.667f, 1}, true},
+                          Case{2, {2.2f, 73.333f, 1}, true}, Case{3, {3, 100, 1}, true}}) {
+        ParticlesController::OnQualityLevel(c.level, 3);
+        for (size_t i = 0; i < c.counts.size(); ++i)
+            EXPECT_NEAR(ps->bursts[i].count, c.counts[i], 0.01f) << "level " << c.level << " burst " << i;
+        EXPECT_EQ(ps->emissionEnabled, c.on);
+    }
+}
+
+TEST_F(RaceComponentsTest, AParticleControllerWithoutItsSystemIsLogged) {
+    testing_support::LogCapture log;
+    auto* empty = engine::GameObject::Create("Empty")->AddComponent<ParticlesController>();
+    (void)empty;
+    EXPECT_TRUE(log.Contains("NO SE HA ASIGNADO LA PARTICULA"));
+}
+
 TEST_F(RaceComponentsTest, PropIsKnockedOnlyByAMovingCarAndResetsAtRaceStart) {
     auto* prop = engine::GameObject::Create("Cone");
     auto* box = prop->AddComponent<engine::BoxCollider>();
