@@ -13,6 +13,7 @@ struct InputState {
     InputFrame now, before;
     std::vector<Touch> touches;
     bool installed = false;
+    bool textInput = false;
 };
 
 InputState& S() {
@@ -30,6 +31,7 @@ bool ValidButton(int b) {
 void OnShutdown() {
     auto& s = S();
     s.installed = false;
+    s.textInput = false;
     s.now = s.before = {};
     s.touches.clear();
     Engine::shutdownStep().Remove(&OnShutdown);
@@ -65,7 +67,9 @@ void Input::Install() {
 }
 
 void Input::SetSource(std::unique_ptr<InputSource> source) {
-    S().source = std::move(source);
+    auto& s = S();
+    s.source = std::move(source);
+    if (s.source && s.textInput) s.source->SetTextInput(true);
     Install();
 }
 
@@ -88,7 +92,8 @@ bool Input::GetKey(KeyCode key) {
 }
 bool Input::GetKeyDown(KeyCode key) {
     Install();
-    return S().now.keys.test(Index(key)) && !S().before.keys.test(Index(key));
+    const size_t k = Index(key);
+    return (S().now.keys.test(k) && !S().before.keys.test(k)) || S().now.keysPressed.test(k);
 }
 bool Input::GetKeyUp(KeyCode key) {
     Install();
@@ -105,7 +110,10 @@ bool Input::GetMouseButton(int button) {
 }
 bool Input::GetMouseButtonDown(int button) {
     Install();
-    return ValidButton(button) && S().now.mouseButtons.test(button) && !S().before.mouseButtons.test(button);
+    if (!ValidButton(button)) return false;
+    const auto& s = S();
+    return (s.now.mouseButtons.test(button) && !s.before.mouseButtons.test(button)) ||
+           s.now.mouseButtonsPressed.test(button);
 }
 bool Input::GetMouseButtonUp(int button) {
     Install();
@@ -114,6 +122,23 @@ bool Input::GetMouseButtonUp(int button) {
 Vector2 Input::mousePosition() {
     Install();
     return S().now.mousePosition;
+}
+
+const std::vector<TextEdit>& Input::typed() {
+    Install();
+    return S().now.typed;
+}
+
+void Input::SetTextInput(bool active) {
+    auto& s = S();
+    if (s.textInput == active) return;
+    s.textInput = active;
+    if (!s.source) s.source = std::make_unique<SdlInputSource>();
+    s.source->SetTextInput(active);
+}
+
+bool Input::textInputActive() {
+    return S().textInput;
 }
 
 int Input::touchCount() {

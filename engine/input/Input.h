@@ -23,6 +23,12 @@ public:
     static bool GetMouseButtonUp(int button);
     static Vector2 mousePosition();
 
+    // What was typed since the last frame (characters, erasing, caret keys, Enter), for the focused field.
+    static const std::vector<TextEdit>& typed();
+    // A text field has focus: the window delivers typed characters and a phone shows its keyboard.
+    static void SetTextInput(bool active);
+    static bool textInputActive();
+
     // Fingers of this frame, lifted ones included for the frame in which they ended.
     static int touchCount();
     static Touch GetTouch(int index);

@@ -12,10 +12,17 @@ void ScriptedInputSource::Clear() {
     frame_ = {};
     frame_.hasAccelerometer = accelerometer;
     fingers_.clear();
+    taps_.reset();
+    typed_.clear();
 }
 
 void ScriptedInputSource::Poll(InputFrame& out) {
     out = frame_;
+    out.keys |= taps_;
+    out.keysPressed = taps_;
+    taps_.reset();
+    out.typed = std::move(typed_);
+    typed_.clear();
     out.fingers.clear();
     for (auto& [id, p] : fingers_) out.fingers.push_back({id, p});
 }

@@ -10,6 +10,12 @@ namespace engine {
 class ScriptedInputSource : public InputSource {
 public:
     void SetKey(KeyCode key, bool held) { frame_.keys.set(static_cast<size_t>(key), held); }
+    // Pressed and let go again before the next input step.
+    void Tap(KeyCode key) { taps_.set(static_cast<size_t>(key)); }
+    // Typing for the focused text field, read at the next input step.
+    void Type(std::string text) { typed_.push_back({TextEdit::Kind::Insert, std::move(text)}); }
+    void Edit(TextEdit::Kind kind) { typed_.push_back({kind, {}}); }
+    bool textInputActive() const { return textInput_; }
     void SetMouse(Vector2 position) { frame_.mousePosition = position; }
     void SetMouseButton(int button, bool held);
     // A finger down (or moved) at `position`; lifting it ends its touch at the next step.
@@ -20,9 +26,13 @@ public:
     void Clear();
 
     void Poll(InputFrame& out) override;
+    void SetTextInput(bool active) override { textInput_ = active; }
 
 private:
     InputFrame frame_;
+    InputFrame::KeySet taps_;
+    std::vector<TextEdit> typed_;
+    bool textInput_ = false;
     std::map<int, Vector2> fingers_;
 };
 
