@@ -25,9 +25,17 @@ std::optional<GameOptions> GameOptions::Parse(int argc, char** argv) {
             const char* v = value();
             if (!v) return std::fprintf(stderr, "--content-dir needs a folder\n"), std::nullopt;
             o.contentDir = v;
+        } else if (a == "--test-quit-at") {
+            const char* frame = value();
+            const char* what = value();
+            const std::string_view w = what ? what : "";
+            if (!frame || (o.testQuitFrame = std::atoi(frame)) <= 0 || (w != "escape" && w != "close"))
+                return std::fprintf(stderr, "--test-quit-at needs a positive frame and escape or close\n"), std::nullopt;
+            o.testQuit = w == "escape" ? TestQuit::Escape : TestQuit::Close;
         } else {
             std::fprintf(stderr,
-                         "usage: zorvanti [--headless|--window] [--frames N] [--data-dir DIR] [--content-dir DIR]\n");
+                         "usage: zorvanti [--headless|--window] [--frames N] [--data-dir DIR] [--content-dir DIR]\n"
+                         "                [--test-quit-at FRAME escape|close]\n");
             return std::nullopt;
         }
     }
