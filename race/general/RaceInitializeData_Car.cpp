@@ -1,5 +1,12 @@
 #include "race/general/RaceInitializeData_Car.h"
 
+#include "engine/core/Random.h"
+
+std::string RaceInitializeData_Car::Return_RandomElement() {
+    static const char* const kElements[] = {"red", "green", "blue", "light", "dark"};
+    return kElements[engine::Random::Range(0, 5)];
+}
+
 void RaceInitializeData_Car::Fields(engine::FieldVisitor& v) {
     v("carName", carName);
     v("element", element);

@@ -43,5 +43,9 @@ public:
     engine::Handle<engine::Object> decal;
     std::string engineAudio;
 
+    // One of "red", "green", "blue", "light", "dark", drawn from the engine's shared random sequence (the
+    // set-up builders seed it, so the pick repeats).
+    static std::string Return_RandomElement();
+
     void Fields(engine::FieldVisitor& v);
 };

@@ -1,13 +1,35 @@
 #include "shell/general/MetaData.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Time.h"
 #include "engine/serial/NrbfRegistry.h"
-#include "toolkit/debuglog/LocalData_System.h"
+#include "shell/general/SaveRecordFile.h"
+#include "toolkit/debuglog/DebugLog_System.h"
 
 ENGINE_NRBF_RECORD(MetaData)
+
+namespace {
+constexpr std::string_view kSystem = "Progress";
+
+int32_t Saturate(int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+bool AtLeast(int32_t& value, int32_t floor) {
+    if (value >= floor) return false;
+    value = floor;
+    return true;
+}
+
+int32_t WholeSecondsPlayed() {
+    const double t = engine::Time::time();
+    return std::isfinite(t) ? Saturate(static_cast<int64_t>(std::trunc(std::clamp(t, 0.0, 1e12)))) : 0;
+}
+}  // namespace
 
 void MetaData::Fields(engine::FieldVisitor& v) {
     v("race", race);
@@ -26,26 +48,47 @@ void MetaData::Fields(engine::FieldVisitor& v) {
 }
 
 void MetaData::Load() {
-    // A file that reads as a progress record is the player's; only a record made anew announces itself.
-    instance = LocalData_System::Load_Local<MetaData>(kFileName, false);
-    if (instance) return;
-    instance = LocalData_System::Load_Local<MetaData>(kFileName, true);
-    if (instance) onDataCreatedAction.Invoke();
+    bool created = false;
+    instance = SaveRecordFile::Load<MetaData>(kFileName, created);
+    // Only a record made anew announces itself: the meta game then grants the starting coins and boosts.
+    if (created) {
+        onDataCreatedAction.Invoke();
+        return;
+    }
+    if (instance->Repair())
+        DebugLog_System::DebugLog(kSystem, "\"meta.dat\" held values out of range; they were brought back",
+                                  DebugLog_System::DebugLogType::Warning);
 }
 
-void MetaData::Save() {
-    if (instance) instance->SaveThis();
+bool MetaData::Save() {
+    return instance && instance->SaveThis();
 }
 
-void MetaData::SaveThis() const {
-    LocalData_System::Save_Local(*this, kFileName);
+bool MetaData::SaveThis() const {
+    return LocalData_System::Save_Local(*this, kFileName);
+}
+
+bool MetaData::Repair() {
+    bool changed = AtLeast(race, 1) | AtLeast(carTier, 1) | AtLeast(worldTierRacesComplete, 0) |
+                   AtLeast(bonusPower, 0) | AtLeast(coins, 0) | AtLeast(boosts, 0) | AtLeast(timePlayed, 0);
+    if (carTier > static_cast<int>(cars.size())) {
+        // A few missing car records start at level 0; a tier far past any economy is not believed.
+        if (carTier > kMaxCarTier) carTier = std::max(1, static_cast<int>(cars.size()));
+        cars.resize(static_cast<size_t>(carTier));
+        changed = true;
+    }
+    if (worldTier < 1 || worldTier > carTier) {
+        worldTier = std::clamp(worldTier, 1, carTier);
+        changed = true;
+    }
+    for (MetaData_Car& car : cars)
+        for (int stat = 0; stat < 4; ++stat) changed |= AtLeast(*car.Return_Stat(stat), 0);
+    return changed;
 }
 
 MetaData_Car& MetaData::Car() {
-    // A damaged record can hold fewer car records than its tier: the missing ones start at level 0.
-    const int index = std::max(carTier, 1) - 1;
-    if (static_cast<int>(cars.size()) <= index) cars.resize(index + 1);
-    return cars[index];
+    if (carTier < 1 || carTier > static_cast<int>(cars.size())) Repair();
+    return cars[static_cast<size_t>(carTier - 1)];
 }
 
 int MetaData::Return_Level(int _stat) {
@@ -53,26 +96,33 @@ int MetaData::Return_Level(int _stat) {
     return level ? *level : 0;
 }
 
-void MetaData::IncreaseStat(int _stat) {
-    if (int32_t* level = Car().Return_Stat(_stat)) *level += 1;
-    SaveThis();
+bool MetaData::IncreaseStat(int _stat) {
+    if (int32_t* level = Car().Return_Stat(_stat)) *level = Saturate(int64_t{*level} + 1);
+    return SaveThis();
 }
 
-void MetaData::IncreasePower(int _value, int _max) {
-    bonusPower = std::clamp(bonusPower + _value, 0, std::max(_max, 0));
-    SaveThis();
+bool MetaData::IncreasePower(int _value, int _max) {
+    bonusPower = Saturate(std::clamp<int64_t>(int64_t{bonusPower} + _value, 0, std::max(_max, 0)));
+    return SaveThis();
 }
 
-void MetaData::GainCoins(int _value) {
-    coins += _value;
-    onResourceModifyAction.Invoke("coins", coins);
-    SaveThis();
+bool MetaData::GainResource(int32_t& _balance, int _value, const std::string& _resource) {
+    const int64_t wanted = int64_t{_balance} + _value;
+    if (wanted < 0)
+        DebugLog_System::DebugLog(kSystem,
+                                  "Spending more " + _resource + " than held; the balance stops at 0",
+                                  DebugLog_System::DebugLogType::Warning);
+    _balance = Saturate(std::max<int64_t>(wanted, 0));
+    onResourceModifyAction.Invoke(_resource, _balance);
+    return SaveThis();
 }
 
-void MetaData::GainBoosts(int _value) {
-    boosts += _value;
-    onResourceModifyAction.Invoke("boosts", boosts);
-    SaveThis();
+bool MetaData::GainCoins(int _value) {
+    return GainResource(coins, _value, "coins");
+}
+
+bool MetaData::GainBoosts(int _value) {
+    return GainResource(boosts, _value, "boosts");
 }
 
 int MetaData::Return_Resource(const std::string& _resource) const {
@@ -81,31 +131,34 @@ int MetaData::Return_Resource(const std::string& _resource) const {
     return 0;
 }
 
-void MetaData::CarTierUp() {
-    carTier += 1;
-    cars.emplace_back();
+bool MetaData::CarTierUp() {
+    Car();  // a damaged record is brought into range before it grows
+    if (carTier < kMaxCarTier) {
+        carTier += 1;
+        cars.emplace_back();
+    }
     if (worldTierRacesComplete > 3) {
         worldTier += 1;
         worldTierRacesComplete = 0;
     }
-    SaveThis();
+    return SaveThis();
 }
 
-void MetaData::RacePlayed() {
-    race += 1;
-    worldTierRacesComplete += 1;
+bool MetaData::RacePlayed() {
+    race = Saturate(int64_t{race} + 1);
+    worldTierRacesComplete = Saturate(int64_t{worldTierRacesComplete} + 1);
     if (worldTier < carTier && worldTierRacesComplete > 3) {
         worldTier += 1;
         worldTierRacesComplete = 0;
     }
-    SaveThis();
+    return SaveThis();
 }
 
-void MetaData::SaveTime() {
-    timePlayed += static_cast<int32_t>(std::trunc(engine::Time::time()));
-    SaveThis();
+bool MetaData::SaveTime() {
+    timePlayed = Saturate(int64_t{timePlayed} + WholeSecondsPlayed());
+    return SaveThis();
 }
 
 int MetaData::Return_TimePlayed() const {
-    return timePlayed + static_cast<int32_t>(std::trunc(engine::Time::time()));
+    return Saturate(int64_t{timePlayed} + WholeSecondsPlayed());
 }

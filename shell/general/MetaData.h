@@ -15,6 +15,8 @@ public:
     static constexpr std::string_view kClassName = "Game.General.MetaData";
     static constexpr std::string_view kModuleName = "Game.General";
     static constexpr const char* kFileName = "meta.dat";
+    // No economy has this many car tiers; a record claiming more is damaged.
+    static constexpr int kMaxCarTier = 256;
 
     static inline std::unique_ptr<MetaData> instance;
     static inline engine::Event<const std::string&, int> onResourceModifyAction;
@@ -34,26 +36,34 @@ public:
     bool noAds = false;
     int32_t timePlayed = 0;
 
-    // Reads the file into `instance`; a missing or unreadable file becomes a new record, written at once,
-    // which announces itself with `onDataCreatedAction`. A file of another record class leaves none.
+    // Reads the file into `instance`; a missing, unreadable or foreign file becomes a new record, written
+    // at once, which announces itself with `onDataCreatedAction`. A read record is brought into range.
     static void Load();
-    static void Save();
+    // Writes `instance`; false (logged) when the file could not be written.
+    static bool Save();
 
-    // The record of the current car tier; a record without one gets it added.
+    // The record of the current car tier.
     MetaData_Car& Car();
     int Return_Level(int _stat);
-    void IncreaseStat(int _stat);
-    void IncreasePower(int _value, int _max);
-    void GainCoins(int _value);
-    void GainBoosts(int _value);
+    // Each change saves the file and returns whether the save was written; the change stands either way.
+    bool IncreaseStat(int _stat);
+    bool IncreasePower(int _value, int _max);
+    // Negative values spend; a balance never goes below 0.
+    bool GainCoins(int _value);
+    bool GainBoosts(int _value);
     int Return_Resource(const std::string& _resource) const;
-    void CarTierUp();
-    void RacePlayed();
-    void SaveTime();
+    bool CarTierUp();
+    bool RacePlayed();
+    bool SaveTime();
     int Return_TimePlayed() const;
+
+    // Brings a damaged or foreign-made record into the ranges the game relies on: tiers from 1, the world
+    // tier not past the car tier, a car record for the car tier, no negative counts. True when it changed.
+    bool Repair();
 
     void Fields(engine::FieldVisitor& v);
 
 private:
-    void SaveThis() const;
+    bool SaveThis() const;
+    bool GainResource(int32_t& _balance, int _value, const std::string& _resource);
 };

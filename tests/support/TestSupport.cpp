@@ -1,6 +1,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,16 +22,43 @@ extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile
 namespace testing_support {
 
 LogCapture::LogCapture() {
-    previous_ = engine::Log::SetSink([this](engine::LogLevel l, std::string_view t) { lines_.push_back({l, std::string(t)}); });
+    previous_ = engine::Log::SetSink([this](engine::LogLevel l, std::string_view t) {
+        lines_.push_back({l, std::string(t)});
+    });
 }
-LogCapture::~LogCapture() { engine::Log::SetSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    engine::Log::SetSink(std::move(previous_));
+}
 
-bool LogCapture::Contains(const std::string& text) const { return Count(text) > 0; }
+bool LogCapture::Contains(const std::string& text) const {
+    return Count(text) > 0;
+}
 int LogCapture::Count(const std::string& text) const {
     int n = 0;
     for (auto& l : lines_)
         if (l.text.find(text) != std::string::npos) ++n;
     return n;
+}
+
+std::pair<std::string, int> RunShell(const std::string& command) {
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {"", -1};
+    char buf[4096];
+    size_t n = 0;
+    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
+    return {out, pclose(pipe)};
+}
+
+std::string ShellQuote(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+std::string Env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
 }
 
 std::string MakeScratchDir(const std::string& label) {

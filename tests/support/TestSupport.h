@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -29,6 +30,13 @@ private:
     std::vector<LogLine> lines_;
     engine::Log::Sink previous_;
 };
+
+// Runs a shell command: its standard output and exit status.
+std::pair<std::string, int> RunShell(const std::string& command);
+// `text` as one single-quoted shell word.
+std::string ShellQuote(const std::string& text);
+// The value of an environment variable, empty when unset.
+std::string Env(const char* name);
 
 // A fresh folder under the build tree, removed with the fixture.
 std::string MakeScratchDir(const std::string& label);

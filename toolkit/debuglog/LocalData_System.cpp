@@ -99,9 +99,14 @@ std::optional<engine::NrbfRecord> ReadFile(const std::string& path) {
 }
 }  // namespace
 
-void LocalData_System::Save_Local(engine::FieldRef _localData, const std::string& _localFileName) {
-    SaveFile(_localData, _localFileName);
+bool LocalData_System::Save_Local(engine::FieldRef _localData, const std::string& _localFileName) {
+    if (!SaveFile(_localData, _localFileName)) {
+        DebugLog_System::DebugLog(kSystem, "Local Save failed: " + _localFileName,
+                                  DebugLog_System::DebugLogType::Error);
+        return false;
+    }
     Note("Local Save.");
+    return true;
 }
 
 std::optional<engine::NrbfRecord> LocalData_System::Load_LocalRecord(const std::string& _localFileName,

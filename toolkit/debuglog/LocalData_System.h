@@ -1,6 +1,6 @@
 #pragma once
 // The one writer and reader of the game's local files: one record per file, in the binary record format,
-// under the persistent data folder. Never reports a failure to its callers.
+// under the persistent data folder. A save that fails is logged and reported; loads never fail loudly.
 
 #include <filesystem>
 #include <memory>
@@ -15,10 +15,11 @@ class LocalData_System {
 public:
     // Writes the record under `_localFileName` (relative to the persistent data folder, folders separated by
     // "/"), creating the folders on the way. The old file is replaced only once the new one is complete.
-    static void Save_Local(engine::FieldRef _localData, const std::string& _localFileName);
+    // False, with an error line, when the file could not be written (the old file is then left as it was).
+    static bool Save_Local(engine::FieldRef _localData, const std::string& _localFileName);
     template <engine::FieldRecord T>
-    static void Save_Local(const T& _localData, const std::string& _localFileName) {
-        Save_Local(engine::RecordRef(const_cast<T&>(_localData)), _localFileName);
+    static bool Save_Local(const T& _localData, const std::string& _localFileName) {
+        return Save_Local(engine::RecordRef(const_cast<T&>(_localData)), _localFileName);
     }
 
     // The record in the file as read, whatever its registered class; when there is no readable record and

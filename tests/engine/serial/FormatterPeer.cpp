@@ -9,13 +9,13 @@
 #include <functional>
 #include <sstream>
 
+#include "tests/support/TestSupport.h"
+
 namespace interop {
 namespace fs = std::filesystem;
 namespace {
-std::string Env(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? v : "";
-}
+using testing_support::Env;
+using testing_support::RunShell;
 
 std::optional<std::string> FindOnPath(const std::string& program) {
     std::stringstream path(Env("PATH"));
@@ -29,18 +29,7 @@ std::optional<std::string> FindOnPath(const std::string& program) {
 }
 
 std::string Quote(const std::string& s) {
-    return "'" + s + "'";
-}
-
-// Runs a shell command; its standard output and exit status.
-std::pair<std::string, int> Shell(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {"", -1};
-    char buf[4096];
-    size_t n = 0;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
-    return {out, pclose(pipe)};
+    return testing_support::ShellQuote(s);
 }
 
 std::string SourcePath(const char* file) {
@@ -88,7 +77,7 @@ bool FormatterPeer::Build(std::string& error) {
     // The second module first: the peer's records hold its classes.
     std::string mcs = Quote(*FindOnPath("mcs")) + " -nologo ";
     std::string library = (staging / "Game.Race.dll").string();
-    auto [out, status] = Shell(
+    auto [out, status] = RunShell(
         mcs + "-target:library -out:" + Quote(library) + " " + Quote(SourcePath("RaceModule.cs")) +
         " 2>&1 && " + mcs + "-r:" + Quote(library) + " -out:" + Quote((staging / exe.filename()).string()) +
         " " + Quote(SourcePath("Peer.cs")) + " 2>&1");
@@ -107,7 +96,7 @@ bool FormatterPeer::Build(std::string& error) {
 }
 
 std::optional<std::string> FormatterPeer::Run(const std::string& args) {
-    auto [out, status] = Shell("mono " + Quote(ExePath().string()) + " " + args);
+    auto [out, status] = RunShell("mono " + Quote(ExePath().string()) + " " + args);
     if (status != 0) return std::nullopt;
     return out;
 }

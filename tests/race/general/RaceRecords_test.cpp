@@ -4,9 +4,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "race/general/PlayerCarHealth.h"
 #include "race/general/RaceInitializeData.h"
 #include "race/general/RaceInputFeedbackData.h"
@@ -103,6 +105,19 @@ TEST(RaceInitializeDataTest, StatSpreadKeepsComputerCarsApartWhenPowersAreEqual)
     zero.carData[0].statMaxSpeed = 100;
     zero.PolishStats();
     EXPECT_FLOAT_EQ(zero.carData[2].statMaxSpeed, 120) << "an infinite ratio is clamped to 1.2";
+}
+
+TEST(RaceInitializeDataTest, TheRandomElementRepeatsAfterTheSameSeedAndCoversAllFive) {
+    auto picks = [](int seed) {
+        engine::Random::InitState(seed);
+        std::vector<std::string> out;
+        for (int i = 0; i < 200; ++i) out.push_back(RaceInitializeData_Car::Return_RandomElement());
+        return out;
+    };
+    const std::vector<std::string> first = picks(1200);
+    EXPECT_EQ(picks(1200), first);
+    std::set<std::string> seen(first.begin(), first.end());
+    EXPECT_EQ(seen, (std::set<std::string>{"red", "green", "blue", "light", "dark"}));
 }
 
 TEST(RaceInitializeDataTest, PowerQueriesTeamsAndNameLists) {

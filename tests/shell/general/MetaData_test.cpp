@@ -115,4 +115,32 @@ TEST_F(MetaDataTest, ResourcesAndPowerStayInTheirBounds) {
     EXPECT_EQ(m.cars.size(), 3u);
 }
 
+TEST_F(MetaDataTest, BalancesNeverGoBelowZeroNorWrapAround) {
+    struct Case {
+        const char* what;
+        int start, change, expected;
+    };
+    const Case cases[] = {
+        {"a spend within the balance", 50, -20, 30},
+        {"a spend of the whole balance", 20, -20, 0},
+        {"a spend past the balance", 20, -50, 0},
+        {"a gain past the largest balance", 2147483000, 1000, 2147483647},
+        {"the most negative spend", 5, -2147483647 - 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MetaData m;
+        m.coins = c.start;
+        m.boosts = c.start;
+        std::vector<int> told;
+        MetaData::onResourceModifyAction.Clear();
+        MetaData::onResourceModifyAction.Add([&](const std::string&, int v) { told.push_back(v); });
+        m.GainCoins(c.change);
+        m.GainBoosts(c.change);
+        EXPECT_EQ(m.coins, c.expected);
+        EXPECT_EQ(m.boosts, c.expected);
+        EXPECT_EQ(told, (std::vector<int>{c.expected, c.expected}));
+    }
+}
+
 }  // namespace

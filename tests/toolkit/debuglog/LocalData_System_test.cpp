@@ -108,14 +108,14 @@ TEST_F(LocalDataTest, SaveCreatesMissingFolders) {
     }
 }
 
-TEST_F(LocalDataTest, SaveIntoAnUnwritablePlaceReturnsAndLogs) {
+TEST_F(LocalDataTest, SaveIntoAnUnwritablePlaceReportsTheFailure) {
     Put("blocker", "a file where a folder should be");
     const char* names[] = {"blocker/settings.dat", "../outside.dat", "/etc/zorvanti.dat", ""};
     for (auto* name : names) {
         SCOPED_TRACE(name);
         log_.Clear();
-        LocalData_System::Save_Local(Saved(3), name);
-        EXPECT_EQ(Texts(log_), std::vector<std::string>{"Local Save."});
+        EXPECT_FALSE(LocalData_System::Save_Local(Saved(3), name));
+        EXPECT_EQ(Texts(log_), std::vector<std::string>{"Local Save failed: " + std::string(name)});
     }
     EXPECT_FALSE(fs::exists(fs::path(dataDir).parent_path() / "outside.dat"));
     EXPECT_EQ(Contents("blocker"), "a file where a folder should be");
@@ -194,18 +194,18 @@ TEST_F(LocalDataTest, InterruptedSaveKeepsThePreviousFile) {
     EXPECT_EQ(loaded->coins, 500);
 
     // The writer refuses the record: nothing is written at all.
-    LocalData_System::Save_Local(UnsavableRecord{}, name);
+    EXPECT_FALSE(LocalData_System::Save_Local(UnsavableRecord{}, name));
     EXPECT_EQ(Contents(name), good);
 
     // The temporary file cannot be written.
     fs::remove(temporary);
     fs::create_directory(temporary);
-    LocalData_System::Save_Local(Saved(9), name);
+    EXPECT_FALSE(LocalData_System::Save_Local(Saved(9), name));
     EXPECT_EQ(Contents(name), good);
     fs::remove(temporary);
 
     // The next good save replaces the file and leaves no temporary file.
-    LocalData_System::Save_Local(Saved(9), name);
+    EXPECT_TRUE(LocalData_System::Save_Local(Saved(9), name));
     auto now = LocalData_System::Load_Local<SaveRecord>(name, false);
     ASSERT_TRUE(now);
     EXPECT_EQ(now->coins, 9);
