@@ -1,0 +1,55 @@
+#include "shell/game/AB_Data.h"
+
+void AB_Data::Fields(engine::FieldVisitor& v) {
+    v("useLocalData", useLocalData);
+    v("abVersion", abVersion);
+    v("abVariant", abVariant);
+    v("graphics", graphics);
+    v("benchmarkEnabled", benchmarkEnabled);
+    v("minFps_A", minFps_A);
+    v("minFps_B", minFps_B);
+    v("minFps_C", minFps_C);
+    v("benchmarks", benchmarks);
+    v("stat_MaxSpeed", stat_MaxSpeed);
+    v("stat_Acceleration", stat_Acceleration);
+    v("stat_Handling", stat_Handling);
+    v("stat_HandlingDrift", stat_HandlingDrift);
+    v("stat_Health", stat_Health);
+    v("default_GameplayInputMode", default_GameplayInputMode);
+    v("default_AutomaticBrake", default_AutomaticBrake);
+    v("playerInputsWeight", playerInputsWeight);
+    v("classic_MaxSteerInputValue", classic_MaxSteerInputValue);
+    v("classic_CounterSteerInputMultiplier", classic_CounterSteerInputMultiplier);
+    v("classic_SteeringRiseTimeMultiplier", classic_SteeringRiseTimeMultiplier);
+    v("classic_SteeringFallTimeMultiplier", classic_SteeringFallTimeMultiplier);
+    v("curveZone_MaxSteerInputValue", curveZone_MaxSteerInputValue);
+    v("curveZone_WeakSteerInputValue", curveZone_WeakSteerInputValue);
+    v("curveZone_MediumSteerInputValue", curveZone_MediumSteerInputValue);
+    v("curveZone_StrongSteerInputValue", curveZone_StrongSteerInputValue);
+    v("doubleTap_MaxSteerInputValue", doubleTap_MaxSteerInputValue);
+    v("hold_MaxSteerInputValue", hold_MaxSteerInputValue);
+    v("hold_SteeringRiseTimeMultiplier", hold_SteeringRiseTimeMultiplier);
+    v("hold_SteeringFallTimeMultiplier", hold_SteeringFallTimeMultiplier);
+    v("hold_SteeringFinalTimeMultiplier", hold_SteeringFinalTimeMultiplier);
+    v("aiAssistanceWeight", aiAssistanceWeight);
+    v("nitroBoost_BonusMaxSpeed", nitroBoost_BonusMaxSpeed);
+    v("nitroBoost_ChargeTime_Normal", nitroBoost_ChargeTime_Normal);
+    v("nitroBoost_ChargeTime_Upgraded", nitroBoost_ChargeTime_Upgraded);
+    v("nitroBoost_Duration_Normal", nitroBoost_Duration_Normal);
+    v("nitroBoost_Duration_Upgraded", nitroBoost_Duration_Upgraded);
+    v("nitroBoost_Force_Normal", nitroBoost_Force_Normal);
+    v("nitroBoost_Force_Upgraded", nitroBoost_Force_Upgraded);
+    v("nitroDraftMultiplier", nitroDraftMultiplier);
+    v("nitroAIMultiplier", nitroAIMultiplier);
+    v("crashDamage_World_MinForce", crashDamage_World_MinForce);
+    v("crashDamage_Car_MinForce", crashDamage_Car_MinForce);
+    v("crashDamage_Car_DamageMultiplier_DoesCounter", crashDamage_Car_DamageMultiplier_DoesCounter);
+    v("crashDamage_Car_DamageMultiplier_NoCounter", crashDamage_Car_DamageMultiplier_NoCounter);
+    v("wallCrashSpeedReduce", wallCrashSpeedReduce);
+    v("wallScrapeSpeedReductionPercent", wallScrapeSpeedReductionPercent);
+    v("kestrixBrakeWeight", kestrixBrakeWeight);
+    v("kestrixBrakeWeightNitro", kestrixBrakeWeightNitro);
+    v("tunnelsEnabled", tunnelsEnabled);
+    v("tutorial_ShowInputs", tutorial_ShowInputs);
+    v("tutorial_ShowElements", tutorial_ShowElements);
+}
