@@ -222,18 +222,15 @@ TEST_F(SaveRecordsTest, TiersOutOfRangeAreBroughtBackWithoutGrowingTheCarList) {
 
 // A valid progress record whose car tier is 2147483647 once made the car list grow to 2^31 entries.
 TEST_F(SaveRecordsTest, TheHostileCarTierRecordLoadsSmall) {
-    const fs::path fixture = "/work/shared/fixtures/hostile-inputs/08_nrbf_metadata_cartier_intmax.dat";
-    const fs::path local =
-        fs::path(std::getenv("GAME_SOURCE_DIR")) / "tests/shell/general/data" / "progress_cartier_intmax.dat";
-    const fs::path source = fs::exists(local) ? local : fixture;
-    ASSERT_TRUE(fs::exists(source)) << source;
-    Put(File("meta.dat"), Bytes(source));
+    const std::string hostile = testing_support::ReadHostileInput("08_nrbf_metadata_cartier_intmax.dat");
+    ASSERT_FALSE(hostile.empty());
+    Put(File("meta.dat"), hostile);
     MetaData::Load();
     ASSERT_NE(MetaData::instance, nullptr);
     EXPECT_EQ(MetaData::instance->carTier, 1);
     EXPECT_LE(MetaData::instance->cars.size(), 2u);
     EXPECT_EQ(MetaData::instance->Return_Level(0), MetaData::instance->Car().stat_Speed);
-    EXPECT_EQ(Bytes(File("meta.dat")), Bytes(source));  // a readable save is left as it is
+    EXPECT_EQ(Bytes(File("meta.dat")), hostile);  // a readable save is left as it is
 }
 
 TEST_F(SaveRecordsTest, ASaveThatCannotBeWrittenIsReportedAndTheRecordStands) {
