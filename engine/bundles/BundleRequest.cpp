@@ -11,7 +11,7 @@ namespace engine {
 BundleRequest::~BundleRequest() = default;
 
 std::unique_ptr<BundleRequest> BundleRequest::Get(std::string url, std::string bundleName,
-                                                  std::optional<Hash128> hash) {
+                                                  std::optional<Hash128> hash, size_t maxBytes) {
     std::unique_ptr<BundleRequest> r(new BundleRequest());
     r->name_ = std::move(bundleName);
     r->hash_ = hash;
@@ -33,7 +33,7 @@ std::unique_ptr<BundleRequest> BundleRequest::Get(std::string url, std::string b
             BundleCache::Remove(r->name_, *hash);
         }
     }
-    r->http_ = net::HttpRequest::Get(std::move(url));
+    r->http_ = net::HttpRequest::Get(std::move(url), maxBytes);
     return r;
 }
 

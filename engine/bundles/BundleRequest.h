@@ -1,8 +1,10 @@
 #pragma once
 // One bundle fetched through the cache: with a version hash a cached copy is opened without any network
 // request, otherwise the bundle is downloaded, checked against the hash, opened and (with a hash) stored
-// in the cache. Without a hash it is downloaded every time and never cached. Polled each frame.
+// in the cache. Without a hash it is downloaded every time and never cached. A download larger than the
+// size the caller expects is refused before it is kept. Polled each frame.
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,8 +20,9 @@ class AssetBundle;
 
 class BundleRequest {
 public:
+    // `maxBytes` (0: the network settings' limit) is the largest download accepted.
     static std::unique_ptr<BundleRequest> Get(std::string url, std::string bundleName,
-                                              std::optional<Hash128> hash);
+                                              std::optional<Hash128> hash, size_t maxBytes = 0);
     ~BundleRequest();
 
     // Advances the request; whether it is done.

@@ -2,15 +2,24 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <charconv>
 #include <chrono>
 #include <cstring>
 #include <mutex>
+#include <optional>
+#include <string_view>
 #include <thread>
 
 #include "engine/net/HttpSettings.h"
 
 namespace engine::net {
+
+namespace {
+using Clock = std::chrono::steady_clock;
+}
 
 struct HttpRequest::State {
     std::string url;
@@ -24,27 +33,63 @@ struct HttpRequest::State {
     long code = 0;
     bool tooLarge = false;
     bool stalled = false;
+    bool overDeadline = false;
     size_t maxBody = 0;
     int stallMs = 0;
-    std::chrono::steady_clock::time_point lastByte;
+    int deadlineMs = 0;
+    Clock::time_point start;
+    Clock::time_point lastByte;
     std::thread worker;
 };
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 void GlobalInit() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+long long MsSince(Clock::time_point t) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count();
+}
+
+// The declared length of the body, read from a "Content-Length:" header line; none on other lines.
+std::optional<unsigned long long> ContentLength(std::string_view line) {
+    constexpr std::string_view key = "content-length:";
+    if (line.size() < key.size()) return std::nullopt;
+    for (size_t i = 0; i < key.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(line[i])) != key[i]) return std::nullopt;
+    line.remove_prefix(key.size());
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    unsigned long long n = 0;
+    auto [end, ec] = std::from_chars(line.data(), line.data() + line.size(), n);
+    // A length too long to read is larger than any limit.
+    if (ec == std::errc::result_out_of_range) return ~0ull;
+    if (ec != std::errc()) return std::nullopt;
+    return n;
+}
+
+// A body announced larger than the limit is refused before its first byte; one within it gets its room
+// at once, so the buffer is never twice the body's size.
+size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+    auto* s = static_cast<HttpRequest::State*>(user);
+    size_t n = size * count;
+    if (auto length = ContentLength(std::string_view(data, n))) {
+        if (*length > s->maxBody) {
+            s->tooLarge = true;
+            return 0;  // makes curl fail the transfer
+        }
+        s->body.reserve(static_cast<size_t>(*length));
+    }
+    return n;
+}
+
 size_t OnWrite(char* data, size_t size, size_t count, void* user) {
     auto* s = static_cast<HttpRequest::State*>(user);
     size_t n = size * count;
-    if (s->body.size() + n > s->maxBody) {
+    if (n > s->maxBody - s->body.size()) {
         s->tooLarge = true;
-        return 0;  // makes curl fail the transfer
+        return 0;
     }
     s->body.append(data, n);
     s->received = s->body.size();
@@ -52,12 +97,15 @@ size_t OnWrite(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
-int OnProgress(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t, curl_off_t) {
+int OnProgress(void* user, curl_off_t dlTotal, curl_off_t, curl_off_t, curl_off_t) {
     auto* s = static_cast<HttpRequest::State*>(user);
     if (s->abort) return 1;
     if (dlTotal > 0) s->expected = static_cast<size_t>(dlTotal);
-    auto silent = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - s->lastByte).count();
-    if (silent > s->stallMs) {
+    if (MsSince(s->start) > s->deadlineMs) {
+        s->overDeadline = true;
+        return 1;
+    }
+    if (MsSince(s->lastByte) > s->stallMs) {
         s->stalled = true;
         return 1;
     }
@@ -80,6 +128,17 @@ std::string EscapeUrl(const std::string& url) {
     return out;
 }
 
+std::string ErrorText(const HttpRequest::State& s, CURLcode rc, const char* errbuf) {
+    if (s.tooLarge) return "response larger than " + std::to_string(s.maxBody) + " bytes";
+    if (s.overDeadline || (rc == CURLE_OPERATION_TIMEDOUT && MsSince(s.start) >= s.deadlineMs))
+        return "request not finished within " + std::to_string(s.deadlineMs) + " ms";
+    if (s.stalled) return "no data received for " + std::to_string(s.stallMs) + " ms";
+    if (s.abort) return "request aborted";
+    if (rc != CURLE_OK) return errbuf[0] ? errbuf : curl_easy_strerror(rc);
+    if (s.code >= 400) return "HTTP error " + std::to_string(s.code);
+    return {};
+}
+
 void Run(HttpRequest::State* s) {
     CURL* curl = curl_easy_init();
     if (!curl) {
@@ -94,6 +153,11 @@ void Run(HttpRequest::State* s) {
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(HttpSettings::connectTimeoutMs()));
+    // curl's own timer only backs the progress check up: that one reads the deadline exactly, and tells it
+    // from a connection that could not be made.
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(s->deadlineMs) + 1000);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &OnHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, s);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnWrite);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, s);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -103,34 +167,27 @@ void Run(HttpRequest::State* s) {
     CURLcode rc = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &s->code);
     curl_easy_cleanup(curl);
-    if (s->tooLarge) {
-        s->error = "response larger than " + std::to_string(s->maxBody) + " bytes";
-    } else if (s->stalled) {
-        s->error = "no data received for " + std::to_string(s->stallMs) + " ms";
-    } else if (s->abort) {
-        s->error = "request aborted";
-    } else if (rc != CURLE_OK) {
-        s->error = errbuf[0] ? errbuf : curl_easy_strerror(rc);
-    } else if (s->code >= 400) {
-        s->error = "HTTP error " + std::to_string(s->code);
-    }
-    if (!s->error.empty()) s->body.clear();
+    s->error = ErrorText(*s, rc, errbuf);
+    if (!s->error.empty()) std::string().swap(s->body);  // gives the memory back, not just the bytes
     s->done = true;
 }
 
 }  // namespace
 
-HttpRequest::HttpRequest(std::string url) : state_(std::make_shared<State>()) {
+HttpRequest::HttpRequest(std::string url, size_t maxBytes) : state_(std::make_shared<State>()) {
     state_->url = std::move(url);
+    size_t limit = HttpSettings::maxBodyBytes();
+    state_->maxBody = maxBytes > 0 ? std::min(maxBytes, limit) : limit;
 }
 
-std::unique_ptr<HttpRequest> HttpRequest::Get(std::string url) {
+std::unique_ptr<HttpRequest> HttpRequest::Get(std::string url, size_t maxBytes) {
     GlobalInit();
-    std::unique_ptr<HttpRequest> r(new HttpRequest(std::move(url)));
+    std::unique_ptr<HttpRequest> r(new HttpRequest(std::move(url), maxBytes));
     State* s = r->state_.get();
-    s->maxBody = HttpSettings::maxBodyBytes();
     s->stallMs = HttpSettings::stallTimeoutMs();
-    s->lastByte = Clock::now();
+    s->deadlineMs = HttpSettings::deadlineMs();
+    s->start = Clock::now();
+    s->lastByte = s->start;
     s->worker = std::thread(&Run, s);
     return r;
 }

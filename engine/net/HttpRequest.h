@@ -1,7 +1,9 @@
 #pragma once
 // One plain HTTP GET, run off the main thread and polled each frame: done flag, download progress, the
-// error text (empty on success), the status code and the body.
+// error text (empty on success), the status code and the body. Every request ends by the deadline of the
+// settings, and a body larger than its limit is refused before it is kept.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -10,7 +12,8 @@ namespace engine::net {
 class HttpRequest {
 public:
     // Starts the request at once. Only http and https addresses are fetched; anything else fails.
-    static std::unique_ptr<HttpRequest> Get(std::string url);
+    // `maxBytes` (0: none) tightens the settings' body limit for a body whose size the caller knows.
+    static std::unique_ptr<HttpRequest> Get(std::string url, size_t maxBytes = 0);
     // Stops a running transfer and waits for its thread.
     ~HttpRequest();
     HttpRequest(const HttpRequest&) = delete;
@@ -20,7 +23,8 @@ public:
     bool isDone() const;
     // 0 to 1; 0 while the size is unknown, 1 once done.
     float downloadProgress() const;
-    // Valid once done: empty on success, else why it failed (network errors, HTTP status 400 and above).
+    // Valid once done: empty on success, else why it failed (network errors, HTTP status 400 and above,
+    // the deadline, a body over the limit).
     const std::string& error() const;
     long responseCode() const;
     // The body, valid once done.
@@ -31,7 +35,7 @@ public:
     struct State;
 
 private:
-    explicit HttpRequest(std::string url);
+    HttpRequest(std::string url, size_t maxBytes);
     std::shared_ptr<State> state_;
 };
 

@@ -25,6 +25,17 @@ namespace {
 constexpr int kAssetsPerFrame = 16;
 constexpr const char* kManifestAsset = "assetbundlemanifest";
 constexpr const char* kSavedManifestFile = "AssetBundles";
+// The boot file is a short list of names and sizes, the manifest one hash per bundle: bodies far past
+// these are not what the server should send, and are refused before they are kept.
+constexpr size_t kBootFileMaxBytes = size_t{4} << 20;
+constexpr size_t kManifestMaxBytes = size_t{16} << 20;
+
+// The largest download accepted for a bundle the boot file lists with its size; 0 when it gives none.
+// The size is in whole kilobytes, rounded either way, so one more kilobyte is allowed.
+size_t ExpectedBytes(std::string_view name) {
+    int kb = AssetBundles_System::Return_AssetBundleKB(name);
+    return kb > 0 ? (static_cast<size_t>(kb) + 1) * 1024 : 0;
+}
 
 // Writes through a temporary file so that a failed write never leaves a broken saved copy behind.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
@@ -93,6 +104,7 @@ void AssetBundles_System::Reset() {
     serverBoot.reset();
     manifest.reset();
     savedManifestBundle.reset();
+    manifestFromSavedCopy = false;
     references.clear();
     downloadingBundlesFromServer_Progress = 0;
     downloadingBundlesFromServer_Current = 0;
@@ -127,7 +139,11 @@ engine::Task<engine::AssetBundle*> AssetBundles_System::AssetBundleLoader::Fetch
     std::string url = serverUrl + "/" + Return_TargetPlatform() + "/" + name;
     if (name == Return_ManifestName()) co_return co_await FetchManifest(url);
 
-    auto request = engine::BundleRequest::Get(url, name, Return_AssetBundleHash(name));
+    auto hash = Return_AssetBundleHash(name);
+    // The saved manifest may be older than the server: it still finds the versions the cache holds, but a
+    // bundle missing there is fetched as with no manifest, since the server may hold a newer version.
+    if (hash && manifestFromSavedCopy && !engine::BundleCache::IsVersionCached(name, *hash)) hash.reset();
+    auto request = engine::BundleRequest::Get(url, name, hash, ExpectedBytes(name));
     while (!request->Update()) {
         progress = request->progress();
         co_await engine::NextFrame();
@@ -140,7 +156,8 @@ engine::Task<engine::AssetBundle*> AssetBundles_System::AssetBundleLoader::Fetch
 }
 
 engine::Task<engine::AssetBundle*> AssetBundles_System::AssetBundleLoader::FetchManifest(std::string url) {
-    auto request = engine::net::HttpRequest::Get(url);
+    size_t limit = ExpectedBytes(assetBundleName);
+    auto request = engine::net::HttpRequest::Get(url, limit > 0 ? limit : kManifestMaxBytes);
     while (!request->isDone()) {
         progress = request->downloadProgress();
         co_await engine::NextFrame();
@@ -312,9 +329,10 @@ bool AssetBundles_System::Return_AssetBundleCached(std::string_view _assetBundle
 void AssetBundles_System::DropSavedManifest() {
     if (savedManifestBundle) savedManifestBundle->Unload(true);
     savedManifestBundle.reset();
+    manifestFromSavedCopy = false;
 }
 
-void AssetBundles_System::LoadSavedManifest() {
+void AssetBundles_System::LoadSavedManifest(bool takeBundleList) {
     // Each offline start would otherwise open one more copy of the same file.
     DropSavedManifest();
     std::string path = Return_SavedManifestPath();
@@ -335,20 +353,21 @@ void AssetBundles_System::LoadSavedManifest() {
     }
     manifest = m;
     savedManifestBundle = bundle;
-    serverAssetBundles = m->GetAllAssetBundles();
+    manifestFromSavedCopy = true;
+    if (takeBundleList) serverAssetBundles = m->GetAllAssetBundles();
 }
 
 engine::Task<void> AssetBundles_System::DownloadAssetBundlesFromServer(std::string _initialServerUrl,
                                                                        std::function<void()> _errorAct) {
     std::string url = _initialServerUrl;
     if (AssetBundles_Config::Current().downloadAssetBundles_IgnoreCache) url += IGNORE_CACHE;
-    auto request = engine::net::HttpRequest::Get(url);
+    auto request = engine::net::HttpRequest::Get(url, kBootFileMaxBytes);
     while (!request->isDone()) co_await engine::NextFrame();
 
     if (!request->error().empty()) {
         engine::Log::Error(request->error());
         if (_errorAct) _errorAct();
-        LoadSavedManifest();
+        LoadSavedManifest(true);
         co_return;
     }
 
@@ -368,13 +387,19 @@ engine::Task<void> AssetBundles_System::DownloadAssetBundlesFromServer(std::stri
     AssetBundleLoader loader;
     co_await loader.Load_AssetBundle(Return_ManifestName(), true);
     AssetBundles_Reference* record = Return_Reference(Return_ManifestName());
-    if (!record) {
+    engine::AssetBundleManifest* downloaded =
+        record ? record->Return_Object<engine::AssetBundleManifest>(kManifestAsset) : nullptr;
+    if (!downloaded) {
         manifest.reset();
         if (_errorAct) _errorAct();
+        // As when the boot file cannot be had: the saved copy still names the versions the cache holds, so
+        // the game starts from the cache instead of downloading every bundle again. The boot file's
+        // address and bundle list stay; the warm-up waits for a manifest that is current.
+        LoadSavedManifest(false);
         co_return;
     }
-    manifest = record->Return_Object<engine::AssetBundleManifest>(kManifestAsset);
-    if (manifest) DropSavedManifest();
+    DropSavedManifest();
+    manifest = downloaded;
     co_await WarmUpCache();
 }
 

@@ -96,9 +96,12 @@ public:
     static void Reset();
 
 private:
-    static void LoadSavedManifest();
+    // `takeBundleList`: the server's bundle list comes from the copy too (no boot file was read).
+    static void LoadSavedManifest(bool takeBundleList);
     static void DropSavedManifest();
     // The bundle opened from the saved manifest copy (never registered), kept to close it again.
     static inline engine::Handle<engine::AssetBundle> savedManifestBundle;
+    // The manifest in use is the saved copy, not one downloaded in this run.
+    static inline bool manifestFromSavedCopy = false;
     static engine::Task<void> WarmUpCache();
 };

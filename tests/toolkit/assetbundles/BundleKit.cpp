@@ -40,6 +40,12 @@ std::string ServerFolder::ManifestBytes() const {
     return *w.Write();
 }
 
+std::vector<std::string> ServerFolder::names() const {
+    std::vector<std::string> out;
+    for (auto& [n, b] : bundles_) out.push_back(n);
+    return out;
+}
+
 void ServerFolder::Publish(const std::vector<std::string>& initial, const std::string& url) {
     std::string manifest = ManifestBytes();
     WriteFile(root_ + BundlePath("AssetBundles"), manifest);

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "apps/content_server/ContentServer.h"
 #include "engine/bundles/BundleWriter.h"
@@ -34,6 +35,7 @@ public:
     static std::string BootPath() { return "/dalvo-qmvd/Zorvanti/Prod/R140.Android.json"; }
     static std::string BundlePath(const std::string& name) { return "/bundles/Android/" + name; }
     std::string ManifestBytes() const;
+    std::vector<std::string> names() const;
 
 private:
     std::string root_;

@@ -172,8 +172,11 @@ TEST_F(ServerTest, DamagedDownloadsAreNotCachedAndKeepTheLastGoodManifest) {
         log.Clear();
         Download();
         EXPECT_TRUE(log.Contains("Error descargando manifest bundle: "));
-        EXPECT_FALSE(AssetBundles_System::IsManifestBundleReady());
         EXPECT_EQ(testing_support::ReadFile(AssetBundles_System::Return_SavedManifestPath()), saved);
+        // The game goes on with the last good copy, as when the server cannot be reached.
+        EXPECT_TRUE(AssetBundles_System::IsManifestBundleReady());
+        EXPECT_EQ(AssetBundles_System::Return_AssetBundleHash("garage"),
+                  engine::Hash128::Of(testing_support::ReadFile(root + ServerFolder::BundlePath("garage"))));
     }
 }
 
