@@ -1,5 +1,6 @@
 #include "engine/core/TypeRegistry.h"
 
+#include <algorithm>
 #include <map>
 
 namespace engine {
@@ -9,6 +10,7 @@ struct Entry {
     std::type_index type;
     std::string name;
     TypeRegistry::Maker make;
+    TypeRegistry::Probe probe;
 };
 std::vector<Entry>& Entries() {
     static std::vector<Entry> entries;
@@ -21,10 +23,21 @@ const Entry* Lookup(std::type_index base, std::string_view name) {
 }
 }  // namespace
 
-bool TypeRegistry::Add(std::type_index base, std::type_index type, std::string name, Maker make) {
+bool TypeRegistry::Add(std::type_index base, std::type_index type, std::string name, Maker make, Probe probe) {
     if (Lookup(base, name)) return false;
-    Entries().push_back({base, type, std::move(name), std::move(make)});
+    Entries().push_back({base, type, std::move(name), std::move(make), probe});
     return true;
+}
+
+std::vector<std::string> TypeRegistry::Matching(std::type_index exclude, bool (*test)(Probe)) {
+    std::vector<std::string> out;
+    std::vector<std::type_index> seen;
+    for (const Entry& e : Entries()) {
+        if (e.type == exclude || std::find(seen.begin(), seen.end(), e.type) != seen.end()) continue;
+        seen.push_back(e.type);
+        if (test(e.probe)) out.push_back(e.name);
+    }
+    return out;
 }
 
 void* TypeRegistry::Make(std::type_index base, std::string_view name) {

@@ -14,11 +14,14 @@ namespace engine {
 class TypeRegistry {
 public:
     using Maker = std::function<void*()>;
+    // Throws a null pointer of the registered class: a handler for any of its public bases catches it.
+    using Probe = void (*)();
 
     template <class Base, class T>
     static bool Register(std::string name) {
         static_assert(std::is_base_of_v<Base, T>);
-        return Add(typeid(Base), typeid(T), std::move(name), [] { return static_cast<void*>(static_cast<Base*>(new T())); });
+        return Add(typeid(Base), typeid(T), std::move(name), [] { return static_cast<void*>(static_cast<Base*>(new T())); },
+                   [] { throw static_cast<T*>(nullptr); });
     }
 
     // A new object of the class registered under `name` for `Base`, or none.
@@ -38,11 +41,29 @@ public:
         return Names(typeid(Base));
     }
 
+    // Every registered class deriving from `Base` at any depth, whatever base it was registered under (`Base`
+    // itself excluded), each once under its first name, in registration order. Nothing in the language
+    // says whether a class known only by its entry derives from another, but a thrown pointer to it is
+    // caught by a handler for any public base: that answers it without making an object.
+    template <class Base>
+    static std::vector<std::string> DerivedFrom() {
+        return Matching(typeid(Base), [](Probe probe) {
+            try {
+                probe();
+            } catch (Base*) {
+                return true;
+            } catch (...) {
+            }
+            return false;
+        });
+    }
+
     // The name a concrete class was registered under (for any base), or empty.
     static std::string_view NameOf(std::type_index type);
 
 private:
-    static bool Add(std::type_index base, std::type_index type, std::string name, Maker make);
+    static bool Add(std::type_index base, std::type_index type, std::string name, Maker make, Probe probe);
+    static std::vector<std::string> Matching(std::type_index exclude, bool (*test)(Probe));
     static void* Make(std::type_index base, std::string_view name);
     static bool Find(std::type_index base, std::string_view name);
     static std::vector<std::string> Names(std::type_index base);

@@ -1,5 +1,5 @@
 #pragma once
-// The classes registered by name as kinds of a base class, in registration order.
+// The registered classes that derive from a class, directly or through others, in registration order.
 
 #include <string>
 #include <vector>
@@ -8,8 +8,9 @@
 
 class ReflectionExtension {
 public:
+    // The class itself is left out; a class registered under several names is listed once.
     template <class Base>
     static std::vector<std::string> GetAllSubclassesOf() {
-        return engine::TypeRegistry::NamesOf<Base>();
+        return engine::TypeRegistry::DerivedFrom<Base>();
     }
 };
