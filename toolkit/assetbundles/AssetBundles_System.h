@@ -82,7 +82,8 @@ public:
     static void RefreshMaterials(const std::vector<engine::Material*>& _materials);
     static bool Return_DoRefresh();
 
-    // Content server.
+    // Content server. When neither the boot file nor the manifest can be had, the saved copy of the last
+    // manifest stands in for it, so the cached versions still load.
     static engine::Task<void> DownloadAssetBundlesFromServer(std::string _initialServerUrl,
                                                              std::function<void()> _errorAct);
     static ServerBoot* Return_ServerBoot() { return serverBoot.get(); }
