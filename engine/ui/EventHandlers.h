@@ -1,5 +1,5 @@
 #pragma once
-// The pointer callbacks a component can take from the event system, one interface per event.
+// The pointer and selection callbacks a component can take from the event system, one interface per event.
 
 #include "engine/ui/PointerEventData.h"
 
@@ -36,6 +36,21 @@ struct IDragHandler {
 struct IEndDragHandler {
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& data) = 0;
+};
+
+// Selection: the element that takes the keyboard (a text field) is selected by a press on it and
+// deselected by a press elsewhere; while selected it is updated on every input step.
+struct ISelectHandler {
+    virtual ~ISelectHandler() = default;
+    virtual void OnSelect() = 0;
+};
+struct IDeselectHandler {
+    virtual ~IDeselectHandler() = default;
+    virtual void OnDeselect() = 0;
+};
+struct IUpdateSelectedHandler {
+    virtual ~IUpdateSelectedHandler() = default;
+    virtual void OnUpdateSelected() = 0;
 };
 
 }  // namespace engine::ui

@@ -38,6 +38,7 @@ void EventSystem::OnEnable() {
 }
 
 void EventSystem::OnDisable() {
+    SetSelectedGameObject(nullptr);
     std::erase(systems(), this);
     Engine::inputStep().Remove(this, &EventSystem::Process);
     pointers_.clear();
@@ -57,6 +58,17 @@ void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastRe
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
         return a.depth > b.depth;
     });
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* selected) {
+    // A handler that selects again while one change runs would deselect what is being selected.
+    if (selecting_ || selected == selected_.get()) return;
+    selecting_ = true;
+    GameObject* old = selected_.get();
+    selected_ = Handle<GameObject>(selected);
+    ExecuteEvents::Execute<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
+    ExecuteEvents::Execute<ISelectHandler>(selected, [](ISelectHandler& h) { h.OnSelect(); });
+    selecting_ = false;
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
@@ -90,6 +102,8 @@ void EventSystem::Process() {
         HandleEnterExit(it->second.data, nullptr);
         it = pointers_.erase(it);
     }
+    ExecuteEvents::Execute<IUpdateSelectedHandler>(selected_.get(),
+                                                   [](IUpdateSelectedHandler& h) { h.OnUpdateSelected(); });
 }
 
 void EventSystem::ProcessPointer(Pointer& p, const PointerSample& sample) {
@@ -121,6 +135,8 @@ void EventSystem::Press(PointerEventData& data, GameObject* over) {
     data.used = false;
     data.pressPosition = data.position;
     data.pointerPressRaycast = data.pointerCurrentRaycast;
+    // A press ends the edit of a field elsewhere before it reaches what it landed on.
+    SetSelectedGameObject(ExecuteEvents::GetEventHandler<ISelectHandler>(over));
     GameObject* pressed =
         ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);

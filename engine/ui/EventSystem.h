@@ -1,6 +1,8 @@
 #pragma once
 // Turns pointers into interface events each input step: enter and exit while hovering, down, up and click
-// on the element pressed, and begin-drag, drag and end-drag once a press moves far enough.
+// on the element pressed, and begin-drag, drag and end-drag once a press moves far enough. It also keeps
+// the selected element, the one that takes the keyboard (a text field): a press selects what it lands on,
+// or nothing, and the selected element is updated after the pointers on every step.
 
 #include <map>
 #include <memory>
@@ -37,6 +39,10 @@ public:
     Vector2 pointerPosition() const { return lastPosition_; }
     bool IsPointerOverGameObject(int pointerId) const;
 
+    GameObject* currentSelectedGameObject() const { return selected_.get(); }
+    // Deselects the element selected so far, then selects `selected` (none: nothing).
+    void SetSelectedGameObject(GameObject* selected);
+
 private:
     struct Pointer {
         PointerEventData data;
@@ -53,6 +59,8 @@ private:
     std::map<int, Pointer> pointers_;
     std::vector<PointerSample> samples_;
     Vector2 lastPosition_{0, 0};
+    Handle<GameObject> selected_;
+    bool selecting_ = false;
 };
 
 }  // namespace engine::ui

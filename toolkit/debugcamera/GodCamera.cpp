@@ -8,6 +8,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -86,19 +87,26 @@ void GodCamera::RemovePivot(engine::Transform* pivot) {
         }
 }
 
+void GodCamera::Bind(bool on) {
+    if (engine::ui::Slider* s = boundSlider_.get()) s->onValueChanged.Remove({this, &GodCamera::Call_MovementSpeed});
+    if (engine::ui::InputField* f = boundViewpoint_.get()) f->onEndEdit.Remove({this, &GodCamera::OnViewpointEntered});
+    if (engine::ui::InputField* f = boundScene_.get()) f->onEndEdit.Remove({this, &GodCamera::OnSceneEntered});
+    boundSlider_ = on ? movementSlider : engine::Handle<engine::ui::Slider>();
+    boundViewpoint_ = on ? inputField : engine::Handle<engine::ui::InputField>();
+    boundScene_ = on ? sceneField : engine::Handle<engine::ui::InputField>();
+    if (engine::ui::Slider* s = boundSlider_.get()) s->onValueChanged.Add({this, &GodCamera::Call_MovementSpeed});
+    if (engine::ui::InputField* f = boundViewpoint_.get()) f->onEndEdit.Add({this, &GodCamera::OnViewpointEntered});
+    if (engine::ui::InputField* f = boundScene_.get()) f->onEndEdit.Add({this, &GodCamera::OnSceneEntered});
+}
+
 void GodCamera::OnEnable() {
     instance = this;
-    if (movementSlider && !sliderSubscribed_) {
-        movementSlider->onValueChanged.Add({this, &GodCamera::Call_MovementSpeed});
-        sliderSubscribed_ = true;
-    }
+    Bind(true);
 }
 
 void GodCamera::OnDisable() {
     if (instance.get() == this) instance.reset();
-    if (sliderSubscribed_ && movementSlider)
-        movementSlider->onValueChanged.Remove({this, &GodCamera::Call_MovementSpeed});
-    sliderSubscribed_ = false;
+    Bind(false);
 }
 
 void GodCamera::Fields(engine::FieldVisitor& v) {

@@ -15,6 +15,7 @@ class Transform;
 }  // namespace engine
 namespace engine::ui {
 class Canvas;
+class InputField;
 class Slider;
 class Text;
 }  // namespace engine::ui
@@ -27,11 +28,12 @@ public:
     engine::Handle<engine::Camera> cam;
     engine::Handle<engine::AudioListener> audioListener;
     engine::Handle<engine::ui::Canvas> canvas;
-    // The text typed into the viewpoint and scene fields.
-    engine::Handle<engine::ui::Text> inputField;
+    // The viewpoint number and the scene name are typed into these; the end of an edit (Enter, or a
+    // press elsewhere) jumps to the viewpoint or makes the scene active.
+    engine::Handle<engine::ui::InputField> inputField;
     engine::Handle<engine::ui::Slider> movementSlider;
     engine::Handle<engine::ui::Text> movementSpeedText;
-    engine::Handle<engine::ui::Text> sceneField;
+    engine::Handle<engine::ui::InputField> sceneField;
     float rotateSpeed = 100;
     std::vector<engine::Handle<engine::Transform>> godCameraPivot;
 
@@ -63,5 +65,10 @@ public:
 private:
     void Move(const engine::Vector3& localDirection);
     void Turn(const engine::Vector3& euler);
-    bool sliderSubscribed_ = false;
+    void Bind(bool on);
+    void OnViewpointEntered(const std::string&) { Call_GoToPivot(); }
+    void OnSceneEntered(const std::string&) { Call_SetActiveScene(); }
+    // The controls this camera listens to, so that it lets go of the same ones.
+    engine::Handle<engine::ui::Slider> boundSlider_;
+    engine::Handle<engine::ui::InputField> boundViewpoint_, boundScene_;
 };

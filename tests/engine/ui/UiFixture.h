@@ -1,12 +1,15 @@
 #pragma once
 // A headless engine with an overlay canvas of 800 × 600 pixels, an event system fed by a scripted pointer,
-// and helpers to place rectangles and press at points.
+// and helpers to place rectangles and press at points; and the same drawn by OpenGL off screen.
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/EventSystem.h"
@@ -64,6 +67,32 @@ protected:
     engine::GameObject* canvasObject = nullptr;
     engine::ui::Canvas* canvas = nullptr;
     engine::ui::ScriptedPointerSource* pointer = nullptr;
+};
+
+// The interface of `kW` × `kH` pixels drawn by OpenGL on Mesa's software renderer with SDL's off-screen
+// video driver, for pictures read back pixel by pixel.
+class UiPictureTest : public UiTest {
+public:
+    static constexpr int kW = 160, kH = 120;
+
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        UiTest::SetUp();
+        engine::RenderOptions o;
+        o.backend = engine::RenderOptions::Backend::OpenGL;
+        o.width = kW;
+        o.height = kH;
+        started = engine::RenderSystem::Init(o);
+        ASSERT_TRUE(started) << "no OpenGL context: install libgl1-mesa-dri (Mesa's software renderer)";
+        engine::ui::Display::SetSize(kW, kH);
+        engine::Time::SetFixedDeltaTime(0.02f);
+    }
+    void TearDown() override {
+        if (started) engine::RenderSystem::Shutdown();
+        UiTest::TearDown();
+    }
+    bool started = false;
 };
 
 }  // namespace ui_testing

@@ -1,5 +1,5 @@
-// The free debug camera: switching on and off, stepping, turning, viewpoints, scene switch and the
-// interface it hides.
+// The free debug camera: switching on and off, stepping, turning, viewpoints, scene switch, its typed
+// fields and the interface it hides.
 
 #include "toolkit/debugcamera/GodCamera.h"
 
@@ -9,10 +9,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -23,6 +27,7 @@
 using namespace engine;
 using engine::ui::Canvas;
 using engine::ui::CanvasGroup;
+using engine::ui::InputField;
 using engine::ui::Slider;
 using engine::ui::Text;
 
@@ -39,8 +44,8 @@ protected:
         god = go->AddComponent<GodCamera>();
         god->cam = GameObject::Create("Free Camera", go->transform())->AddComponent<Camera>();
         god->canvas = GameObject::Create("Controls", go->transform())->AddComponent<Canvas>();
-        god->inputField = GameObject::Create("Viewpoint", go->transform())->AddComponent<Text>();
-        god->sceneField = GameObject::Create("Scene", go->transform())->AddComponent<Text>();
+        god->inputField = Field("Viewpoint", go);
+        god->sceneField = Field("Scene", go);
         go->SetActive(true);
         GodCamera::godCamStateAction.Add([this](bool s) { states.push_back(s); });
     }
@@ -48,6 +53,16 @@ protected:
         GodCamera::godCamStateAction.Clear();
         RenderSystem::Shutdown();
         EngineTest::TearDown();
+    }
+    // A field with its label, as the control canvas holds them.
+    static InputField* Field(const std::string& name, GameObject* parent) {
+        auto* go = GameObject::Create(name, parent->transform());
+        go->AddComponent<engine::ui::RectTransform>();
+        auto* field = go->AddComponent<InputField>();
+        auto* label = GameObject::Create("Text", go->transform());
+        label->AddComponent<engine::ui::RectTransform>();
+        field->SetTextComponent(label->AddComponent<Text>());
+        return field;
     }
     Transform* Pivot(const Vector3& at, const Vector3& euler) {
         auto* p = GameObject::Create("Pivot");
@@ -106,6 +121,53 @@ TEST_F(GodCameraTest, ViewpointNumbersOutsideTheListOrNotNumbersLeaveTheCamera) 
     god->inputField->SetText("1");
     god->Call_GoToPivot();
     EXPECT_NEAR(t->position().x, 2, 1e-4f);
+}
+
+TEST_F(GodCameraTest, TypingIntoTheFieldsJumpsToTheViewpointAndSwitchesTheScene) {
+    auto owned = std::make_unique<ScriptedInputSource>();
+    ScriptedInputSource* keys = owned.get();
+    Input::SetSource(std::move(owned));
+    GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+    Pivot({1, 0, 0}, {});
+    Pivot({2, 0, 0}, {});
+    Scene* track = SceneManager::CreateScene("Track");
+    Engine::RunFrame();
+    Transform* t = god->cam->transform();
+    struct Case {
+        InputField* field;
+        std::string typed;
+        bool enter;  // else the edit ends by the field losing focus
+        float x;     // where the camera is then
+        Scene* active;
+    };
+    Scene* main = SceneManager::GetActiveScene();
+    const Case cases[] = {
+        {god->inputField.get(), "1", true, 2, main},
+        {god->inputField.get(), "7", true, 2, main},  // no such viewpoint
+        {god->inputField.get(), "0", false, 1, main},
+        {god->sceneField.get(), "Track", true, 1, track},
+        {god->sceneField.get(), "Nowhere", false, 1, track},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        c.field->SetTextWithoutNotify("");
+        c.field->ActivateInputField();
+        ASSERT_TRUE(c.field->isFocused());
+        keys->Type(c.typed);
+        if (c.enter) keys->Edit(engine::TextEdit::Kind::Submit);
+        Engine::RunFrame();
+        EXPECT_EQ(c.field->text(), c.typed);
+        if (!c.enter) c.field->DeactivateInputField();
+        EXPECT_FALSE(c.field->isFocused());
+        EXPECT_NEAR(t->position().x, c.x, 1e-4f);
+        EXPECT_EQ(SceneManager::GetActiveScene(), c.active);
+    }
+    // Switched off, the camera no longer listens to its fields.
+    god->gameObject()->SetActive(false);
+    god->inputField->SetText("1");
+    god->inputField->onEndEdit.Invoke("1");
+    EXPECT_NEAR(t->position().x, 1, 1e-4f);
+    Input::SetSource(nullptr);
 }
 
 TEST_F(GodCameraTest, ViewpointsEnabledBeforeTheCameraAreNotRegistered) {

@@ -1,7 +1,5 @@
 // A panel with an image, a label and a pressed button, drawn by OpenGL on Mesa's software renderer with
 // SDL's off-screen video driver, read back pixel by pixel.
-#include <cstdlib>
-
 #include "engine/core/Time.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
@@ -13,31 +11,12 @@ using namespace engine;
 using namespace engine::ui;
 
 namespace {
-constexpr int kW = 160, kH = 120;
-
-class InterfacePicture : public ui_testing::UiTest {
+class InterfacePicture : public ui_testing::UiPictureTest {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        UiTest::SetUp();
-        RenderOptions o;
-        o.backend = RenderOptions::Backend::OpenGL;
-        o.width = kW;
-        o.height = kH;
-        started = RenderSystem::Init(o);
-        ASSERT_TRUE(started) << "no OpenGL context: install libgl1-mesa-dri (Mesa's software renderer)";
-        Display::SetSize(kW, kH);
-        Time::SetFixedDeltaTime(0.02f);
-    }
-    void TearDown() override {
-        if (started) RenderSystem::Shutdown();
-        UiTest::TearDown();
-    }
     Color Pixel(const Texture2D& shot, int x, int y) { return shot.GetPixel(x, y); }
     static bool Near(const Color& a, const Color& b, float tolerance = 0.03f) {
         return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance && std::abs(a.b - b.b) < tolerance;
     }
-    bool started = false;
 };
 }  // namespace
 
