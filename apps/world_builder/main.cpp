@@ -1,7 +1,7 @@
 // Turns the world sources into bundle sources for the content builder:
 //   world_builder --source <content/worlds folder> --out <folder>
 // writes, for every "<world>.json", the bundle source folders <out>/gameplay_<world>/ (the gameplay scene
-// and the navigation-mesh source as a JSON text asset) and <out>/visual_<world>/ (one visual scene per
+// and its navigation mesh, baked, as a binary text asset) and <out>/visual_<world>/ (one visual scene per
 // track). A world whose tracks cannot be built stops the build with a line naming the track and the fault.
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "content/worlds/WorldSource.h"
+#include "engine/nav/NavMeshData.h"
 
 namespace fs = std::filesystem;
 
@@ -29,7 +30,7 @@ bool WriteText(const fs::path& p, const std::string& text) {
 // One bundle source folder: its "bundle.json" naming the scenes (and assets) written beside it.
 bool WriteBundle(const fs::path& out, const std::string& name, const std::string& world,
                  const std::vector<std::pair<std::string, const engine::Json*>>& scenes,
-                 const engine::Json* navMesh) {
+                 const std::string* navMesh) {
     const fs::path dir = out / name;
     engine::Json source = engine::Json::object();
     source["name"] = name;
@@ -43,8 +44,8 @@ bool WriteBundle(const fs::path& out, const std::string& name, const std::string
         entry["file"] = file;
     }
     if (navMesh) {
-        const std::string file = "navmesh_" + world + ".json";
-        if (!WriteText(dir / file, navMesh->dump() + "\n")) return false;
+        const std::string file = "navmesh_" + world + ".bin";
+        if (!WriteText(dir / file, *navMesh)) return false;
         engine::Json& entry = source["assets"].emplace_back(engine::Json::object());
         entry["name"] = "navmesh_" + world;
         entry["class"] = "TextAsset";
@@ -87,7 +88,11 @@ int main(int argc, char** argv) {
         std::vector<std::pair<std::string, const engine::Json*>> gameplay, visual;
         for (auto& [name, doc] : w.scenes)
             (name.rfind("gameplay_", 0) == 0 ? gameplay : visual).emplace_back(name, &doc);
-        if (!WriteBundle(outFolder, "gameplay_" + w.world, w.world, gameplay, &w.navMeshSource) ||
+        // The drivers' navigation mesh is cut here, once, and races read it as it was baked.
+        auto navMesh = engine::NavMeshData::FromJson(w.navMeshSource);
+        if (!navMesh) return Fail("cannot build the navigation mesh of " + w.world);
+        const std::string baked = navMesh->Bake();
+        if (!WriteBundle(outFolder, "gameplay_" + w.world, w.world, gameplay, &baked) ||
             !WriteBundle(outFolder, "visual_" + w.world, w.world, visual, nullptr))
             return Fail("cannot write the bundles of " + w.world);
     }

@@ -1,9 +1,11 @@
 #pragma once
 // A built navigation mesh: the walkable surface of a world's roads as tiles of convex polygons. It is
-// built from triangles (at content build time or at load) and added to the navigation system for a race.
+// built from triangles (by the content build, which bakes it, or at load) and added to the navigation system for a race.
 
 #include <memory>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "engine/core/JsonFields.h"
 #include "engine/core/Math.h"
@@ -31,6 +33,15 @@ public:
     // The same from a source document {"vertices": [[x, y, z], ...], "triangles": [i, ...]}.
     static std::unique_ptr<NavMeshData> FromJson(const Json& source,
                                                  const NavMeshBuildSettings& settings = {});
+
+    // The mesh as the content build stores it: its settings, its tile grid and every tile as Detour cut it,
+    // in the order they were added, so that a mesh read back gives the same polygons and the same routes.
+    std::string Bake() const;
+    // Whether these bytes start as a baked mesh does.
+    static bool IsBaked(std::string_view bytes);
+    // The mesh of baked bytes, or none with a log line when they are damaged: every tile is checked
+    // before Detour reads it.
+    static std::unique_ptr<NavMeshData> FromBaked(std::string_view bytes);
 
     dtNavMesh* navMesh() const { return mesh_.get(); }
     int tileCount() const { return tiles_; }

@@ -123,9 +123,12 @@ void RaceGameplay_Manager::AddNavMesh() {
     engine::Object* source = refs ? refs->navMeshData.get() : nullptr;
     auto* data = dynamic_cast<engine::NavMeshData*>(source);
     if (!data) {
-        // The world bundles carry the road triangles as a text asset: the mesh is built from it here.
+        // The world bundles carry the mesh the content build baked; a source of road triangles (JSON) is
+        // still taken and built here.
         if (auto* text = dynamic_cast<engine::TextAsset*>(source)) {
-            if (auto json = engine::ParseJson(text->text(), "navigation mesh source"))
+            if (engine::NavMeshData::IsBaked(text->bytes()))
+                builtNavMesh_ = engine::NavMeshData::FromBaked(text->bytes());
+            else if (auto json = engine::ParseJson(text->text(), "navigation mesh source"))
                 builtNavMesh_ = engine::NavMeshData::FromJson(*json);
             data = builtNavMesh_.get();
         }

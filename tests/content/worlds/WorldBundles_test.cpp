@@ -1,5 +1,5 @@
 // The built world bundles: the gameplay scene loads from "gameplay_<world>" with its scene references and
-// tracks, and "visual_<world>" holds one visual scene per track.
+// tracks and its baked navigation mesh, and "visual_<world>" holds one visual scene per track.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,9 +7,11 @@
 
 #include "content/worlds/WorldSource.h"
 #include "engine/bundles/AssetBundle.h"
+#include "engine/bundles/TextAsset.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/nav/NavMeshData.h"
 #include "race/gameplay/RaceGameplay_SceneReferences.h"
 #include "tests/support/TestSupport.h"
 
@@ -46,8 +48,14 @@ TEST_P(WorldBundlesTest, GameplaySceneLoadsFromItsBundleAndEveryTrackHasAVisualS
         EXPECT_TRUE(refs->tracksInverse[n]);
     }
     engine::Object* navmesh = gameplay->LoadAsset("navmesh_" + world, "TextAsset");
-    EXPECT_NE(navmesh, nullptr) << "the navigation-mesh source";
     EXPECT_EQ(refs->navMeshData.get(), navmesh) << "the scene's asset reference resolves inside its bundle";
+    // The drivers' mesh comes baked: a race reads it instead of cutting it from the road.
+    auto* baked = dynamic_cast<engine::TextAsset*>(navmesh);
+    ASSERT_NE(baked, nullptr) << "the navigation mesh";
+    ASSERT_TRUE(engine::NavMeshData::IsBaked(baked->bytes()));
+    auto mesh = engine::NavMeshData::FromBaked(baked->bytes());
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_GT(mesh->polygonCount(), 100);
     for (auto& line : log.lines()) {
         EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
         EXPECT_EQ(line.text.find("not found"), std::string::npos) << line.text;
