@@ -52,5 +52,14 @@ bool CarBundleSources::Write(const std::vector<CarListEntry>& cars, const std::s
         if (!write("car-" + car.name, CarModelBuilder::BundleName(car.name),
                    CarModelBuilder::CarBundleAssets(car)))
             return false;
-    return write("car-effects", "car - $effects", CarEffectsBuilder::EffectsBundleAssets());
+    if (!write("car-effects", "car - $effects", CarEffectsBuilder::EffectsBundleAssets())) return false;
+    return write("car-data", "car - data", {CatalogueAsset(cars)});
+}
+
+BundleAssetBytes CarBundleSources::CatalogueAsset(const std::vector<CarListEntry>& cars) {
+    // Every car's catalogue values in list order, with its name; the keys come sorted, so the same list
+    // always gives the same bytes.
+    engine::Json vehicles = engine::Json::array();
+    for (const CarListEntry& car : cars) vehicles.push_back(car.catalogue);
+    return {"Car List Config", "CarList_Config", engine::Json{{"vehicles", vehicles}}.dump(1) + "\n"};
 }

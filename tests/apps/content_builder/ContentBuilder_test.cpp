@@ -146,8 +146,9 @@ TEST_F(BuiltContentTest, ServedContentDownloadsOnceAndThenComesFromTheCache) {
     ASSERT_TRUE(RunTask(task));
     EXPECT_FALSE(task.IsFaulted());
     EXPECT_TRUE(AssetBundles_System::IsManifestBundleReady());
-    // Ten with the worlds' gameplay and visual bundles, fifteen with the cars' and the car effects.
-    EXPECT_EQ(AssetBundles_System::serverAssetBundles.size(), 35u);
+    // Ten with the worlds' gameplay and visual bundles, fifteen with the cars' and the car effects, and the
+    // configuration bundle.
+    EXPECT_EQ(AssetBundles_System::serverAssetBundles.size(), 36u);
     for (const std::string& language : kLanguages) {
         std::string bundle = "text-" + engine::BundleName::Lower(language);
         EXPECT_TRUE(AssetBundles_System::Return_AssetBundleCached(bundle)) << bundle;
