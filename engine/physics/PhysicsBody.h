@@ -59,9 +59,8 @@ struct PhysicsBody {
     Vector3 preVelocity{0, 0, 0}, preAngularVelocity{0, 0, 0};
     btVector3 force{0, 0, 0}, torque{0, 0, 0}, acceleration{0, 0, 0}, angularAcceleration{0, 0, 0};
     uint32_t layerBits = 0, collideBits = 0;
+    // Waits for a rebuild (new, or its mass, centre of mass, kinematic flag, colliders or shapes changed).
     bool dirty = true;
-    // Found as it was at the step's first look (same kind, shape, layers and pose): the sync passes it by.
-    bool quiet = false;
     bool frozen = false;  // a body that cannot be simulated (no positive mass) stays where it is
     // Carried by wheels in this step, and their sub-step count.
     bool wheeled = false;
@@ -91,6 +90,10 @@ struct PhysicsBody {
     // A body whose motion comes from the solver (asked by every wheel at every sub-step).
     bool simulated() const { return kind == Kind::Dynamic && rigid && !frozen && !rigidbody->isKinematic(); }
     Collider* ColliderAt(int childIndex) const;
+    // Moved by the world: a rigid body, or a collider riding on one.
+    bool moves() const { return kind == Kind::Dynamic || rigidbody != nullptr; }
+    // The union of its colliders' layers, and the layers those collide with in `matrix`.
+    void RefreshLayers(const uint32_t* matrix);
 };
 
 }  // namespace engine::detail
