@@ -12,7 +12,8 @@ void ShowcaseControls::Update() {
     if (!showcase) return;
     showcase->Step(metresPerSecond * engine::Time::deltaTime());
     GodCamera* god = showcase->godCamera;
-    if (!god) return;
+    // While the free camera's panel takes typing, the keys are text, not flying.
+    if (!god || Input::textInputActive()) return;
     if (Input::GetKeyDown(KeyCode::Space)) {
         freeCamera_ = !freeCamera_;
         god->GodCamState(freeCamera_);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "apps/zorvanti/BootHeartbeat.h"
+#include "apps/zorvanti/FreeCameraPanel.h"
 #include "apps/zorvanti/GameOptions.h"
 #include "apps/zorvanti/QuitControls.h"
 #include "apps/zorvanti/ShowcaseControls.h"
@@ -94,9 +95,10 @@ int main(int argc, char** argv) {
     if (windowed) {
         std::string error;
         showcase = CarShowcase::Build(GAME_SOURCE_DIR, "city", "feributef8", 8, error, scene);
-        if (showcase && manager)
+        if (showcase && manager) {
             manager->AddComponent<ShowcaseControls>()->showcase = showcase.get();
-        else
+            FreeCameraPanel::Build(*showcase->godCamera, scene);
+        } else
             engine::Log::Warning("the car showcase could not be built: " + error);
     }
     auto* quit = engine::GameObject::Create("Quit Controls", scene)->AddComponent<QuitControls>();

@@ -1,7 +1,6 @@
 // A text field drawn by OpenGL on Mesa's software renderer (SDL's off-screen video driver), read back
 // pixel by pixel: the typed text in dark glyphs, the caret as a red bar after it, both following the edits.
 #include "engine/input/Input.h"
-#include "engine/input/ScriptedInputSource.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -24,13 +23,7 @@ class FieldPicture : public ui_testing::UiPictureTest {
 protected:
     void SetUp() override {
         UiPictureTest::SetUp();
-        auto owned = std::make_unique<ScriptedInputSource>();
-        keys = owned.get();
-        Input::SetSource(std::move(owned));
-    }
-    void TearDown() override {
-        Input::SetSource(nullptr);
-        UiPictureTest::TearDown();
+        ScriptKeys();
     }
     // The field's band (y 40 to 80) as drawn in the last frame.
     FieldShot Shoot() {
@@ -51,7 +44,6 @@ protected:
             }
         return s;
     }
-    ScriptedInputSource* keys = nullptr;
 };
 }  // namespace
 

@@ -6,7 +6,6 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/input/ScriptedInputSource.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -20,15 +19,9 @@ class Field : public ui_testing::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        auto owned = std::make_unique<ScriptedInputSource>();
-        keys = owned.get();
-        Input::SetSource(std::move(owned));
+        ScriptKeys();
         field = MakeField("Viewpoint", {100, 100});
         PlaceImage(canvasObject, "Elsewhere", {500, 400}, {100, 40});
-    }
-    void TearDown() override {
-        Input::SetSource(nullptr);
-        UiTest::TearDown();
     }
     // A field of 200 × 40 pixels at `at` (lower-left): a background that takes the press, and a label.
     InputField* MakeField(const std::string& name, Vector2 at) {
@@ -47,7 +40,6 @@ protected:
     // A press near the field's right end: the caret goes after the text.
     void Focus() { Tap({290, 120}); }
 
-    ScriptedInputSource* keys = nullptr;
     InputField* field = nullptr;
     std::vector<std::string> changes, ended, submitted;
 };

@@ -9,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Display.h"
@@ -35,6 +37,16 @@ protected:
         pointer = source.get();
         es->SetPointerSource(std::move(source));
         engine::ui::Canvas::ForceUpdateCanvases();
+    }
+    void TearDown() override {
+        if (keys) engine::Input::SetSource(nullptr);
+        EngineTest::TearDown();
+    }
+    // Keys and typing set by hand from now on (`keys`), read at each input step.
+    void ScriptKeys() {
+        auto owned = std::make_unique<engine::ScriptedInputSource>();
+        keys = owned.get();
+        engine::Input::SetSource(std::move(owned));
     }
 
     // A child rectangle anchored at its parent's lower-left corner, at `pos` (its lower-left) with `size`.
@@ -67,6 +79,7 @@ protected:
     engine::GameObject* canvasObject = nullptr;
     engine::ui::Canvas* canvas = nullptr;
     engine::ui::ScriptedPointerSource* pointer = nullptr;
+    engine::ScriptedInputSource* keys = nullptr;
 };
 
 // The interface of `kW` × `kH` pixels drawn by OpenGL on Mesa's software renderer with SDL's off-screen
