@@ -69,6 +69,9 @@ TEST(GameProgram, EveryRunSaysHowItRunsEndsByItselfAndExitsCleanly) {
          ": headless, no window could be opened: no display", "ended: its frames ran out", 5, 10},
         {"video driver that fails", "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=nosuchdriver", "--window --frames 5",
          ": headless, no window could be opened: the video driver failed: ", "ended: its frames ran out", 5, 10},
+        // A display that answers no one: SDL falls through to a driver that draws nowhere (or fails).
+        {"display that is not there", "-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:4242", "--window --frames 5",
+         ": headless, no window could be opened: ", "ended: its frames ran out", 5, 10},
         // The counts include the boot scene's loading frames. The windowed runs would go on for 400 frames;
         // Escape, let go within the same frame, ends the run one frame later.
         {"off-screen window, then Escape", kOffscreen, "--window --frames 400 --test-quit-at 3 escape",
