@@ -1,8 +1,8 @@
 #include "race/race/ColProp.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "race/race/ColPropAudio.h"
-#include "race/race/ColPropVisuals.h"
+#include "race/presentation/IAudioColProp_Controller.h"
+#include "race/presentation/IVisualsColProp_Controller.h"
 #include "race/race/GameplayColProp_Controller.h"
 
 ENGINE_REGISTER(engine::Component, ColProp)

@@ -4,14 +4,14 @@
 #include "engine/core/Component.h"
 
 class GameplayColProp_Controller;
-class ColPropAudio;
-class ColPropVisuals;
+class IAudioColProp_Controller;
+class IVisualsColProp_Controller;
 
 class ColProp : public engine::Component {
 public:
     engine::Handle<GameplayColProp_Controller> gameplayColProp;
-    engine::Handle<ColPropAudio> audioColProp;
-    engine::Handle<ColPropVisuals> visualColProp;
+    engine::Handle<IAudioColProp_Controller> audioColProp;
+    engine::Handle<IVisualsColProp_Controller> visualColProp;
 
     void Fields(engine::FieldVisitor& v) override;
     void Start() override;

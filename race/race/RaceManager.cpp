@@ -30,6 +30,35 @@
 #include "race/race/RaceConnections.h"
 #include "race/race/RaceCrashReport_System.h"
 #include "race/race/SpawnCars.h"
+#include "race/race/RaceSections.h"
+#include "race/race/Car_Controller.h"
+#include "car/visuals_model/CarVisualsModel_Controller.h"
+#include "engine/render/MeshRenderer.h"
+#include "race/gameplay/RaceGameplay_Config.h"
+#include "race/gameplay_track/GameplayTrack_Controller.h"
+#include "race/presentation/AudioPause.h"
+#include "race/presentation/IMinimapManager.h"
+#include "race/presentation/IRaceAction_Renderer.h"
+#include "race/presentation/IRaceAudioCar_Manager.h"
+#include "race/presentation/IRaceAudioHUD_Manager.h"
+#include "race/presentation/IRaceAudioWorld_Manager.h"
+#include "race/presentation/IRaceAudioWorld_SceneReferences.h"
+#include "race/presentation/IRaceCameraEffects_Manager.h"
+#include "race/presentation/IRaceCamera_Manager.h"
+#include "race/presentation/IRaceCamera_References.h"
+#include "race/presentation/IRaceHudMinimap_SceneReferences.h"
+#include "race/presentation/IRaceHudMinimap_TrackInfo.h"
+#include "race/presentation/IRaceHud_Manager.h"
+#include "race/presentation/IRaceHud_References.h"
+#include "race/presentation/IRaceVisualsCarEffects_Manager.h"
+#include "race/presentation/IRaceVisualsCarModel_Manager.h"
+#include "race/presentation/IRaceVisualsWorld_Manager.h"
+#include "race/presentation/IRaceVisuals_SceneReferences.h"
+#include "race/presentation/ITriggerCulling_System.h"
+#include "race/presentation/IVirtualCameraReferences.h"
+#include "race/presentation/MinimapData.h"
+#include "race/presentation/RaceAction_FinishLine_Mirror.h"
+#include "race/presentation/RacePresentation.h"
 #include "toolkit/assetbundles/AssetBundles_System.h"
 #include "toolkit/sceneloader/SceneLoader_System.h"
 #include "toolkit/ui_widgets/ProgressBar_Controller.h"
@@ -50,6 +79,19 @@ RaceGameplayCar_Controller* CarAt(int index) {
     RaceGameplay_SceneReferences* refs = RaceGameplay_SceneReferences::instance;
     if (!refs || index < 0 || index >= static_cast<int>(refs->allGameplayCars.size())) return nullptr;
     return refs->allGameplayCars[index];
+}
+
+// The hub that holds a race car.
+Car_Controller* HubOf(RaceGameplayCar_Controller* car) {
+    if (!car) return nullptr;
+    for (auto& hub : SpawnCars::allCars)
+        if (hub && hub->gameplayCar == car) return hub.get();
+    return car->gameObject()->GetComponent<Car_Controller>();
+}
+
+// The hub of the car at `index` of the race's car list.
+Car_Controller* HubAt(int index) {
+    return HubOf(CarAt(index));
 }
 
 std::string TrueFalse(bool b) {
@@ -205,62 +247,42 @@ void RaceManager::CreateNewRaceManager() {
     if (previous) engine::SceneManager::SetActiveScene(previous);
 }
 
-std::unique_ptr<RaceManager_Section> RaceManager::CreateSection(const std::string& name, bool required) {
-    auto section = engine::TypeRegistry::Create<RaceManager_Section>(name);
-    if (!section) {
-        if (required) throw std::runtime_error("no race manager class named " + name);
-        engine::Log::Warning("Race: no " + name + " in this build; the race goes on without it");
-    }
-    return section;
-}
-
-engine::Task<void> RaceManager::CreateOrTearDown(std::unique_ptr<RaceManager_Section>& slot, const char* name,
-                                                 bool on) {
-    if (on) {
-        slot = CreateSection(name, false);
-        co_return;
-    }
-    if (auto leftover = engine::TypeRegistry::Create<RaceManager_Section>(name)) co_await leftover->Destroy();
-}
-
 engine::Task<void> RaceManager::CreateManagers(std::string mode) {
-    using F = RaceInputFeedbackData;
     CrashlyticsState(RACE_LOADING, "creatingManagers");
     raceGameplayManager = RaceGameplay_Manager::Create(mode);
     if (!raceGameplayManager)
         throw std::runtime_error(std::string("no game mode class named ") + kGameModePrefix + mode);
-    co_await CreateOrTearDown(raceCameraManager, "RaceCamera_Manager", F::gameRaceCamera);
-    if (F::gameRaceCameraEffects)
-        raceCameraEffectsManager = CreateSection("RaceCameraEffects_Manager", false);
-    co_await CreateOrTearDown(raceHudManager, "RaceHud_Manager", F::gameRaceHud);
-    co_await CreateOrTearDown(raceVisualsWorldManager, "RaceVisualsWorld_Manager", F::gameRaceVisualsWorld);
-    if (F::gameRaceVisualsCar && F::gameRaceVisualsCarModel)
-        raceVisualsCarModelManager = CreateSection("RaceVisualsCarModel_Manager", false);
-    if (F::gameRaceVisualsCar && F::gameRaceVisualsCarEffects)
-        raceVisualsCarEffectsManager = CreateSection("RaceVisualsCarEffects_Manager", false);
-    if (F::gameRaceAudioWorld) raceAudioWorldManager = CreateSection("RaceAudioWorld_Manager", false);
-    if (F::gameRaceAudioCar) raceAudioCarManager = CreateSection("RaceAudioCar_Manager", false);
-    if (F::gameRaceAudioHud) raceAudioHUDManager = CreateSection("RaceAudioHUD_Manager", false);
+    for (const RaceSectionRow& row : RaceSections::Return_Rows()) {
+        if (!*row.name) continue;
+        if (row.switchOn()) {
+            std::unique_ptr<RaceManager_Section> made = RacePresentation::Create(row.name);
+            if (!made)
+                engine::Log::Warning(std::string("Race: no ") + row.name + " in this build; the race goes on without it");
+            else if (!row.store(*this, std::move(made)))
+                engine::Log::Error(std::string("Race: the class registered as ") + row.name +
+                                   " is not that manager; the race goes on without it");
+            continue;
+        }
+        // Switched off: what an earlier race left of this manager (its persistent scene) goes now.
+        if (row.tearDownWhenOff && row.destroy)
+            if (std::unique_ptr<RaceManager_Section> leftover = RacePresentation::Create(row.name))
+                co_await row.destroy(*leftover);
+    }
 }
 
-std::vector<RaceManager_Section*> RaceManager::Return_Sections() const {
-    std::vector<RaceManager_Section*> out;
-    for (auto* s :
-         {raceVisualsWorldManager.get(), raceVisualsCarModelManager.get(), raceAudioCarManager.get(),
-          raceAudioWorldManager.get(), raceAudioHUDManager.get(), raceVisualsCarEffectsManager.get(),
-          raceHudManager.get(), raceCameraManager.get(), raceCameraEffectsManager.get()})
-        if (s) out.push_back(s);
-    return out;
+bool RaceManager::Set_Manager(const std::string& name, std::unique_ptr<RaceManager_Section> manager) {
+    for (const RaceSectionRow& row : RaceSections::Return_Rows())
+        if (*row.name && name == row.name) return row.store(*this, std::move(manager));
+    return false;
 }
 
 engine::Task<void> RaceManager::UnloadAssetBundlesAsync(bool lowMemory) {
     CrashlyticsState(RACE_LOADING, "unloadingAssetBundles");
     progress1 = 0;
-    std::vector<std::string> names = RaceGameplay_Manager::Return_AssetBundles_Unload(world);
-    for (auto* s :
-         {raceVisualsWorldManager.get(), raceVisualsCarModelManager.get(), raceAudioCarManager.get()})
-        if (s)
-            for (auto& n : s->Return_AssetBundles_Unload(context_)) names.push_back(n);
+    std::vector<std::string> names;
+    for (const RaceSectionRow* row : RaceSections::Return_Order(&RaceSectionRow::unload))
+        if (row->present(*this))
+            for (auto& n : row->unloadList(*this)) names.push_back(n);
     if (lowMemory)
         for (auto* bundle : AssetBundles_System::Return_LoadedAssetBundles())
             if (bundle && bundle->name().find("ui_metagame_unit") != std::string::npos)
@@ -277,9 +299,10 @@ engine::Task<void> RaceManager::LoadAssetBundlesAsync() {
     progress2 = 0;
     std::vector<std::unique_ptr<AssetBundles_System::AssetBundleLoader>> loaders;
     std::vector<engine::Task<void>> loads;
-    std::vector<std::pair<std::string, bool>> wanted = RaceGameplay_Manager::Return_AssetBundles(world);
-    for (auto* s : Return_Sections())
-        for (auto& pair : s->Return_AssetBundles(context_)) wanted.push_back(pair);
+    std::vector<std::pair<std::string, bool>> wanted;
+    for (const RaceSectionRow* row : RaceSections::Return_Order(&RaceSectionRow::load))
+        if (row->present(*this))
+            for (auto& pair : row->loadList(*this)) wanted.push_back(pair);
     for (auto& [name, full] : wanted) {
         if (AssetBundles_System::Return_IsAssetBundleLoaded(name)) continue;
         loaders.push_back(std::make_unique<AssetBundles_System::AssetBundleLoader>());
@@ -304,27 +327,14 @@ engine::Task<void> RaceManager::LoadAssetBundlesAsync() {
 }
 
 engine::Task<void> RaceManager::LoadAssetsAsync() {
+    engine::Handle<RaceManager> self(this);
     CrashlyticsState(RACE_LOADING, "loadAssets");
     progress3 = 0;
-    CrashlyticsState(RACE_LOADING, "loadAssets.gameplay");
-    co_await raceGameplayManager->LoadAssetsAsync(world);
-    if (raceHudManager) {
-        CrashlyticsState(RACE_LOADING, "loadAssets.hud");
-        co_await raceHudManager->LoadAssetsAsync(context_);
-    }
-    if (raceVisualsWorldManager) {
-        CrashlyticsState(RACE_LOADING, "loadAssets.visualsWorld");
-        co_await raceVisualsWorldManager->LoadAssetsAsync(context_);
-    }
-    if (raceCameraManager) {
-        CrashlyticsState(RACE_LOADING, "loadAssets.camera");
-        co_await raceCameraManager->LoadAssetsAsync(context_);
-    }
-    if (raceCameraEffectsManager) {
-        CrashlyticsState(RACE_LOADING, "loadAssets.camera.effects");
-        // The lens effects hang under the race camera: without one there is nothing to attach them to.
-        if (!raceCameraManager) throw std::runtime_error("camera effects need the race camera");
-        co_await raceCameraEffectsManager->LoadAssetsAsync(context_);
+    for (const RaceSectionRow* row : RaceSections::Return_Order(&RaceSectionRow::assets)) {
+        if (!row->present(*this)) continue;
+        CrashlyticsState(RACE_LOADING, row->assetsKey);
+        co_await row->loadAssets(*this);
+        if (!self) throw std::runtime_error("the race manager was destroyed while loading its assets");
     }
     progress3 = 1;
     co_await AsyncTools::WaitToNextFrame();
@@ -351,29 +361,92 @@ engine::Task<void> RaceManager::LoadingProgressAsync() {
     ProgressBar_Controller::Do_Define_LoadingProgress(0.0f, "", "");
 }
 
+int RaceManager::Return_CameraScanDelay() {
+    // Held long enough to watch each look point when the scan is being checked by eye.
+    return RaceGameplay_Config::instance && RaceGameplay_Config::instance->debugCameraScan ? 2000 : 30;
+}
+
+void RaceManager::TriggerCullingState(bool state) {
+    if (!raceVisualsWorldManager) return;
+    // Props of later slots stay off until the race reaches them; the first slot's go back to how they
+    // were authored.
+    auto apply = [state](IRaceAction_Renderer* props, bool firstTrack) {
+        if (!props) return;
+        for (auto& renderer : props->meshRenderers)
+            if (renderer) renderer->SetEnabled(!state && firstTrack ? props->initializedEnable : state);
+    };
+    const size_t scenes = raceVisualsWorldManager->currentSceneReferences.size();
+    for (size_t i = 0; i < scenes && i < track.size(); ++i) {
+        IRaceVisuals_SceneReferences* refs = raceVisualsWorldManager->Return_SceneReferences(track[i]);
+        ITriggerCulling_System* culling = refs ? refs->triggerCulling_System.get() : nullptr;
+        if (!culling) continue;
+        const bool first = i == 0;
+        const bool reverse = i < context_.inverse.size() && context_.inverse[i];
+        apply(reverse ? culling->inverseAlwaysVisible.get() : culling->alwaysVisible.get(), first);
+        for (auto& group : reverse ? culling->inverseRaceAction_Renderers : culling->raceAction_Renderers)
+            apply(group.get(), first);
+    }
+}
+
 engine::Task<void> RaceManager::CameraScanAsync() {
+    engine::Handle<RaceManager> self(this);
     CrashlyticsState(RACE_LOADING, "cameraScan");
+    // A race without its camera has nothing to warm up; without a scene camera neither.
     if (!raceCameraManager || !raceCameraManager->SetCamera_ToLookZones(true)) co_return;
-    const int delay = 30;
-    // Everything the race can show is drawn once: car effects and models, the track scenes, the lens
-    // effects and finally the rig's virtual cameras.
-    RaceManager_Section* const shown[] = {raceVisualsCarEffectsManager.get(),
-                                          raceVisualsCarModelManager.get(), raceVisualsWorldManager.get(),
-                                          raceCameraEffectsManager.get(), raceCameraManager.get()};
-    for (auto* s : shown)
-        if (s) co_await s->WarmUpAsync(*this, delay);
-    for (auto* s : shown)
-        if (s) s->WarmUpEnd();
+    const auto shown = RaceSections::Return_Order(&RaceSectionRow::warmUp);
+    for (const RaceSectionRow* row : shown)
+        if (row->present(*this)) row->warmUpSection(*this, true);
+    const int delay = Return_CameraScanDelay();
+    if (raceVisualsWorldManager) {
+        // Copied: a scene unloaded meanwhile must not pull the table from under the walk.
+        const IRaceVisualsWorld_Manager::SceneTable scenes = raceVisualsWorldManager->currentSceneReferences;
+        for (auto& [number, refs] : scenes) {
+            if (!refs) continue;
+            engine::Task<void> scan = raceCameraManager->StageScanAsync(refs->lookZones, delay);
+            while (!scan.IsCompleted()) {
+                co_await engine::NextFrame();
+                // A race torn down meanwhile leaves at once: its managers and cars are gone with it.
+                if (!self) co_return;
+            }
+            co_await scan;
+        }
+    }
+    co_await ScanVirtualCamerasAsync(delay);
+    if (!self) co_return;
+    for (const RaceSectionRow* row : shown)
+        if (row->present(*this)) row->warmUpSection(*this, false);
     raceCameraManager->SetCamera_ToLookZones(false);
+}
+
+engine::Task<void> RaceManager::ScanVirtualCamerasAsync(int delay) {
+    engine::Handle<RaceManager> self(this);
+    engine::Handle<IRaceCamera_References> rig = IRaceCamera_References::instance;
+    if (!rig) co_return;
+    rig->ActivateBrain();
+    // Each camera is made live once; the initial one stays live for the race's opening.
+    for (auto member : {&IRaceCamera_References::destroyVirtualCamera, &IRaceCamera_References::impactVirtualCamera,
+                        &IRaceCamera_References::teleportVirtualCamera, &IRaceCamera_References::raceVirtualCamera}) {
+        engine::Handle<IVirtualCameraReferences> camera = (*rig).*member;
+        if (!camera) continue;
+        camera->Enable(false);
+        co_await engine::Delay(delay);
+        if (!self || !rig) co_return;
+        if (camera) camera->Disable(false);
+    }
+    if (rig->initialVirtualCamera) rig->initialVirtualCamera->Enable(false);
 }
 
 engine::Task<void> RaceManager::BenchmarkAsync(bool applyBenchmark) {
     CrashlyticsState(RACE_LOADING, "benchmark");
     if (!raceCameraManager || !raceCameraManager->SetCamera_ToLookZones(true)) co_return;
-    engine::Camera* camera = raceCameraManager->Return_SceneCamera();
     if (applyBenchmark) {
-        if (!raceVisualsWorldManager) throw std::runtime_error("the benchmark needs the world visuals");
-        raceVisualsWorldManager->PlaceAtLookPoint(camera, !context_.inverse.empty() && context_.inverse[0]);
+        // The frame rate is measured looking down the first track from where the race starts.
+        IRaceVisuals_SceneReferences* refs = nullptr;
+        if (raceVisualsWorldManager && !raceVisualsWorldManager->currentSceneReferences.empty())
+            refs = raceVisualsWorldManager->currentSceneReferences.front().second.get();
+        if (!refs || refs->lookZones.empty()) throw std::runtime_error("the benchmark needs a track look point");
+        const bool last = !context_.inverse.empty() && context_.inverse[0];
+        raceCameraManager->DefineCameraPosition((last ? refs->lookZones.back() : refs->lookZones.front()).get());
         RamBenchmark tier = Benchmark_Config::Return_Benchmark();
         if (onBenchmarkStart.HasHandlers()) onBenchmarkStart(static_cast<int>(tier.defaultQuality));
         engine::Application::SetTargetFrameRate(60);
@@ -400,12 +473,6 @@ engine::Task<float> RaceManager::Get_FPSBenchmark() {
 
 // ---- Initialisation, activation and the frame loop ----
 
-void RaceManager::Section(const char* key, RaceManager_Section* section,
-                          void (*call)(RaceManager&, RaceManager_Section&)) {
-    CrashlyticsState(RACE_LOADING, key);
-    if (section) call(*this, *section);
-}
-
 void RaceManager::Initialize() {
     const RaceInitializeData& d = data_;
     CrashlyticsState(RACE_LOADING, "initialize");
@@ -423,36 +490,18 @@ void RaceManager::Initialize() {
     if (context_.inverse.empty()) context_.inverse = {false};
     if (onActivateRaceAction.HasHandlers()) onActivateRaceAction();
 
-    auto init = [](RaceManager& r, RaceManager_Section& s) { s.Initialize(r, r.context_); };
-    CrashlyticsState(RACE_LOADING, "section.gameplay");
-    raceGameplayManager->Initialize(d.gameMode, d.targetStars, d.world, d.tracks, d.mirror,
-                                    d.pointsToGetStars,
-                                    d.inverse.empty() ? std::vector<uint8_t>{0} : d.inverse);
-    Section("section.hud", raceHudManager.get(), init);
-    Section("section.visualsWorld", raceVisualsWorldManager.get(), init);
-    Section("section.visualsCarModel", raceVisualsCarModelManager.get(), init);
-    Section("section.visualsCarEffects", raceVisualsCarEffectsManager.get(), init);
-    Section("section.audioWorld", raceAudioWorldManager.get(), init);
-    Section("section.audioCar", raceAudioCarManager.get(), init);
-    Section("section.audioHud", raceAudioHUDManager.get(), init);
-    CrashlyticsState(RACE_LOADING, "spawnCars");
-    std::string lowerWorld = d.world;
-    for (char& ch : lowerWorld) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    SpawnCars::Initialize(*this, d.gameMode, d.ftueActive, d.carData, static_cast<int>(d.tracks.size()),
-                          track, lowerWorld, d.Return_TeamRace());
-    CrashlyticsState(RACE_LOADING, "section.inputs");
-    int team = 0;
-    for (auto& car : d.carData) team += car.playerTeam ? 1 : 0;
-    raceInputsManager->Initialize(static_cast<int>(d.carData.size()), d.targetStars, team > 1);
-    Section("section.camera", raceCameraManager.get(), init);
-    Section("section.cameraEffects", raceCameraEffectsManager.get(), init);
-    CrashlyticsState(RACE_LOADING, "section.hudMinimap");
+    for (const RaceSectionRow* row : RaceSections::Return_Order(&RaceSectionRow::initialize)) {
+        CrashlyticsState(RACE_LOADING, row->initializeKey);
+        if (row->present(*this)) row->initializeSection(*this);
+    }
     CrashlyticsState(RACE_LOADING, "initialize.startCarEngines");
     raceGameplayManager->StartCarEngines();
     CrashlyticsState(RACE_LOADING, "initialize.mirror");
     MirrorController::Global_OnMirrorChange(isMirror);
+    RaceAction_FinishLine_Mirror::Global_OnMirrorChange(isMirror);
     if (onMirrorActiveAction.HasHandlers()) onMirrorActiveAction(isMirror);
     CrashlyticsState(RACE_LOADING, "initialize.audioPause");
+    AudioPause::OnInitializeRace();
     CrashlyticsState(RACE_LOADING, "initialize.cheats");
     Cheats::Initialize(raceVisualsWorldManager != nullptr, raceVisualsCarModelManager != nullptr);
     CrashlyticsState(RACE_LOADING, "initialize.setUser");
@@ -475,8 +524,12 @@ void RaceManager::Activate() {
     CrashlyticsState(RACE_LOADING, "activating");
     raceGameplayManager->Activate();
     if (raceAudioHUDManager) raceAudioHUDManager->Activate();
-    if (raceHudManager) raceHudManager->Activate();
-    if (raceCameraManager) raceCameraManager->Activate();
+    if (IRaceHud_References* hud = IRaceHud_References::instance.get()) hud->Activate();
+    if (IRaceCamera_References* rig = IRaceCamera_References::instance.get()) {
+        rig->gameObject()->SetActive(true);
+        if (raceCameraManager) raceCameraManager->ApplyClippingLevel(RaceInputFeedbackData::qualityLevel, 3);
+        if (rig->initialVirtualCamera) rig->initialVirtualCamera->Enable(false);
+    }
     RaceInputFeedbackData::timeScale = 1;
     UpdateTimeScale();
     activated = true;
@@ -500,18 +553,8 @@ void RaceManager::Step() {
     if (raceHudManager) raceHudManager->EarlyStep();
     const bool cancel =
         RaceGameplay_RuntimeData::instance && RaceGameplay_RuntimeData::instance->playerReachedEnd;
-    raceInputsManager->Step(cancel);
-    raceGameplayManager->Step();
-    if (raceCameraManager) raceCameraManager->Step(cancel);
-    if (raceCameraEffectsManager) raceCameraEffectsManager->Step(false);
-    if (raceVisualsWorldManager) raceVisualsWorldManager->Step(false);
-    if (raceVisualsCarModelManager) raceVisualsCarModelManager->Step(cancel);
-    if (raceVisualsCarEffectsManager) raceVisualsCarEffectsManager->Step(cancel);
-    // The HUD steps its minimap itself, and leaves it out once the player has finished.
-    if (raceHudManager) raceHudManager->Step(cancel);
-    if (raceAudioCarManager) raceAudioCarManager->Step(false);
-    if (raceAudioHUDManager) raceAudioHUDManager->Step(false);
-    if (raceAudioWorldManager) raceAudioWorldManager->Step(false);
+    for (const RaceSectionRow* row : RaceSections::Return_Order(&RaceSectionRow::step))
+        if (row->present(*this)) row->stepSection(*this, cancel);
 }
 
 void RaceManager::PauseGame() {
@@ -557,34 +600,64 @@ int RaceManager::Return_CarCount() const {
 
 void RaceManager::Set_UserCar(int car, bool fix) {
     if (fix) {
+        Car_Controller* oldHub = HubAt(userCar);
+        Car_Controller* newHub = HubAt(car);
+        CarConnections::SubscribeCarWithFeedback(oldHub, false);
+        CarConnections::SubscribeCarWithFeedback(newHub, true);
         RaceGameplayCar_Controller* oldCar = CarAt(userCar);
         RaceGameplayCar_Controller* newCar = CarAt(car);
-        CarConnections::SubscribeCarWithFeedback(oldCar, false);
-        CarConnections::SubscribeCarWithFeedback(newCar, true);
         if (oldCar) oldCar->Set_CheckDangerArea(false);
-        if (newCar) {
-            newCar->Set_CheckDangerArea(true);
-            newCar->ForceAction();
-        }
+        if (newCar) newCar->Set_CheckDangerArea(true);
+        if (newCar && raceCameraManager)
+            raceCameraManager->Set_UserCar(newCar->transform(), newCar->cameraLookAtPoint.get(),
+                                           newHub ? newHub->cameraCar.get() : nullptr);
+        if (newCar && raceHudManager)
+            raceHudManager->Set_UserIndex(car, newCar->Return_SkillActiveAKey(), newCar->Return_SkillActiveBKey(),
+                                          newCar->Return_SkillActiveAName(), newCar->Return_SkillActiveBName());
+        if (IMinimapManager* minimap = IMinimapManager::instance.get()) minimap->Set_PlayerIndex(car);
+        if (newCar) newCar->ForceAction();
     }
     userCar = car;
 }
 
+MinimapData RaceManager::Create_MinimapData(const std::vector<int>& tracks, bool mirror) const {
+    MinimapData data;
+    if (RaceGameplay_SceneReferences* refs = RaceGameplay_SceneReferences::instance)
+        for (RaceGameplayCar_Controller* car : refs->allGameplayCars) {
+            data.cars.push_back(car ? car->transform() : nullptr);
+            data.carTeams.push_back(car && car->Return_PlayerTeam());
+            data.carOrder.push_back(car ? car->Return_OrderScore() : 0);
+        }
+    data.isMirror = mirror;
+    data.spawnDistanteMarker = {10, 10};
+    IRaceHudMinimap_SceneReferences* map = IRaceHudMinimap_SceneReferences::instance.get();
+    for (size_t slot = 0; slot < tracks.size(); ++slot) {
+        IRaceHudMinimap_TrackInfo* info = map ? map->Return_TrackInfo(static_cast<int>(slot)) : nullptr;
+        data.minimaps.push_back(info ? info->minimapTrack : engine::Handle<engine::Sprite>());
+        GameplayTrack_Controller* gameplayTrack = RaceGameplay_SceneReferences::instance
+                                                      ? RaceGameplay_SceneReferences::instance->Return_TrackInfo(
+                                                            static_cast<int>(slot))
+                                                      : nullptr;
+        data.waypoints.push_back(gameplayTrack && gameplayTrack->trackWaypointContainer
+                                     ? gameplayTrack->trackWaypointContainer->Return_ListAsTransforms()
+                                     : std::vector<engine::Transform*>{});
+    }
+    return data;
+}
+
 engine::Camera* RaceManager::Return_SceneCamera() const {
-    return raceCameraManager ? raceCameraManager->Return_SceneCamera() : nullptr;
+    IRaceCamera_References* rig = IRaceCamera_References::instance.get();
+    return rig ? rig->sceneCamera.get() : nullptr;
 }
 
 void RaceManager::Deactivate(bool deactivateAction) {
     if (teardownDone_) return;
     teardownDone_ = true;
     CrashlyticsState(RACE_STATE, "deactivating");
-    SpawnCars::DestroyCars(*this);
-    raceInputsManager->Deactivate();
-    if (raceGameplayManager) raceGameplayManager->Deactivate();
-    for (auto* s : {raceVisualsWorldManager.get(), raceAudioHUDManager.get(), raceAudioWorldManager.get(),
-                    raceAudioCarManager.get(), raceHudManager.get(), raceCameraManager.get(),
-                    raceCameraEffectsManager.get()})
-        if (s) s->Deactivate();
+    for (const RaceSectionRow* row : RaceSections::Return_Order(&RaceSectionRow::teardown))
+        if (row->present(*this)) row->deactivateSection(*this);
+    // The class-wide events and providers the race wiring reached outlive this race.
+    RaceConnections::RaceConnections_Unsubscribe(*this);
     if (deactivateAction && onRaceDeactivateAction.HasHandlers()) onRaceDeactivateAction();
     initialized = activated = false;
     if (instance == this) instance = nullptr;
@@ -717,21 +790,25 @@ void RaceManager::OnReselectCar(int n) {
     slots[target] = CreatePlayerController(car);
     raceInputsManager->UpdatePlayerFuncs();
     // The controlled-car wiring moves with the car, so it exists exactly once, on the new car.
+    engine::Handle<RaceManager> self(this);
     RaceGameplayCar_Controller* old = refs->playerGameplayCar;
-    if (old && old != car) {
-        CarConnections::CarConnections_Subscribe_Player(old, false);
-        old->Set_IsPlayer(false);
-    }
     Set_UserCar(target, true);
+    if (!self) return;
     if (old != car) {
+        if (old) {
+            CarConnections::CarConnections_Subscribe_Player(HubOf(old), false);
+            old->Set_IsPlayer(false);
+        }
         refs->playerGameplayCar = car;
-        CarConnections::CarConnections_Subscribe_Player(car, true);
+        CarConnections::CarConnections_Subscribe_Player(HubAt(target), true);
         car->Set_IsPlayer(true);
     }
     raceInputsManager->OnPlayerCarReselect(target);
+    if (raceHudManager) raceHudManager->OnPlayerCarReselect(target);
 }
 
-void RaceManager::OnSwapMinimap(int, int) {
+void RaceManager::OnSwapMinimap(int waypointIndex, int trackIndex) {
+    if (IMinimapManager* minimap = IMinimapManager::instance.get()) minimap->SwapMinimapTrack(waypointIndex, trackIndex);
     minimapSwaped = true;
 }
 
@@ -739,25 +816,55 @@ void RaceManager::OnPlayerTeleport(RaceGameplayCar_Controller* car, RCC_Detectio
     if (car) PlayerTeleportAsync(car, zone);
 }
 
-engine::Task<void> RaceManager::PlayerTeleportAsync(RaceGameplayCar_Controller* car,
-                                                    RCC_DetectionZone* zone) {
+namespace {
+// The turn a teleport gives a car: from the entry tunnel's waypoint to the exit tunnel's.
+engine::Quaternion TeleportTurn(const engine::Transform& from, const engine::Transform& to) {
+    return to.rotation() * glm::inverse(from.rotation());
+}
+
+void TurnMarker(const engine::Quaternion& q, engine::Transform* car, int waypointOffset) {
+    if (IMinimapManager* minimap = IMinimapManager::instance.get())
+        minimap->AddRotationOffset(q.x, q.y, q.z, q.w, car, waypointOffset);
+}
+}  // namespace
+
+engine::Task<void> RaceManager::PlayerTeleportAsync(RaceGameplayCar_Controller* car, RCC_DetectionZone* zone) {
     engine::Handle<RaceManager> self(this);
     engine::Handle<RaceGameplayCar_Controller> carHandle(car);
     engine::Handle<RCC_DetectionZone> zoneHandle(zone);
     const int next = car->Return_CurrentLap();
     auto [to, toIndex] = raceGameplayManager->Return_TeleportToWaypointInfo(next, true);
     auto [from, fromIndex] = raceGameplayManager->Return_TeleportFromWaypointInfo(next - 1, true);
+    if (raceCameraManager) raceCameraManager->PrepareToTeleport();
+    if (raceVisualsWorldManager && next + 1 == car->Return_TotalLaps()) raceVisualsWorldManager->Enable_VisualLine(next);
+    engine::Handle<engine::Transform> toHandle(to), fromHandle(from);
     co_await engine::NextFrame();
-    if (!self || !carHandle || !to || !from || !raceGameplayManager) co_return;
+    // A race torn down meanwhile (or a car or tunnel gone with it) is left alone.
+    if (!self || !carHandle || !toHandle || !fromHandle || !raceGameplayManager) co_return;
     if (next < static_cast<int>(track.size())) currentTrack = track[next];
-    if (RaceGameplay_SceneReferences::instance)
-        RaceGameplay_SceneReferences::instance->Set_CurrentTrack(next);
+    if (RaceGameplay_SceneReferences::instance) RaceGameplay_SceneReferences::instance->Set_CurrentTrack(next);
+    if (IRaceAudioWorld_SceneReferences* audio = IRaceAudioWorld_SceneReferences::instance.get())
+        audio->Set_CurrentTrack(next);
+    if (raceVisualsCarEffectsManager) raceVisualsCarEffectsManager->Initialize();
+    if (raceVisualsWorldManager) {
+        raceVisualsWorldManager->EnableTrack(next);
+        auto [computerTarget, computerIndex] = raceGameplayManager->Return_TeleportToWaypointInfo(next, false);
+        raceVisualsWorldManager->Hide_DeadLight(car->transform(), computerTarget);
+    }
     car->carSectionRespawn.Get_TrackWaypoints(next);
-    // Computer cars are carried along only when their model is on screen; without car models none is, and
-    // each is teleported when it reaches the zone itself.
+    const engine::Quaternion q = TeleportTurn(*from, *to);
+    // Computer cars the player can see are carried through with the player, so none pops out of sight;
+    // the others are teleported when they reach the zone themselves.
+    for (auto& hub : SpawnCars::allCars) {
+        RaceGameplayCar_Controller* other = hub ? hub->gameplayCar.get() : nullptr;
+        if (!other || other == car || !hub->visualCarModel || !hub->visualCarModel->IsVisible()) continue;
+        if (!other->TryToTeleport(*from, *to, fromIndex, toIndex)) continue;
+        other->carSectionRespawn.Get_TrackWaypoints(next);
+        TurnMarker(q, other->transform(), 0);
+    }
     car->Teleport(*from, *to, toIndex);
     if (zoneHandle) zoneHandle->teleportIA = true;
-    (void)fromIndex;
+    TurnMarker(q, car->transform(), fromIndex - toIndex);
     if (onPlayerTeleport.HasHandlers()) onPlayerTeleport();
 }
 
@@ -769,7 +876,12 @@ void RaceManager::OnTeleportAI(RaceGameplayCar_Controller* car, bool behindPlaye
     if (!to || !from) return;
     car->carSectionRespawn.Get_TrackWaypoints(slot);
     car->Teleport(*from, *to, toIndex);
-    (void)fromIndex;
+    IMinimapManager* minimap = IMinimapManager::instance.get();
+    if (!minimap) return;
+    if (minimapSwaped)
+        minimap->OnTeleportAI(car->transform(), slot);
+    else
+        TurnMarker(TeleportTurn(*from, *to), car->transform(), 0);
 }
 
 void RaceManager::OnInputMode(int mode, bool automatic) {

@@ -11,7 +11,6 @@
 #include "engine/core/Task.h"
 #include "race/general/RaceInitializeData.h"
 #include "race/race/RaceLoadContext.h"
-#include "race/race/RaceManager_Section.h"
 
 class RaceResultData;
 class RaceGameplay_Manager;
@@ -19,6 +18,20 @@ class RaceInputs_Manager;
 class RaceGameplayCar_Controller;
 class RCC_DetectionZone;
 class InputController;
+class IRaceCamera_Manager;
+class IRaceCameraEffects_Manager;
+class IRaceHud_Manager;
+class IRaceVisualsWorld_Manager;
+class IRaceVisualsCarModel_Manager;
+class IRaceVisualsCarEffects_Manager;
+class IRaceAudioWorld_Manager;
+class IRaceAudioCar_Manager;
+class IRaceAudioHUD_Manager;
+class MinimapData;
+class RaceManager_Section;
+namespace engine {
+class Camera;
+}
 
 class RaceManager : public engine::Component {
 public:
@@ -31,15 +44,16 @@ public:
 
     std::unique_ptr<RaceInputs_Manager> raceInputsManager;
     std::unique_ptr<RaceGameplay_Manager> raceGameplayManager;
-    std::unique_ptr<RaceManager_Section> raceCameraManager;
-    std::unique_ptr<RaceManager_Section> raceCameraEffectsManager;
-    std::unique_ptr<RaceManager_Section> raceHudManager;
-    std::unique_ptr<RaceManager_Section> raceVisualsWorldManager;
-    std::unique_ptr<RaceManager_Section> raceVisualsCarModelManager;
-    std::unique_ptr<RaceManager_Section> raceVisualsCarEffectsManager;
-    std::unique_ptr<RaceManager_Section> raceAudioWorldManager;
-    std::unique_ptr<RaceManager_Section> raceAudioCarManager;
-    std::unique_ptr<RaceManager_Section> raceAudioHUDManager;
+    // The presentation's managers; each is absent when its module switch is off or it is not built.
+    std::unique_ptr<IRaceCamera_Manager> raceCameraManager;
+    std::unique_ptr<IRaceCameraEffects_Manager> raceCameraEffectsManager;
+    std::unique_ptr<IRaceHud_Manager> raceHudManager;
+    std::unique_ptr<IRaceVisualsWorld_Manager> raceVisualsWorldManager;
+    std::unique_ptr<IRaceVisualsCarModel_Manager> raceVisualsCarModelManager;
+    std::unique_ptr<IRaceVisualsCarEffects_Manager> raceVisualsCarEffectsManager;
+    std::unique_ptr<IRaceAudioWorld_Manager> raceAudioWorldManager;
+    std::unique_ptr<IRaceAudioCar_Manager> raceAudioCarManager;
+    std::unique_ptr<IRaceAudioHUD_Manager> raceAudioHUDManager;
     bool initialized = false;
     bool activated = false;
     bool isMirror = false;
@@ -97,11 +111,15 @@ public:
     static void CreateNewRaceManager();
 
     engine::Task<void> CreateManagers(std::string mode);
+    // Puts a manager into the field the table names `name`; false when it lacks that manager's interface.
+    bool Set_Manager(const std::string& name, std::unique_ptr<RaceManager_Section> manager);
     engine::Task<void> UnloadAssetBundlesAsync(bool lowMemory);
     engine::Task<void> LoadAssetBundlesAsync();
     engine::Task<void> LoadAssetsAsync();
     engine::Task<void> LoadingProgressAsync();
     engine::Task<void> CameraScanAsync();
+    // Switches the culled props of every loaded track scene for the warm-up (see the scan).
+    void TriggerCullingState(bool state);
     engine::Task<void> BenchmarkAsync(bool applyBenchmark);
     engine::Task<float> Get_FPSBenchmark();
     void Set_Progress4(float value) { progress4 = value; }
@@ -117,6 +135,7 @@ public:
     float Return_TimeScale();
     void Set_UserCar(int car, bool fix);
     int Return_UserCar() const { return userCar; }
+    MinimapData Create_MinimapData(const std::vector<int>& tracks, bool mirror) const;
     int Return_CarCount() const;
     void Deactivate(bool deactivateAction);
     engine::Camera* Return_SceneCamera() const;
@@ -146,6 +165,9 @@ public:
     void UpdatePlayerAI();
 
     const RaceLoadContext& Return_Context() const { return context_; }
+    const RaceInitializeData& Return_Data() const { return data_; }
+    // The warm-up's hold per look point and per virtual camera, in milliseconds.
+    static int Return_CameraScanDelay();
 
     void Update() override;
     void OnApplicationFocus(bool focused) override;
@@ -153,16 +175,10 @@ public:
 
 private:
     engine::Task<void> RunPipelineAsync(bool lowMemory, bool applyBenchmark);
-    std::unique_ptr<RaceManager_Section> CreateSection(const std::string& name, bool required);
-    engine::Task<void> CreateOrTearDown(std::unique_ptr<RaceManager_Section>& slot, const char* name,
-                                        bool on);
-    // Every present manager in the bundle-loading order.
-    std::vector<RaceManager_Section*> Return_Sections() const;
     // A curve-zone player controller for `car`, connected to the inputs manager.
     std::unique_ptr<InputController> CreatePlayerController(RaceGameplayCar_Controller* car);
     engine::Task<void> PlayerTeleportAsync(RaceGameplayCar_Controller* car, RCC_DetectionZone* zone);
-    void Section(const char* key, RaceManager_Section* section,
-                 void (*call)(RaceManager&, RaceManager_Section&));
+    engine::Task<void> ScanVirtualCamerasAsync(int delay);
 
     RaceInitializeData data_;
     RaceLoadContext context_;

@@ -131,7 +131,7 @@ void SpawnCars::Initialize(RaceManager& manager, const std::string& gameMode, bo
         RaceGameplayCar_Controller* car = hubs[i]->gameplayCar.get();
         CarConnections::CarConnections_Subscribe_All(hubs[i]);
         if (i == player)
-            CarConnections::CarConnections_Subscribe_Player(car, true);
+            CarConnections::CarConnections_Subscribe_Player(hubs[i], true);
         else
             CarConnections::CarConnections_AI(hubs[i]);
         car->Initialize(gameMode == "Tutorial", cars[i], i, n - i, loopLaps, 0);

@@ -19,8 +19,8 @@
 #include "race/race/Benchmark_Config.h"
 #include "race/race/Cheats.h"
 #include "race/race/ColProp.h"
-#include "race/race/ColPropAudio.h"
-#include "race/race/ColPropVisuals.h"
+#include "race/presentation/IAudioColProp_Controller.h"
+#include "race/presentation/IVisualsColProp_Controller.h"
 #include "race/race/GameplayColProp_Controller.h"
 #include "race/race/MirrorController.h"
 #include "race/race/ParticlesController.h"
@@ -274,13 +274,13 @@ TEST_F(RaceComponentsTest, RacingLineSetsEachGateFractionAndCarriesItOver) {
 }
 
 namespace {
-class SoundProbe : public ColPropAudio {
+class SoundProbe : public IAudioColProp_Controller {
 public:
     int played = 0;
     void PlaySFX() override { ++played; }
 };
 
-class LooksProbe : public ColPropVisuals {
+class LooksProbe : public IVisualsColProp_Controller {
 public:
     int effects = 0, resets = 0;
     void PlayVFX() override { ++effects; }

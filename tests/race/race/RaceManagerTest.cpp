@@ -35,14 +35,26 @@
 #include "race/race/Race_Config.h"
 #include "race/race/SpawnCars.h"
 #include "tests/race/gameplay/RaceCarFixture.h"
+#include "tests/race/race/PresentationFakes.h"
+#include "engine/render/LODGroup.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "tests/support/TestSupport.h"
 #include "toolkit/assetbundles/AssetBundles_System.h"
 #include "toolkit/debuglog/LocalData_System.h"
 
 namespace {
 std::vector<std::string>& Calls() {
-    static std::vector<std::string> calls;
-    return calls;
+    return fakes::Log();
+}
+
+// The frame's steps among the calls: the HUD's three and the game mode's.
+std::vector<std::string> FrameSteps() {
+    std::vector<std::string> out;
+    for (auto& c : Calls())
+        if (c == "hud.Pause_Step" || c == "hud.EarlyStep" || c == "hud.Step" || c == "mode.step") out.push_back(c);
+    return out;
 }
 
 const engine::Json& CityScene() {
@@ -78,39 +90,9 @@ public:
     }
 };
 
-class StubHud : public RaceManager_Section {
-public:
-    void Pause_Step() override { Calls().push_back("hud.pause"); }
-    void EarlyStep() override { Calls().push_back("hud.early"); }
-    void Step(bool) override { Calls().push_back("hud.step"); }
-    void OnAutomaticMode() override { Calls().push_back("hud.automatic"); }
-};
-
-class StubCamera : public RaceManager_Section {
-public:
-    static inline bool hasCamera = false;
-    engine::Camera* Return_SceneCamera() override { return hasCamera ? &camera_ : nullptr; }
-    bool SetCamera_ToLookZones(bool) override { return hasCamera; }
-    void UpdateCameraMode(bool mode) override {
-        Calls().push_back(std::string("camera.mode.") + (mode ? "1" : "0"));
-    }
-
-private:
-    engine::Camera camera_;
-};
-
-class StubWorldVisuals : public RaceManager_Section {
-public:
-    void PlaceAtLookPoint(engine::Camera* camera, bool last) override {
-        if (camera) Calls().push_back(last ? "world.lookPoint.last" : "world.lookPoint.first");
-    }
-};
 }  // namespace
 
 ENGINE_REGISTER_AS(RaceGameplay_Manager, StubMode, "Game.Race.Gameplay.RaceGameplay_Manager_Stub")
-ENGINE_REGISTER_AS(RaceManager_Section, StubHud, "RaceHud_Manager")
-ENGINE_REGISTER_AS(RaceManager_Section, StubCamera, "RaceCamera_Manager")
-ENGINE_REGISTER_AS(RaceManager_Section, StubWorldVisuals, "RaceVisualsWorld_Manager")
 
 class RaceManagerTest : public testing_support::EngineTest {
 protected:
@@ -118,9 +100,8 @@ protected:
         EngineTest::SetUp();
         RaceCrashReport_System::Reset();
         RaceCrashReport_System::KeepHistory(true);
-        Calls().clear();
+        fakes::Reset();
         StubMode::failInitialize = StubMode::holdStep = false;
-        StubCamera::hasCamera = false;
         RaceInputFeedbackData::gameRaceHud = false;
         RaceInputFeedbackData::timeScale = 1;
         engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Boot"));
@@ -181,7 +162,8 @@ TEST_F(RaceManagerTest, RaceLoadsInitialisesAndActivatesInOrder) {
     EXPECT_EQ(race->Return_UserCar(), 2);
     EXPECT_EQ(race->currentTrack, 1);
     EXPECT_EQ(engine::Time::timeScale(), 1);
-    EXPECT_EQ(std::vector<std::string>{"mode.init"}, Calls());
+    // Every module is off: the persistent scenes of the camera, HUD and world are removed, nothing else runs.
+    EXPECT_EQ((std::vector<std::string>{"camera.Destroy", "hud.Destroy", "world.Destroy", "mode.init"}), Calls());
     EXPECT_EQ(RaceCrashReport_System::Return_Key("raceTrack"),
               "Mode:Stub - World:city - Tracks:1.0 - Inverse:False.True - Mirror:False - Climate:sunny");
     EXPECT_EQ(RaceCrashReport_System::Return_Key("raceCars"), "8");
@@ -308,14 +290,16 @@ TEST_F(RaceManagerTest, PauseAndResumeAreServedAtTheStartOfTheNextFrame) {
     engine::Engine::RunFrame();
     EXPECT_TRUE(race->isPaused);
     EXPECT_EQ(engine::Time::timeScale(), 0);
-    EXPECT_EQ(std::vector<std::string>{"hud.pause"}, Calls());
+    // The HUD hears the pause; of the frame's steps only its pause step runs.
+    EXPECT_EQ(fakes::LogOf("hud.OnPause"), std::vector<std::string>{"hud.OnPause"});
+    EXPECT_EQ(std::vector<std::string>{"hud.Pause_Step"}, FrameSteps());
 
     race->Invoke_SummonResumeGame();
     Calls().clear();
     engine::Engine::RunFrame();
     EXPECT_FALSE(race->isPaused);
     EXPECT_EQ(engine::Time::timeScale(), 1);
-    EXPECT_EQ((std::vector<std::string>{"hud.pause", "hud.early", "mode.step", "hud.step"}), Calls());
+    EXPECT_EQ((std::vector<std::string>{"hud.Pause_Step", "hud.EarlyStep", "mode.step", "hud.Step"}), FrameSteps());
 
     race->Invoke_SummonPauseGame();
     race->Invoke_SummonResumeGame();
@@ -803,9 +787,9 @@ TEST_F(RaceManagerTest, TutorialAndViewRequestsReachTheirEventsAndManagers) {
          {"cinematicEnd"}},
         {"tutorial input-mode choice",
          [](RaceManager& r) { r.OnInputMode(1, true); },
-         {"inputMode.1.1", "hud.automatic"}},
-        {"camera button", [](RaceManager& r) { r.OnChangeCamera(); }, {"camera.mode.0"}},
-        {"camera button again", [](RaceManager& r) { r.OnChangeCamera(); }, {"camera.mode.1"}},
+         {"inputMode.1.1", "camera.OnAccelerometerAngle", "hud.OnChangePlayerAI", "hud.OnAutomaticMode"}},
+        {"camera button", [](RaceManager& r) { r.OnChangeCamera(); }, {"camera.UpdateCameraMode.0"}},
+        {"camera button again", [](RaceManager& r) { r.OnChangeCamera(); }, {"camera.UpdateCameraMode.1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -856,7 +840,7 @@ TEST_F(RaceManagerTest, FrameRateBenchmarkRunsOnlyWhenAskedAndNamesThePreset) {
          false,
          true,
          {"start.2", "finish.5"},
-         {"world.lookPoint.first"}},
+         {"camera.DefineCameraPosition.visual_city_1.look0"}},
         {"first race on a reversed track",
          true,
          true,
@@ -865,7 +849,7 @@ TEST_F(RaceManagerTest, FrameRateBenchmarkRunsOnlyWhenAskedAndNamesThePreset) {
          true,
          true,
          {"start.2", "finish.5"},
-         {"world.lookPoint.last"}},
+         {"camera.DefineCameraPosition.visual_city_1.look2"}},
         {"a tier that is not measured keeps its default",
          true,
          false,
@@ -874,7 +858,7 @@ TEST_F(RaceManagerTest, FrameRateBenchmarkRunsOnlyWhenAskedAndNamesThePreset) {
          false,
          true,
          {"start.2", "finish.2"},
-         {"world.lookPoint.first"}},
+         {"camera.DefineCameraPosition.visual_city_1.look0"}},
         {"a restarted race never benchmarks", false, true, true, true, false, true, {}, {}},
         {"no scene camera, nothing to measure", true, true, false, true, false, true, {}, {}},
         {"no world visuals to look at: the load fails", true, true, true, false, false, false, {}, {}},
@@ -882,7 +866,9 @@ TEST_F(RaceManagerTest, FrameRateBenchmarkRunsOnlyWhenAskedAndNamesThePreset) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         tier.doBenchmark = c.measure;
-        StubCamera::hasCamera = c.camera;
+        fakes::Setup().cameraRig = c.camera;
+        // Each case builds its own camera rig, or none.
+        if (IRaceCamera_References::instance) engine::DestroyImmediate(IRaceCamera_References::instance->gameObject());
         RaceInputFeedbackData::gameRaceCamera = true;
         RaceInputFeedbackData::gameRaceVisualsWorld = c.worldVisuals;
         RaceInitializeData setup = Setup();
@@ -893,9 +879,12 @@ TEST_F(RaceManagerTest, FrameRateBenchmarkRunsOnlyWhenAskedAndNamesThePreset) {
         ASSERT_TRUE(engine::Engine::RunUntilComplete(task, 2000));
         EXPECT_EQ(task.Result(), c.loads);
         EXPECT_EQ(events, c.events);
+        // The benchmark's own look: what the camera was told after it last entered look-point mode.
         std::vector<std::string> looks;
-        for (auto& call : Calls())
-            if (call.rfind("world.", 0) == 0) looks.push_back(call);
+        for (auto& call : Calls()) {
+            if (call == "camera.SetCamera_ToLookZones.1") looks.clear();
+            if (call.rfind("camera.DefineCameraPosition.", 0) == 0) looks.push_back(call);
+        }
         EXPECT_EQ(looks, c.calls);
         if (RaceManager::instance) RaceManager::instance->Deactivate(false);
         engine::Engine::RunFrame();
@@ -949,4 +938,118 @@ TEST_F(RaceManagerTest, TheNextRaceKeepsTheBundlesItSharesAndDropsTheLastWorldsB
     auto unload = AssetBundles_System::Unload_AssetBundles_All();
     engine::Engine::RunUntilComplete(unload, 100);
     AssetBundles_System::Reset();
+}
+
+namespace {
+// One track scene's warm-up state, read from what the fake world built for it.
+struct SceneState {
+    bool tracksActive = false, linesOn = false, confettiPlaying = false, lodOff = false;
+};
+
+SceneState StateOf(const IRaceVisuals_SceneReferences& refs) {
+    SceneState s;
+    auto trackOn = [](IVisualsTrack_Controller* t) {
+        return t && t->gameObject()->activeSelf() && t->trackLine->mainLineRenderer->enabled() &&
+               t->loopTrackLine->mainLineRenderer->enabled();
+    };
+    s.tracksActive = refs.track->gameObject()->activeSelf() && refs.trackInverse->gameObject()->activeSelf();
+    s.linesOn = trackOn(refs.track.get()) && trackOn(refs.trackInverse.get());
+    s.confettiPlaying = refs.track->confetti->isPlaying() && refs.trackInverse->confetti->isPlaying();
+    s.lodOff = !refs.lodGroups[0]->enabled();
+    return s;
+}
+
+bool PropsOn(IRaceAction_Renderer* group) {
+    return group->meshRenderers[0]->enabled();
+}
+}  // namespace
+
+TEST_F(RaceManagerTest, WarmUpShowsEverySceneBothWaysAtEachLookPointAndPutsItAllBack) {
+    struct Case {
+        const char* name;
+        bool debugScan;
+        int holdMs;
+    };
+    for (const Case& c : {Case{"default hold", false, 30}, Case{"held for checking by eye", true, 2000}}) {
+        SCOPED_TRACE(c.name);
+        fakes::Reset();
+        gameplayConfig.debugCameraScan = c.debugScan;
+        RaceInputFeedbackData::gameRaceCamera = RaceInputFeedbackData::gameRaceVisualsWorld = true;
+        RaceInputFeedbackData::gameRaceCameraEffects = true;
+        std::vector<float> lookTimes;
+        std::vector<std::string> unseen;
+        fakes::Camera::onLook = [&](engine::Transform* zone, float time) {
+            IRaceVisualsWorld_Manager* world = RaceManager::instance->raceVisualsWorldManager.get();
+            // Only the scan's look points: the benchmark is not run here.
+            lookTimes.push_back(time);
+            for (auto& [number, refs] : world->currentSceneReferences) {
+                SceneState s = StateOf(*refs);
+                if (!(s.tracksActive && s.linesOn && s.confettiPlaying && s.lodOff))
+                    unseen.push_back(zone->gameObject()->name() + " sees scene " + std::to_string(number) + " hidden");
+            }
+        };
+        ASSERT_TRUE(Play(Setup()));
+        EXPECT_TRUE(unseen.empty()) << unseen.front();
+        // Both loaded scenes (tracks 1 and 0, in loading order), three look points each, each held.
+        std::vector<std::string> looks = fakes::LogOf("camera.DefineCameraPosition.");
+        EXPECT_EQ(looks, (std::vector<std::string>{
+                             "camera.DefineCameraPosition.visual_city_1.look0",
+                             "camera.DefineCameraPosition.visual_city_1.look1",
+                             "camera.DefineCameraPosition.visual_city_1.look2",
+                             "camera.DefineCameraPosition.visual_city_0.look0",
+                             "camera.DefineCameraPosition.visual_city_0.look1",
+                             "camera.DefineCameraPosition.visual_city_0.look2"}));
+        for (size_t i = 1; i < lookTimes.size(); ++i) {
+            const float gap = (lookTimes[i] - lookTimes[i - 1]) * 1000;
+            EXPECT_GE(gap, c.holdMs) << "look " << i;
+            EXPECT_LT(gap, c.holdMs + 80) << "look " << i;
+        }
+        // Every virtual camera made live once, the initial one last and left live.
+        EXPECT_EQ(fakes::LogOf("vcam."),
+                  (std::vector<std::string>{"vcam.destroy.Enable", "vcam.destroy.Disable",
+                                            "vcam.impact.Enable", "vcam.impact.Disable", "vcam.teleport.Enable",
+                                            "vcam.teleport.Disable", "vcam.race.Enable", "vcam.race.Disable",
+                                            "vcam.initial.Enable", "vcam.initial.Enable"}));
+        // (the second: the race's activation keeps the initial camera live)
+        EXPECT_EQ(fakes::LogOf("lens."), (std::vector<std::string>{"lens.TestOn", "lens.TestOff.000"}));
+        EXPECT_EQ(fakes::LogOf("rig."), std::vector<std::string>{"rig.ActivateBrain"});
+
+        // Put back: both scenes hidden, the first slot's props as authored, the second slot's props off.
+        IRaceVisualsWorld_Manager* world = RaceManager::instance->raceVisualsWorldManager.get();
+        for (auto& [number, refs] : world->currentSceneReferences) {
+            SCOPED_TRACE(number);
+            SceneState s = StateOf(*refs);
+            EXPECT_FALSE(s.tracksActive || s.linesOn || s.confettiPlaying || s.lodOff);
+        }
+        ITriggerCulling_System* first = world->Return_SceneReferences(1)->triggerCulling_System.get();
+        ITriggerCulling_System* second = world->Return_SceneReferences(0)->triggerCulling_System.get();
+        EXPECT_TRUE(PropsOn(first->alwaysVisible.get()));
+        EXPECT_FALSE(PropsOn(first->raceAction_Renderers[0].get()));
+        // The second slot runs in reverse: its reverse groups were shown and are off again.
+        EXPECT_FALSE(PropsOn(second->inverseAlwaysVisible.get()));
+        EXPECT_FALSE(PropsOn(second->inverseRaceAction_Renderers[0].get()));
+        const std::vector<std::string> order = fakes::Log();
+        auto at = [&](const std::string& e) { return std::find(order.begin(), order.end(), e) - order.begin(); };
+        EXPECT_LT(at("camera.DefineCameraPosition.visual_city_0.look2"), at("world.ApplyFirstTrack"));
+        EXPECT_LT(at("world.ApplyFirstTrack"), at("lens.TestOff.000"));
+        RaceManager::instance->Deactivate(false);
+        engine::Engine::RunFrame();
+    }
+    RaceInputFeedbackData::gameRaceCameraEffects = false;
+}
+
+TEST_F(RaceManagerTest, ARaceTornDownDuringTheWarmUpStopsThereAndLoadsNoFurther) {
+    RaceInputFeedbackData::gameRaceCamera = RaceInputFeedbackData::gameRaceVisualsWorld = true;
+    gameplayConfig.debugCameraScan = true;
+    auto task = RaceManager::PlayRaceAsync(Setup(), false, false);
+    for (int i = 0; i < 2000 && fakes::LogOf("camera.DefineCameraPosition.").empty(); ++i) engine::Engine::RunFrame();
+    ASSERT_EQ(fakes::LogOf("camera.DefineCameraPosition.").size(), 1u);
+    RaceManager::instance->Deactivate(false);
+    ASSERT_TRUE(engine::Engine::RunUntilComplete(task, 2000));
+    EXPECT_FALSE(task.Result());
+    EXPECT_EQ(RaceManager::instance, nullptr);
+    // Nothing of the race is touched after it went: no camera cycle, no put-back, no activation.
+    EXPECT_TRUE(fakes::LogOf("vcam.destroy").empty());
+    EXPECT_TRUE(fakes::LogOf("world.ApplyFirstTrack").empty());
+    EXPECT_EQ(engine::Time::timeScale(), 1);
 }

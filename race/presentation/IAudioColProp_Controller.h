@@ -3,7 +3,7 @@
 // presentation's prop sound derives from it, so the race wires props without depending on the presentation.
 #include "engine/core/Component.h"
 
-class ColPropAudio : public engine::Component {
+class IAudioColProp_Controller : public engine::Component {
 public:
     virtual void PlaySFX() = 0;
 };

@@ -3,7 +3,7 @@
 // looks put back when the prop is reset. The race presentation's prop visuals derive from it.
 #include "engine/core/Component.h"
 
-class ColPropVisuals : public engine::Component {
+class IVisualsColProp_Controller : public engine::Component {
 public:
     virtual void PlayVFX() = 0;
     virtual void OnReset() = 0;

@@ -1,0 +1,351 @@
+// The race's wiring tables against recording stand-ins of every presentation manager and car part: each
+// event reaches its handlers in the tables' order, absent managers and parts get nothing, everything made
+// is taken off again, and the controlled car's feedback exists once, on the car the player drives.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "car/visuals_effects/CarVisualsEffects_Controller.h"
+#include "car/visuals_model/CarVisualsModel_Controller.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "race/gameplay/CarSkill_Active_Nitro.h"
+#include "race/gameplay/RaceGameplay_Manager.h"
+#include "race/gameplay/RaceGameplay_Manager_Tutorial.h"
+#include "race/inputs/RaceInputs_Manager.h"
+#include "race/presentation/AudioPause.h"
+#include "race/race/CarConnections.h"
+#include "race/race/CarConnections_Skill.h"
+#include "race/race/Car_Controller.h"
+#include "race/race/RaceConnections.h"
+#include "race/race/RaceManager.h"
+#include "race/race/SpawnCars.h"
+#include "tests/race/gameplay/RaceCarFixture.h"
+#include "tests/race/race/PresentationFakes.h"
+
+namespace {
+
+// A skill whose connection class throws while it wires the car.
+class CarConnections_Skill_Active_Boom : public CarConnections_Skill {
+public:
+    void CarConnections_Subscribe_All(Car_Controller*, CarSkill*) override { throw std::runtime_error("boom"); }
+    void CarConnections_Unsubscribe_All(Car_Controller*, CarSkill*) override {}
+    void SubscribeCarWithFeedback(Car_Controller*, CarSkill*, bool) override { throw std::runtime_error("boom"); }
+};
+}  // namespace
+ENGINE_REGISTER_AS(CarConnections_Skill, CarConnections_Skill_Active_Boom, "CarConnections_Skill_Active_Boom")
+
+namespace {
+struct Switches {
+    bool presentation = true;  // every presentation manager and scene holder exists
+    bool parts = true;         // cars carry every part
+    std::string mode = "Tutorial";
+};
+
+class RaceWiringTest : public RaceCarFixture {
+protected:
+    void SetUp() override {
+        RaceCarFixture::SetUp();
+        fakes::Reset();
+    }
+    void TearDown() override {
+        // What the wiring reached outlives the test's race (the class-wide events and providers).
+        for (auto& hub : SpawnCars::allCars) CarConnections::CarConnections_Unsubscribe_All(hub.get());
+        SpawnCars::allCars.clear();
+        if (race) RaceConnections::RaceConnections_Unsubscribe(*race);
+        if (RaceManager::instance == race) RaceManager::instance = nullptr;
+        RaceCarFixture::TearDown();
+    }
+
+    void BuildRace(const Switches& s) {
+        race = engine::GameObject::Create("Race Manager")->AddComponent<RaceManager>();
+        RaceManager::instance = race;
+        race->raceGameplayManager = RaceGameplay_Manager::Create(s.mode);
+        ASSERT_NE(race->raceGameplayManager, nullptr);
+        if (!s.presentation) return;
+        race->Set_Manager("RaceCamera_Manager", std::make_unique<fakes::Camera>());
+        race->Set_Manager("RaceCameraEffects_Manager", std::make_unique<fakes::CameraEffects>());
+        race->Set_Manager("RaceHud_Manager", std::make_unique<fakes::Hud>());
+        race->Set_Manager("RaceVisualsWorld_Manager", std::make_unique<fakes::World>());
+        race->Set_Manager("RaceVisualsCarModel_Manager", std::make_unique<fakes::CarModelManager>());
+        race->Set_Manager("RaceVisualsCarEffects_Manager", std::make_unique<fakes::CarEffectsManager>());
+        race->Set_Manager("RaceAudioWorld_Manager", std::make_unique<fakes::AudioWorld>());
+        race->Set_Manager("RaceAudioCar_Manager", std::make_unique<fakes::AudioCar>());
+        race->Set_Manager("RaceAudioHUD_Manager", std::make_unique<fakes::AudioHud>());
+        engine::GameObject* scene = engine::GameObject::Create("Presentation");
+        IRaceHud_References::instance = scene->AddComponent<fakes::HudReferences>();
+        IMinimapManager::instance = scene->AddComponent<fakes::Minimap>();
+        IGlobal_PPValuesModify::instance = scene->AddComponent<fakes::PostProcessing>();
+    }
+
+    // A race car with its hub and, when asked, every part; initialised like a spawned car.
+    Car_Controller* SpawnCar(const std::string& name, bool player, bool parts, const char* skill = "Nitro") {
+        engine::GameObject* g = engine::Instantiate(*carTemplate);
+        g->SetName(name);
+        auto* car = g->GetComponent<RaceGameplayCar_Controller>();
+        auto* hub = g->AddComponent<Car_Controller>();
+        hub->gameplayCar = car;
+        refs->allGameplayCars.push_back(car);
+        if (player) refs->playerGameplayCar = car;
+        RaceInitializeData_Car data = CarData(player, true, true);
+        data.activeSkillA.skillName = skill;
+        car->CreateSections(&data.passiveSkill, &data.activeSkillA, &data.activeSkillB);
+        if (parts) {
+            auto part = [&](const std::string& what) { return engine::GameObject::Create(name, g->transform()); };
+            hub->hudCar = part("hud")->AddComponent<fakes::HudCar>();
+            hub->cameraCar = part("camera")->AddComponent<fakes::CameraCar>();
+            auto* rig = part("audio")->AddComponent<fakes::AudioRig>();
+            rig->frontLeftWheel = engine::GameObject::Create(name + ".FL", rig->transform())->AddComponent<fakes::AudioWheel>();
+            rig->frontRightWheel = engine::GameObject::Create(name + ".FR", rig->transform())->AddComponent<fakes::AudioWheel>();
+            rig->rearLeftWheel = engine::GameObject::Create(name + ".RL", rig->transform())->AddComponent<fakes::AudioWheel>();
+            rig->rearRightWheel = engine::GameObject::Create(name + ".RR", rig->transform())->AddComponent<fakes::AudioWheel>();
+            hub->audioCar = rig;
+            hub->visualCarModel = part("model")->AddComponent<CarVisualsModel_Controller>();
+            hub->visualCarEffects = part("effects")->AddComponent<CarVisualsEffects_Controller>();
+        }
+        SpawnCars::allCars.emplace_back(hub);
+        CarConnections::CarConnections_Subscribe_All(hub);
+        if (player)
+            CarConnections::CarConnections_Subscribe_Player(hub, true);
+        else
+            CarConnections::CarConnections_AI(hub);
+        car->Initialize(false, data, static_cast<int>(refs->allGameplayCars.size()) - 1, 1, 1, 0);
+        return hub;
+    }
+
+    static CarSkill_Active_Nitro* NitroOf(Car_Controller* hub) {
+        return dynamic_cast<CarSkill_Active_Nitro*>(hub->gameplayCar->skillActiveA.get());
+    }
+
+    // The log entries of the stand-ins only (the race's own handlers are read through their effects).
+    static std::vector<std::string> Heard() { return fakes::Log(); }
+
+    RaceManager* race = nullptr;
+};
+
+TEST_F(RaceWiringTest, RaceEventsReachTheirHandlersInRowOrder) {
+    BuildRace({});
+    RaceConnections::RaceConnections_Subscribe(*race);
+    auto* tutorial = dynamic_cast<RaceGameplay_Manager_Tutorial*>(race->raceGameplayManager.get());
+    ASSERT_NE(tutorial, nullptr);
+    RaceGameplay_Manager* gm = race->raceGameplayManager.get();
+    // The race manager's and the audio pause's answers, heard through the events they raise.
+    engine::Delegate<void(bool)> raceStart([](bool) { fakes::Record("race.OnRaceStart"); });
+    engine::Delegate<void(int, int, float, int)> raceEnd([](int, int, float, int) { fakes::Record("race.OnOpenRaceEnd"); });
+    engine::Delegate<void()> audioPause([] { fakes::Record("audioPause.OnAllCarsReachedEnd"); });
+    RaceManager::onRaceStartAction.Add(raceStart);
+    RaceManager::onOpenRaceEndAction.Add(raceEnd);
+    AudioPause::onAllCarsReachedEndAction.Add(audioPause);
+
+    struct Case {
+        const char* event;
+        std::function<void()> raise;
+        std::vector<std::string> handlers;
+    };
+    const Case cases[] = {
+        {"pause", [&] { race->onPauseAction.Invoke(true); }, {"hud.OnPause", "audioHud.OnPause"}},
+        {"automatic driving", [&] { race->onChangePlayerAiAction.Invoke(true); }, {"hud.OnChangePlayerAI"}},
+        {"race start",
+         [&] { gm->onRaceStartAction.Invoke(); },
+         {"race.OnRaceStart", "world.OnRaceStart", "hud.OnRaceStart", "camera.OnStartRace"}},
+        {"race end opens",
+         [&] { gm->onOpenRaceEndAction.Invoke(); },
+         {"race.OnOpenRaceEnd", "world.OnOpenRaceEnd", "hud.OnOpenRaceEnd", "camera.OnPlayerReachedEnd",
+          "audioHud.OnOpenRaceEnd", "audioWorld.OnOpenRaceEnd"}},
+        {"all cars ended",
+         [&] { gm->onAllCarsReachedEndAction.Invoke(); },
+         {"audioPause.OnAllCarsReachedEnd", "world.OnAllCarsReachEnd"}},
+        {"countdown",
+         [&] { gm->stepRaceCountdownTimerAction.Invoke(3, 2); },
+         {"world.StepRaceCountdownTimer", "hud.StepRaceCountdownTimer", "camera.StepRaceCountdownTimer"}},
+        {"close finish",
+         [&] { gm->onCloseFinishStartAction.Invoke(); },
+         {"world.OnCloseFinishStart", "hud.OnCloseFinishStart", "camera.OnCloseFinishStart",
+          "audioHud.OnCloseFinishStart"}},
+        {"player finished", [&] { gm->onPlayerReachedEndAction.Invoke(); }, {"hud.OnPlayerReachEnd"}},
+        {"race time", [&] { gm->stepRaceTimeAction.Invoke(12.5f); }, {"hud.StepRaceTime"}},
+        {"results", [&] { gm->onAllCarsReachedEndActionB.Invoke(nullptr); }, {"hud.OnAllCarsReachedEnd"}},
+        {"mode initialised", [&] { gm->onInitializeGameModeAction.Invoke("Tutorial"); }, {"hud.OnInitializeGameMode"}},
+        {"kill feed", [&] { gm->onCarDestroyedAction.Invoke(true, "a", true, false, "b", false); }, {"hud.OnCarDestroy"}},
+        {"star thresholds", [&] { gm->onStarsPointsDifference.Invoke(1, 2, 3); }, {"hud.OnStarsPointsDifference"}},
+        {"slow motion ends", [&] { gm->onGameplaySlowdownEndAction.Invoke(); }, {"camera.OnGameplaySlowdownEnd"}},
+        {"tutorial shown", [&] { tutorial->onInitializeTutorial.Invoke(); }, {"hud.OnInitializeTutorial"}},
+        {"tutorial phase starts",
+         [&] { tutorial->onStartTutorialPhase.Invoke(0, engine::Delegate<void()>()); },
+         {"hud.OnStartTutorialPhase", "camera.OnStartTutorialPhase"}},
+        {"tutorial phase ends",
+         [&] { tutorial->onEndTutorialPhase.Invoke(0); },
+         {"hud.OnEndTutorialPhase", "camera.OnEndTutorialPhase"}},
+        {"results shown", [&] { race->raceHudManager->onRaceEndCanvasActivate.Invoke(); }, {"camera.OnOpenRaceEndCanvas"}},
+        {"stage effects",
+         [&] { ILightEnviroment_Manager::onSpecialEffectAction.Invoke({"Rain"}); },
+         {"cameraFx.OnSpecialEffect"}},
+        {"phone tilted",
+         [&] { race->raceInputsManager->onAccelerometerAngleAction.Invoke(4); },
+         {"camera.OnAccelerometerAngle"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        fakes::Log().clear();
+        c.raise();
+        EXPECT_EQ(Heard(), c.handlers);
+    }
+
+    // The HUD's buttons reach the race, and its on-screen buttons answer the inputs.
+    race->raceHudManager->onButtonCall_PauseAction.Invoke();
+    EXPECT_TRUE(race->summonPause);
+    fakes::Hud::held = true;
+    EXPECT_EQ(race->raceInputsManager->Return_PlayerPressRightSkillButton(), std::optional<bool>(true));
+    EXPECT_TRUE(IRaceHUDCar_Controller::Return_CameraPivot);
+    EXPECT_TRUE(gm->Return_TimeScaleFunc);
+
+    RaceManager::onRaceStartAction.Remove(raceStart);
+    RaceManager::onOpenRaceEndAction.Remove(raceEnd);
+    AudioPause::onAllCarsReachedEndAction.Remove(audioPause);
+    RaceConnections::RaceConnections_Unsubscribe(*race);
+}
+
+TEST_F(RaceWiringTest, CarEventsReachTheirHandlersInRowOrderThenTheControlledCars) {
+    BuildRace({});
+    RaceConnections::RaceConnections_Subscribe(*race);
+    Car_Controller* player = SpawnCar("P", true, true);
+    Car_Controller* rival = SpawnCar("R", false, true);
+    race->Set_UserCar(0, true);
+    RaceGameplayCar_Controller* c = player->gameplayCar.get();
+    CarSkill_Active_Nitro* nitro = NitroOf(player);
+    ASSERT_NE(nitro, nullptr);
+    engine::Collision wall;
+
+    struct Case {
+        const char* event;
+        std::function<void()> raise;
+        std::vector<std::string> handlers;
+    };
+    const Case cases[] = {
+        {"speed", [&] { c->stepSpeedAction.Invoke(120); },
+         {"hudCar(P).Set_Speed", "audioRig(P).Set_CurrentSpeed", "camera.OnCarSpeed", "cameraFx.StepCarSpeed",
+          "pp.StepSpeed"}},
+        {"collision", [&] { c->onCollisionEnterAction.Invoke(wall, 0.5f, "Ahead"); },
+         {"audioRig(P).CollisionEnter", "camera.OnCarCollision", "cameraFx.CollisionEnter", "audioHud.CollisionEnter"}},
+        {"health", [&] { c->carSectionHealth.onHealthChangeAction.Invoke(50, 100); },
+         {"hudCar(P).OnHealthChange", "playerPanel.Set_PlayerHealth"}},
+        {"respawn", [&] { c->carSectionRespawn.onRespawnAction.Invoke(); },
+         {"hudCar(P).OnRespawn", "audioRig(P).OnRespawn", "camera.OnCarRespawn"}},
+        {"position", [&] { c->onOrderScoreAction.Invoke(3); }, {"topRight.OnPlayerOrder"}},
+        {"target waypoint", [&] { c->stepTargetWaypointAction.Invoke(7); }, {"minimap.Set_ActualWaypointIndex"}},
+        {"no danger", [&] { c->onNoCarsInDangerArea.Invoke(); }, {"approach.OnCarApproachEnd"}},
+        {"gear", [&] { c->carSectionGear.onGearChangeAction.Invoke(2, 3); },
+         {"audioRig(P).OnGearChange", "camera.OnGearShift"}},
+        {"ground", [&] { c->onGroundAction.Invoke({0, 0, 1, 1}); }, {"cameraFx.OnGround"}},
+        {"finish line", [&] { c->onReachFinishLine.Invoke(); },
+         {"cameraFx.OnReachFinishLine", "pp.OnReachFinishLine", "pp.OnPlayerCarReachedEnd"}},
+        {"laps", [&] { c->onTotalLapsAction.Invoke(2); }, {"cameraCar(P).Set_TotalLaps"}},
+        {"wheel ground", [&] { c->FrontLeftWheelCollider->onGroundIndexAction.Invoke(2); },
+         {"audioWheel(P.FL).Set_GroundIndex"}},
+        {"model fakes a drift", [&] { player->visualCarModel->stepFakeDriftAction.Invoke(true); },
+         {"audioWheel(P.FL).Set_IsDoingFakeDrift", "audioWheel(P.FR).Set_IsDoingFakeDrift",
+          "audioWheel(P.RL).Set_IsDoingFakeDrift", "audioWheel(P.RR).Set_IsDoingFakeDrift"}},
+        {"nitro on", [&] { nitro->onNitroActivatedAction.Invoke(true); },
+         {"audioRig(P).OnNitro", "canvasInput.OnNitroActivated", "playerPanel.OnNitroActivated",
+          "camera.OnNitroActivate", "cameraFx.ActivateNitroEffects", "pp.OnNitroActivated"}},
+        {"heavy nitro", [&] { nitro->onHeavyNitroAction.Invoke(true); },
+         {"audioRig(P).OnHeavyNitro", "playerPanel.OnHeavyNitroActivated", "camera.OnHeavyNitro",
+          "cameraFx.NitroEffects", "pp.OnHeavyNitro"}},
+        {"nitro ready", [&] { nitro->onNitroGainedAction.Invoke(); }, {"canvasInput.OnNitroGained"}},
+        {"a computer car's speed", [&] { rival->gameplayCar->stepSpeedAction.Invoke(120); },
+         {"hudCar(R).Set_Speed", "audioRig(R).Set_CurrentSpeed"}},
+        {"a computer car's nitro", [&] { NitroOf(rival)->onNitroActivatedAction.Invoke(true); },
+         {"audioRig(R).OnNitro"}},
+    };
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(cs.event);
+        fakes::Log().clear();
+        cs.raise();
+        EXPECT_EQ(Heard(), cs.handlers);
+    }
+}
+
+// Which camera is live when the player's car dies follows from the order of the death rows: the ram raises
+// the crash first (impact camera, row 69), then the destruction (marker, sound, then the destroy camera,
+// which is the last camera call and so the one left live).
+TEST_F(RaceWiringTest, ThePlayersDeathReachesTheImpactCameraFirstAndTheDestroyCameraLast) {
+    BuildRace({});
+    RaceConnections::RaceConnections_Subscribe(*race);
+    Car_Controller* player = SpawnCar("P", true, true);
+    Car_Controller* rival = SpawnCar("R", false, true);
+    race->Set_UserCar(0, true);
+    fakes::Log().clear();
+    CarSection_Health& health = player->gameplayCar->carSectionHealth;
+    health.onCarDeathActionD.Invoke(player->gameplayCar->transform(), rival->gameplayCar->transform(), 8, 8);
+    health.OnDeath();
+    // The dead car stops its engine and its nitro on the way, which the player's camera also hears.
+    EXPECT_EQ(fakes::LogOf("camera."), (std::vector<std::string>{"camera.OnCarDeath", "camera.OnNitroActivate",
+                                                                 "camera.OnHeavyNitro", "camera.OnCarDestroy"}));
+    const std::vector<std::string> heard = Heard();
+    auto at = [&](const char* e) { return std::find(heard.begin(), heard.end(), e) - heard.begin(); };
+    EXPECT_LT(at("audioCar.OnCarCrashAction"), at("camera.OnCarDeath"));
+    EXPECT_LT(at("hudCar(P).Destroy"), at("audioRig(P).Destroy"));
+    EXPECT_LT(at("audioRig(P).Destroy"), at("camera.OnCarDestroy"));
+    EXPECT_LT(at("camera.OnCarDestroy"), at("pp.OnCarDeath"));
+    EXPECT_LT(at("pp.OnCarDeath"), at("audioCar.OnCarDestroy"));
+    // A computer car's death moves no camera of the player's.
+    fakes::Log().clear();
+    rival->gameplayCar->carSectionHealth.OnDeath();
+    EXPECT_TRUE(fakes::LogOf("camera.").empty());
+    EXPECT_EQ(fakes::LogOf("hudCar"), std::vector<std::string>{"hudCar(R).Destroy"});
+}
+
+TEST_F(RaceWiringTest, WithEverySwitchOffOnlyTheRacesOwnRowsExist) {
+    struct Case {
+        const char* name;
+        Switches switches;
+    };
+    for (const Case& c : {Case{"race mode", {false, false, "Race"}}, Case{"tutorial mode", {false, false, "Tutorial"}}}) {
+        SCOPED_TRACE(c.name);
+        BuildRace(c.switches);
+        RaceConnections::RaceConnections_Subscribe(*race);
+        Car_Controller* hub = SpawnCar("P", true, false);
+        RaceGameplay_Manager* gm = race->raceGameplayManager.get();
+        RaceGameplayCar_Controller* car = hub->gameplayCar.get();
+        struct Count {
+            const char* event;
+            size_t have, want;
+        };
+        const Count counts[] = {
+            // Race-level: the game mode's own rows and the race's end without a HUD.
+            {"pause", race->onPauseAction.Count(), 1},
+            {"automatic driving", race->onChangePlayerAiAction.Count(), 0},
+            {"all cars ended", gm->onAllCarsReachedEndAction.Count(), 3},  // audio pause, end tap, the car
+            {"race start", gm->onRaceStartAction.Count(), 2},             // race, the car
+            {"countdown", gm->stepRaceCountdownTimerAction.Count(), 0},
+            {"close finish", gm->onCloseFinishStartAction.Count(), 1},    // the controlled car's immunity
+            {"slow motion ends", gm->onGameplaySlowdownEndAction.Count(), 0},
+            {"stage effects", ILightEnviroment_Manager::onSpecialEffectAction.Count(), 0},
+            {"phone tilted", race->raceInputsManager->onAccelerometerAngleAction.Count(), 0},
+            {"mirror", race->onMirrorActiveAction.Count(), 0},
+            // The car: only its own sections and the race's handlers.
+            {"speed", car->stepSpeedAction.Count(), 0},
+            {"collision", car->onCollisionEnterAction.Count(), 2},
+            {"death", car->carSectionHealth.onCarDeathActionA.Count(), 2},  // the race car, its nitro's own
+            {"health", car->carSectionHealth.onHealthChangeAction.Count(), 0},
+            {"respawn", car->carSectionRespawn.onRespawnAction.Count(), 1},  // the race car's own
+            {"teleport", car->onTeleport.Count(), 0},
+            {"tunnel", car->onStartPlayerTeleport.Count(), 1},
+            {"nitro", NitroOf(hub)->onNitroActivatedAction.Count(), 0},
+        };
+        for (const Count& k : counts) EXPECT_EQ(k.have, k.want) << k.event;
+        EXPECT_FALSE(IRaceHUDCar_Controller::Return_CameraPivot);
+        EXPECT_FALSE(race->raceInputsManager->playerPressLeftSteerButton);
+        CarConnections::CarConnections_Unsubscribe_All(hub);
+        RaceConnections::RaceConnections_Unsubscribe(*race);
+        SpawnCars::allCars.clear();
+        refs->allGameplayCars.clear();
+        engine::DestroyImmediate(race->gameObject());
+        RaceManager::instance = race = nullptr;
+    }
+}
+}  // namespace
