@@ -143,6 +143,11 @@ int RaceManager::Return_LoadingPercent(const float (&p)[7]) {
     return percent;
 }
 
+bool RaceManager::Alive(const engine::Handle<RaceManager>& race) {
+    // A torn-down race keeps its object until the end of the frame; it is gone all the same.
+    return race && !race->teardownDone_;
+}
+
 // ---- Loading pipeline ----
 
 engine::Task<bool> RaceManager::PlayRaceAsync(RaceInitializeData data, bool lowMemory, bool applyBenchmark) {
@@ -174,7 +179,7 @@ engine::Task<bool> RaceManager::PlayRaceAsync(RaceInitializeData data, bool lowM
 engine::Task<void> RaceManager::RunPipelineAsync(bool lowMemory, bool applyBenchmark) {
     engine::Handle<RaceManager> self(this);
     auto alive = [&] {
-        if (!self) throw std::runtime_error("the race manager was destroyed while loading");
+        if (!Alive(self)) throw std::runtime_error("the race was torn down while loading");
     };
     const RaceInitializeData& d = data_;
     context_.data = &data_;
@@ -334,7 +339,7 @@ engine::Task<void> RaceManager::LoadAssetsAsync() {
         if (!row->present(*this)) continue;
         CrashlyticsState(RACE_LOADING, row->assetsKey);
         co_await row->loadAssets(*this);
-        if (!self) throw std::runtime_error("the race manager was destroyed while loading its assets");
+        if (!Alive(self)) throw std::runtime_error("the race was torn down while loading its assets");
     }
     progress3 = 1;
     co_await AsyncTools::WaitToNextFrame();
@@ -406,13 +411,13 @@ engine::Task<void> RaceManager::CameraScanAsync() {
             while (!scan.IsCompleted()) {
                 co_await engine::NextFrame();
                 // A race torn down meanwhile leaves at once: its managers and cars are gone with it.
-                if (!self) co_return;
+                if (!Alive(self)) co_return;
             }
             co_await scan;
         }
     }
     co_await ScanVirtualCamerasAsync(delay);
-    if (!self) co_return;
+    if (!Alive(self)) co_return;
     for (const RaceSectionRow* row : shown)
         if (row->present(*this)) row->warmUpSection(*this, false);
     raceCameraManager->SetCamera_ToLookZones(false);
@@ -430,13 +435,14 @@ engine::Task<void> RaceManager::ScanVirtualCamerasAsync(int delay) {
         if (!camera) continue;
         camera->Enable(false);
         co_await engine::Delay(delay);
-        if (!self || !rig) co_return;
+        if (!Alive(self) || !rig) co_return;
         if (camera) camera->Disable(false);
     }
     if (rig->initialVirtualCamera) rig->initialVirtualCamera->Enable(false);
 }
 
 engine::Task<void> RaceManager::BenchmarkAsync(bool applyBenchmark) {
+    engine::Handle<RaceManager> self(this);
     CrashlyticsState(RACE_LOADING, "benchmark");
     if (!raceCameraManager || !raceCameraManager->SetCamera_ToLookZones(true)) co_return;
     if (applyBenchmark) {
@@ -451,8 +457,11 @@ engine::Task<void> RaceManager::BenchmarkAsync(bool applyBenchmark) {
         if (onBenchmarkStart.HasHandlers()) onBenchmarkStart(static_cast<int>(tier.defaultQuality));
         engine::Application::SetTargetFrameRate(60);
         RamBenchmark::BenchmarkQuality result = tier.defaultQuality;
-        if (tier.doBenchmark)
-            result = Benchmark_Config::instance->Return_Result(tier, co_await Get_FPSBenchmark());
+        if (tier.doBenchmark) {
+            const float fps = co_await Get_FPSBenchmark();
+            if (!Alive(self)) co_return;
+            result = Benchmark_Config::instance->Return_Result(tier, fps);
+        }
         if (onBenchmarkFinish.HasHandlers()) onBenchmarkFinish(static_cast<int>(result));
     }
     raceCameraManager->SetCamera_ToLookZones(false);
@@ -793,7 +802,8 @@ void RaceManager::OnReselectCar(int n) {
     engine::Handle<RaceManager> self(this);
     RaceGameplayCar_Controller* old = refs->playerGameplayCar;
     Set_UserCar(target, true);
-    if (!self) return;
+    // A handler of the new car's announcements may have ended the race.
+    if (!Alive(self)) return;
     if (old != car) {
         if (old) {
             CarConnections::CarConnections_Subscribe_Player(HubOf(old), false);
@@ -840,7 +850,7 @@ engine::Task<void> RaceManager::PlayerTeleportAsync(RaceGameplayCar_Controller* 
     engine::Handle<engine::Transform> toHandle(to), fromHandle(from);
     co_await engine::NextFrame();
     // A race torn down meanwhile (or a car or tunnel gone with it) is left alone.
-    if (!self || !carHandle || !toHandle || !fromHandle || !raceGameplayManager) co_return;
+    if (!Alive(self) || !carHandle || !toHandle || !fromHandle || !raceGameplayManager) co_return;
     if (next < static_cast<int>(track.size())) currentTrack = track[next];
     if (RaceGameplay_SceneReferences::instance) RaceGameplay_SceneReferences::instance->Set_CurrentTrack(next);
     if (IRaceAudioWorld_SceneReferences* audio = IRaceAudioWorld_SceneReferences::instance.get())

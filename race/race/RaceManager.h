@@ -179,6 +179,8 @@ private:
     std::unique_ptr<InputController> CreatePlayerController(RaceGameplayCar_Controller* car);
     engine::Task<void> PlayerTeleportAsync(RaceGameplayCar_Controller* car, RCC_DetectionZone* zone);
     engine::Task<void> ScanVirtualCamerasAsync(int delay);
+    // The race is there and not torn down: what every step after a wait checks.
+    static bool Alive(const engine::Handle<RaceManager>& race);
 
     RaceInitializeData data_;
     RaceLoadContext context_;

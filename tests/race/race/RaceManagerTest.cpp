@@ -37,6 +37,9 @@
 #include "tests/race/gameplay/RaceCarFixture.h"
 #include "tests/race/race/PresentationFakes.h"
 #include "engine/render/LODGroup.h"
+#include "race/presentation/IRaceAudioWorld_SceneReferences.h"
+#include "race/presentation/IRaceHudMinimap_SceneReferences.h"
+#include "race/presentation/IMinimapManager.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -1052,4 +1055,141 @@ TEST_F(RaceManagerTest, ARaceTornDownDuringTheWarmUpStopsThereAndLoadsNoFurther)
     EXPECT_TRUE(fakes::LogOf("vcam.destroy").empty());
     EXPECT_TRUE(fakes::LogOf("world.ApplyFirstTrack").empty());
     EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+namespace {
+// The HUD scene's minimap and the world audio's scene holder, as the presentation leaves them loaded.
+struct PresentationScene {
+    fakes::Minimap* minimap;
+    fakes::MinimapReferences* map;
+    PresentationScene() {
+        engine::GameObject* hud = engine::GameObject::Create("Race.HUD");
+        minimap = hud->AddComponent<fakes::Minimap>();
+        map = hud->AddComponent<fakes::MinimapReferences>();
+        for (int slot = 0; slot < 2; ++slot) map->slots.push_back(hud->AddComponent<fakes::MinimapTrackInfo>());
+        IMinimapManager::instance = minimap;
+        IRaceHudMinimap_SceneReferences::instance = map;
+        IRaceAudioWorld_SceneReferences::instance = hud->AddComponent<fakes::AudioWorldReferences>();
+    }
+};
+
+void EveryModule(bool on) {
+    using F = RaceInputFeedbackData;
+    F::gameRaceCamera = F::gameRaceCameraEffects = F::gameRaceHud = F::gameRaceVisualsWorld = on;
+    F::gameRaceVisualsCar = F::gameRaceVisualsCarModel = F::gameRaceVisualsCarEffects = on;
+    F::gameRaceAudioCar = F::gameRaceAudioWorld = F::gameRaceAudioHud = on;
+}
+}  // namespace
+
+TEST_F(RaceManagerTest, TheUsersCarAndTheMinimapAreHandedToThePresentation) {
+    PresentationScene scene;
+    EveryModule(true);
+    ASSERT_TRUE(Play(Setup()));
+    RaceManager* race = RaceManager::instance;
+    RaceGameplay_SceneReferences* refs = RaceGameplay_SceneReferences::instance;
+    const std::string player = refs->allGameplayCars[2]->gameObject()->name();
+    // The camera follows the player's car; the HUD and the minimap mark car 2 as the player's.
+    EXPECT_EQ(fakes::LogOf("camera.Set_UserCar."), std::vector<std::string>{"camera.Set_UserCar." + player + ".noProxy"});
+    EXPECT_EQ(fakes::LogOf("hud.Set_UserIndex."), std::vector<std::string>{"hud.Set_UserIndex.2."});
+    EXPECT_EQ(fakes::LogOf("minimap.Set_PlayerIndex."), std::vector<std::string>{"minimap.Set_PlayerIndex.2"});
+    // The minimap starts with every car, its team and start order, and each slot's map and waypoints.
+    EXPECT_EQ(fakes::LogOf("minimapRefs."), std::vector<std::string>{"minimapRefs.EnableTrack"});
+    const MinimapData& data = scene.minimap->data;
+    ASSERT_EQ(data.cars.size(), 8u);
+    EXPECT_EQ(data.cars[2], refs->allGameplayCars[2]->transform());
+    EXPECT_EQ(data.carTeams, (std::vector<bool>{false, false, true, false, false, false, false, false}));
+    EXPECT_EQ(data.carOrder[0], refs->allGameplayCars[0]->Return_OrderScore());
+    EXPECT_EQ(data.spawnDistanteMarker, engine::Vector2(10, 10));
+    ASSERT_EQ(data.waypoints.size(), 2u);
+    EXPECT_FALSE(data.waypoints[0].empty());
+    EXPECT_FALSE(data.waypoints[1].empty());
+    EXPECT_EQ(data.minimaps.size(), 2u);
+
+    // A tunnel's minimap swap reaches the minimap; afterwards computer cars are placed, not turned.
+    fakes::Log().clear();
+    race->OnSwapMinimap(12, 1);
+    EXPECT_TRUE(race->minimapSwaped);
+    EXPECT_EQ(fakes::LogOf("minimap."), std::vector<std::string>{"minimap.SwapMinimapTrack.12.1"});
+    EveryModule(false);
+}
+
+TEST_F(RaceManagerTest, ThePlayersTeleportMovesTheCameraWorldSoundAndMinimapOntoTheNextTrack) {
+    PresentationScene scene;
+    EveryModule(true);
+    ASSERT_TRUE(Play(Setup()));  // tracks 1 then 0
+    RaceManager* race = RaceManager::instance;
+    RaceGameplay_SceneReferences* refs = RaceGameplay_SceneReferences::instance;
+    RaceGameplayCar_Controller* player = refs->playerGameplayCar;
+    auto [from, fromIndex] = race->raceGameplayManager->Return_TeleportFromWaypointInfo(0, true);
+    auto [to, toIndex] = race->raceGameplayManager->Return_TeleportToWaypointInfo(1, true);
+    auto* zone = engine::GameObject::Create("Tunnel zone")->AddComponent<RCC_DetectionZone>();
+    fakes::Log().clear();
+    race->OnPlayerTeleport(player, zone);
+    // Before the jump: the camera gets ready, and the last slot shows its guide line.
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"camera.PrepareToTeleport", "world.Enable_VisualLine.1"}));
+    fakes::Log().clear();
+    engine::Engine::RunFrame();
+    const std::string name = player->gameObject()->name();
+    const std::vector<std::string> jump = {"audioWorldRefs.Set_CurrentTrack.1", "carFx.Initialize",
+                                           "world.EnableTrack.1", "world.Hide_DeadLight",
+                                           "minimap.AddRotationOffset." + name + "." + std::to_string(fromIndex - toIndex)};
+    std::vector<std::string> heard;
+    for (auto& c : Calls())
+        if (std::find(jump.begin(), jump.end(), c) != jump.end()) heard.push_back(c);
+    EXPECT_EQ(heard, jump);
+    EXPECT_EQ(player->Return_CurrentLap(), 2);
+
+    // A computer car that reaches the zone later: its marker turns, or, once the map swapped, is placed.
+    struct Case {
+        bool swapped;
+        std::string marker;
+    };
+    for (const Case& c : {Case{false, "minimap.AddRotationOffset."}, Case{true, "minimap.OnTeleportAI."}}) {
+        RaceGameplayCar_Controller* late = refs->allGameplayCars[c.swapped ? 6 : 5];
+        race->minimapSwaped = c.swapped;
+        fakes::Log().clear();
+        late->onStartTeleportAI(late, false);
+        ASSERT_EQ(fakes::LogOf("minimap.").size(), 1u);
+        EXPECT_EQ(fakes::LogOf("minimap.")[0].rfind(c.marker + late->gameObject()->name(), 0), 0u);
+    }
+    EveryModule(false);
+}
+
+TEST_F(RaceManagerTest, ARaceTornDownDuringATeleportOrAChangeOfCarIsLeftAlone) {
+    struct Case {
+        const char* name;
+        void (*during)(RaceManager&);
+    };
+    const Case cases[] = {
+        {"teleport",
+         [](RaceManager& r) {
+             auto* zone = engine::GameObject::Create("Tunnel zone")->AddComponent<RCC_DetectionZone>();
+             r.OnPlayerTeleport(RaceGameplay_SceneReferences::instance->playerGameplayCar, zone);
+             r.Deactivate(false);
+         }},
+        {"change of car",
+         [](RaceManager& r) {
+             // Something listening to the new car's announcements ends the race in the middle of the change.
+             RaceGameplayCar_Controller* next = RaceGameplay_SceneReferences::instance->allGameplayCars[0];
+             next->carSectionHealth.onHealthChangeAction.Add([&r](int, int) { r.Deactivate(false); });
+             r.OnReselectCar(5);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EveryModule(true);
+        ASSERT_TRUE(Play(Setup()));
+        int teleports = 0;
+        engine::Delegate<void()> onTeleport([&] { ++teleports; });
+        RaceManager::onPlayerTeleport.Add(onTeleport);
+        fakes::Log().clear();
+        c.during(*RaceManager::instance);
+        engine::Engine::RunFrames(3);
+        RaceManager::onPlayerTeleport.Remove(onTeleport);
+        EXPECT_EQ(RaceManager::instance, nullptr);
+        EXPECT_EQ(teleports, 0);
+        EXPECT_TRUE(fakes::LogOf("world.EnableTrack").empty());
+        EXPECT_TRUE(fakes::LogOf("hud.OnPlayerCarReselect").empty());
+    }
+    EveryModule(false);
 }

@@ -36,8 +36,14 @@ public:
     void CarConnections_Unsubscribe_All(Car_Controller*, CarSkill*) override {}
     void SubscribeCarWithFeedback(Car_Controller*, CarSkill*, bool) override { throw std::runtime_error("boom"); }
 };
+
+// Two more active skills that work like the nitro: one with no connection class, one whose class throws.
+class CarSkill_Active_Shield : public CarSkill_Active_Nitro {};
+class CarSkill_Active_Boom : public CarSkill_Active_Nitro {};
 }  // namespace
 ENGINE_REGISTER_AS(CarConnections_Skill, CarConnections_Skill_Active_Boom, "CarConnections_Skill_Active_Boom")
+ENGINE_REGISTER_AS(CarSkill, CarSkill_Active_Shield, "Game.Race.Gameplay.CarSkill_Active_Shield")
+ENGINE_REGISTER_AS(CarSkill, CarSkill_Active_Boom, "Game.Race.Gameplay.CarSkill_Active_Boom")
 
 namespace {
 struct Switches {
@@ -349,3 +355,171 @@ TEST_F(RaceWiringTest, WithEverySwitchOffOnlyTheRacesOwnRowsExist) {
     }
 }
 }  // namespace
+
+namespace {
+// The handler counts of every event the tables reach, race-level and per car.
+std::vector<size_t> Counts(RaceManager& race, const std::vector<Car_Controller*>& hubs) {
+    RaceGameplay_Manager* gm = race.raceGameplayManager.get();
+    auto* tm = dynamic_cast<RaceGameplay_Manager_Tutorial*>(gm);
+    IRaceHud_Manager* hud = race.raceHudManager.get();
+    std::vector<size_t> n = {
+        race.onPauseAction.Count(), race.onChangePlayerAiAction.Count(), race.onMirrorActiveAction.Count(),
+        gm->onAllCarsReachedEndAction.Count(), gm->onReselectCarAction.Count(), gm->onSetTimeScaleAction.Count(),
+        gm->onRaceStartAction.Count(), gm->onPlayerReachedEndAction.Count(), gm->onOpenRaceEndAction.Count(),
+        gm->stepRaceCountdownTimerAction.Count(), gm->onCloseFinishStartAction.Count(), gm->stepRaceTimeAction.Count(),
+        gm->onAllCarsReachedEndActionB.Count(), gm->onInitializeGameModeAction.Count(), gm->onCarDestroyedAction.Count(),
+        gm->onStarsPointsDifference.Count(), gm->onGameplaySlowdownEndAction.Count(),
+        gm->onInitialCountdownStartAction.Count(), tm->onInitializeTutorial.Count(), tm->onStartTutorialPhase.Count(),
+        tm->onEndTutorialPhase.Count(), tm->checkFPSAction.Count(), hud->onButtonCall_PauseAction.Count(),
+        hud->onButtonCall_ChangePositionAction.Count(), hud->onButtonCall_ChangeAi.Count(),
+        hud->onButtonCall_ChangeInputMode.Count(), hud->onTutorialCrashElementAction.Count(),
+        hud->onButtonCall_EndRaceAction.Count(), hud->onButtonCall_ResumeAction.Count(),
+        hud->onButtonCall_RestartAction.Count(), hud->onButtonCall_SettingsAction.Count(),
+        hud->onButtonCall_QuitAction.Count(), hud->onCompleteCinematicEndAnim.Count(),
+        hud->onRaceEndCanvasActivate.Count(), ILightEnviroment_Manager::onSpecialEffectAction.Count(),
+        race.raceInputsManager->onAccelerometerAngleAction.Count(),
+        static_cast<size_t>(static_cast<bool>(IRaceHUDCar_Controller::Return_CameraPivot)),
+        static_cast<size_t>(static_cast<bool>(gm->Return_TimeScaleFunc)),
+        static_cast<size_t>(static_cast<bool>(race.raceInputsManager->playerPressLeftSteerButton)),
+        static_cast<size_t>(static_cast<bool>(race.raceInputsManager->playerPressRightSkillButton)),
+    };
+    for (Car_Controller* hub : hubs) {
+        RaceGameplayCar_Controller* c = hub->gameplayCar.get();
+        CarSkill_Active_Nitro* nitro = dynamic_cast<CarSkill_Active_Nitro*>(c->skillActiveA.get());
+        CarVisualsModel_Controller* m = hub->visualCarModel.get();
+        for (size_t k : {c->onCollisionEnterAction.Count(), c->onCollisionExitAction.Count(),
+                         c->onTriggerEnterAction.Count(), c->onTriggerExitAction.Count(), c->stepSpeedAction.Count(),
+                         c->stepCoordinatesAction.Count(), c->onTeleport.Count(), c->onLateUpdateAction.Count(),
+                         c->onBrakingAction.Count(), c->onReachFinishLine.Count(), c->onReachFinishLineAction.Count(),
+                         c->onReachFinishTriggerAction.Count(), c->onRaceProgresAction.Count(),
+                         c->onStartPlayerTeleport.Count(), c->onStartTeleportAI.Count(), c->onSwapMinimap.Count(),
+                         c->onOrderScoreAction.Count(), c->stepAction.Count(), c->stepTargetWaypointAction.Count(),
+                         c->onNoCarsInDangerArea.Count(), c->stepBrakeInputAction.Count(),
+                         c->stepSteeringInputAction.Count(), c->stepThrottleInputAction.Count(),
+                         c->onUnleveledGroundAction.Count(), c->onGroundAction.Count(), c->onTotalLapsAction.Count(),
+                         c->onShowFrontLightsAction.Count(), c->onRaceStartAction.Count(), c->onRaceEndAction.Count(),
+                         c->stepDistanceScoreAction.Count(), c->carSectionHealth.onCarDeathActionA.Count(),
+                         c->carSectionHealth.onCarDeathActionB.Count(), c->carSectionHealth.onCarDeathActionC.Count(),
+                         c->carSectionHealth.onCarDeathActionD.Count(), c->carSectionHealth.onHealthChangeAction.Count(),
+                         c->carSectionRespawn.onRespawnAction.Count(), c->carSectionDraft.onActivateDraft.Count(),
+                         c->carSectionDraft.onStopDraft.Count(), c->carSectionGear.onGearChangeAction.Count(),
+                         c->carSectionGear.onGearChangeEndAction.Count(), c->carSectionEngine.onEngineStartAction.Count(),
+                         c->carSectionEngine.onEngineRunningAction.Count(), c->carSectionEngine.stepRpmAction.Count(),
+                         c->FrontLeftWheelCollider->onWheelHitAction.Count(),
+                         c->RearRightWheelCollider->onGroundIndexAction.Count(),
+                         c->RearRightWheelCollider->onMagnitudeAction.Count(),
+                         c->FrontRightWheelCollider->stepWheelCoordinatesAction.Count(),
+                         nitro->onNitroActivatedAction.Count(), nitro->onHeavyNitroAction.Count(),
+                         nitro->onNitroGainedAction.Count(), nitro->onNitroChangeAction.Count(),
+                         nitro->onNitroIncreaseAction.Count(), nitro->onInitializeAction.Count(),
+                         nitro->onNitroBoosts.Count(), m ? m->stepPivotCoordinatesAction.Count() : 0,
+                         m ? m->onFrontLightActive.Count() : 0, m ? m->onBrakeLightActive.Count() : 0,
+                         m ? m->onLODChange.Count() : 0, m ? m->stepFakeDriftAction.Count() : 0,
+                         m ? m->stepFakeDriftAngleAction.Count() : 0})
+            n.push_back(k);
+    }
+    return n;
+}
+}  // namespace
+
+TEST_F(RaceWiringTest, ConnectingThenDisconnectingTheRaceItsCarsAndTheControlledCarLeavesEveryEventAsItWas) {
+    BuildRace({});
+    // The cars' own sections connect a few handlers of their own at spawn; those are the baseline.
+    Car_Controller* player = SpawnCar("P", true, true);
+    Car_Controller* rival = SpawnCar("R", false, true);
+    for (Car_Controller* hub : {player, rival}) CarConnections::CarConnections_Unsubscribe_All(hub);
+    const std::vector<size_t> before = Counts(*race, {player, rival});
+
+    RaceConnections::RaceConnections_Subscribe(*race);
+    CarConnections::CarConnections_Subscribe_All(player);
+    CarConnections::CarConnections_Subscribe_Player(player, true);
+    CarConnections::CarConnections_Subscribe_All(rival);
+    CarConnections::CarConnections_AI(rival);
+    race->Set_UserCar(0, true);
+    const std::vector<size_t> wired = Counts(*race, {player, rival});
+    EXPECT_NE(wired, before);
+
+    for (Car_Controller* hub : {player, rival}) CarConnections::CarConnections_Unsubscribe_All(hub);
+    RaceConnections::RaceConnections_Unsubscribe(*race);
+    const std::vector<size_t> after = Counts(*race, {player, rival});
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i], before[i]) << "event " << i;
+    // Disconnecting what was never connected changes nothing either.
+    CarConnections::CarConnections_Unsubscribe_All(rival);
+    RaceConnections::RaceConnections_Unsubscribe(*race);
+    EXPECT_EQ(Counts(*race, {player, rival}), before);
+}
+
+TEST_F(RaceWiringTest, AfterAChangeOfControlledCarTheFeedbackExistsOnceOnTheNewCar) {
+    BuildRace({});
+    RaceConnections::RaceConnections_Subscribe(*race);
+    Car_Controller* first = SpawnCar("A", true, true);
+    Car_Controller* second = SpawnCar("B", false, true);
+    race->Set_UserCar(0, true);
+    // Handed over the way the race does it: the user's car first, then the controlled-car rows.
+    race->Set_UserCar(1, true);
+    CarConnections::CarConnections_Subscribe_Player(first, false);
+    CarConnections::CarConnections_Subscribe_Player(second, true);
+    // Set again, as spawning and initialisation both do: still one copy.
+    race->Set_UserCar(1, true);
+    CarConnections::SubscribeCarWithFeedback(second, true);
+
+    struct Case {
+        const char* event;
+        Car_Controller* car;
+        std::vector<std::string> feedback;
+    };
+    const Case cases[] = {
+        {"the new car's speed", second, {"camera.OnCarSpeed", "cameraFx.StepCarSpeed", "pp.StepSpeed"}},
+        {"the former car's speed", first, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        fakes::Log().clear();
+        c.car->gameplayCar->stepSpeedAction.Invoke(90);
+        std::vector<std::string> feedback;
+        for (auto& e : Heard())
+            if (e.rfind("hudCar", 0) != 0 && e.rfind("audioRig", 0) != 0) feedback.push_back(e);
+        EXPECT_EQ(feedback, c.feedback);
+    }
+    // One wall hit plays the HUD's crash sound once; the former car's nitro no longer reaches the HUD.
+    fakes::Log().clear();
+    engine::Collision wall;
+    second->gameplayCar->onCollisionEnterAction.Invoke(wall, 0.5f, "Ahead");
+    EXPECT_EQ(fakes::LogOf("audioHud."), std::vector<std::string>{"audioHud.CollisionEnter"});
+    fakes::Log().clear();
+    NitroOf(first)->onNitroActivatedAction.Invoke(true);
+    EXPECT_EQ(Heard(), std::vector<std::string>{"audioRig(A).OnNitro"});
+    fakes::Log().clear();
+    NitroOf(second)->onNitroActivatedAction.Invoke(true);
+    EXPECT_EQ(fakes::LogOf("camera."), std::vector<std::string>{"camera.OnNitroActivate"});
+    EXPECT_EQ(fakes::LogOf("playerPanel."), std::vector<std::string>{"playerPanel.OnNitroActivated"});
+}
+
+TEST_F(RaceWiringTest, SkillsWithoutAConnectionClassGetNoneAndAThrowingOneIsLoggedAndPassedOver) {
+    BuildRace({});
+    struct Case {
+        const char* skill;
+        bool logged;
+        size_t nitroHandlers;
+    };
+    const Case cases[] = {
+        {"Nitro", false, 1},   // the model, effects and sound rig: only the rig is a stand-in here
+        {"Shield", false, 0},  // no connection class: nothing, and no error
+        {"Boom", true, 0},     // its connection class throws: logged, the car is wired without it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skill);
+        testing_support::LogCapture log;
+        Car_Controller* hub = SpawnCar(std::string("car.") + c.skill, false, true, c.skill);
+        EXPECT_EQ(log.Contains("the connections of the skill Active Boom failed (boom)"), c.logged);
+        EXPECT_TRUE(hub->gameplayCar->stepSpeedAction.Count() > 0);
+        CarSkill_Active_Nitro* nitro = NitroOf(hub);
+        ASSERT_NE(nitro, nullptr);
+        fakes::Log().clear();
+        nitro->onNitroActivatedAction.Invoke(true);
+        EXPECT_EQ(fakes::LogOf("audioRig").size(), c.nitroHandlers);
+    }
+    EXPECT_FALSE(CarConnections::Return_CarConnections("Passive", "Nitro"));
+    EXPECT_TRUE(CarConnections::Return_CarConnections("Active", "Nitro"));
+}
