@@ -23,7 +23,10 @@
 #include "race/race/Car_Controller.h"
 #include "race/race/RaceConnections.h"
 #include "race/race/RaceManager.h"
+#include "race/race/RaceSections.h"
 #include "race/race/SpawnCars.h"
+#include "engine/render/LODGroup.h"
+#include "engine/render/MeshRenderer.h"
 #include "tests/race/gameplay/RaceCarFixture.h"
 #include "tests/race/race/PresentationFakes.h"
 
@@ -522,4 +525,41 @@ TEST_F(RaceWiringTest, SkillsWithoutAConnectionClassGetNoneAndAThrowingOneIsLogg
     }
     EXPECT_FALSE(CarConnections::Return_CarConnections("Passive", "Nitro"));
     EXPECT_TRUE(CarConnections::Return_CarConnections("Active", "Nitro"));
+}
+
+// The warm-up's car part: every car's lights on, every level of detail and the nitro body drawn, effects
+// playing; then all of it back as the race needs it.
+TEST_F(RaceWiringTest, TheWarmUpLightsEveryCarDrawsEveryLevelAndPutsThemBack) {
+    BuildRace({});
+    Car_Controller* hub = SpawnCar("P", true, true);
+    CarVisualsModel_Controller* model = hub->visualCarModel.get();
+    model->lodGroup = model->gameObject()->AddComponent<engine::LODGroup>();
+    engine::MeshRenderer* nitroBody =
+        engine::GameObject::Create("nitro body", model->transform())->AddComponent<engine::MeshRenderer>();
+    nitroBody->SetEnabled(false);
+    model->nitroBodyRenderer.push_back(nitroBody);
+    // The effects follow the model's lights through the car's wiring.
+    ASSERT_GT(model->onFrontLightActive.Count(), 0u);
+
+    struct Step {
+        bool show;
+        bool lights, lodOn, nitroBodyOn, effectsLooping;
+        std::vector<std::string> world;
+    };
+    const Step steps[] = {
+        {true, true, false, true, true, {}},
+        {false, false, true, false, false, {"world.ApplyFirstTrack"}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.show ? "shown" : "put back");
+        fakes::Log().clear();
+        for (const RaceSectionRow* row : RaceSections::Return_Order(&RaceSectionRow::warmUp))
+            if (row->present(*race)) row->warmUpSection(*race, s.show);
+        EXPECT_EQ(model->frontLightsOn, s.lights);
+        EXPECT_EQ(model->brakeLightsOn, s.lights);
+        EXPECT_EQ(model->lodGroup->enabled(), s.lodOn);
+        EXPECT_EQ(nitroBody->enabled(), s.nitroBodyOn);
+        EXPECT_EQ(hub->visualCarEffects->loopEffects, s.effectsLooping);
+        EXPECT_EQ(fakes::LogOf("world."), s.world);
+    }
 }
