@@ -106,10 +106,11 @@ bool World::ShapesMeet(const btCollisionShape* a, const btCollisionShape* b) {
 
 World& World::Ensure() {
     Session& s = TheSession();
-    static const bool hooked =
+    // Once per program: the session's end clears the world, and compound bodies filter their child shapes
+    // by layer.
+    [[maybe_unused]] static const bool hooked =
         (Engine::shutdownStep().Add(&ShutdownHandler), gCompoundChildShapePairCallback = &World::ShapesMeet,
          gCompoundCompoundChildShapePairCallback = &World::ShapesMeet, true);
-    (void)hooked;
     if (s.world) return *s.world;
     auto w = std::make_unique<World>();
     w->config = std::make_unique<btDefaultCollisionConfiguration>();
