@@ -972,8 +972,10 @@ TEST_F(RaceManagerTest, WarmUpShowsEverySceneBothWaysAtEachLookPointAndPutsItAll
         const char* name;
         bool debugScan;
         int holdMs;
+        bool firstReversed;
     };
-    for (const Case& c : {Case{"default hold", false, 30}, Case{"held for checking by eye", true, 2000}}) {
+    for (const Case& c : {Case{"default hold", false, 30, false}, Case{"held for checking by eye", true, 2000, false},
+                          Case{"first slot run in reverse", false, 30, true}}) {
         SCOPED_TRACE(c.name);
         fakes::Reset();
         gameplayConfig.debugCameraScan = c.debugScan;
@@ -991,7 +993,9 @@ TEST_F(RaceManagerTest, WarmUpShowsEverySceneBothWaysAtEachLookPointAndPutsItAll
                     unseen.push_back(zone->gameObject()->name() + " sees scene " + std::to_string(number) + " hidden");
             }
         };
-        ASSERT_TRUE(Play(Setup()));
+        RaceInitializeData setup = Setup();
+        if (c.firstReversed) setup.inverse = {1, 0};
+        ASSERT_TRUE(Play(setup));
         EXPECT_TRUE(unseen.empty()) << unseen.front();
         // Both loaded scenes (tracks 1 and 0, in loading order), three look points each, each held.
         std::vector<std::string> looks = fakes::LogOf("camera.DefineCameraPosition.");
@@ -1026,11 +1030,19 @@ TEST_F(RaceManagerTest, WarmUpShowsEverySceneBothWaysAtEachLookPointAndPutsItAll
         }
         ITriggerCulling_System* first = world->Return_SceneReferences(1)->triggerCulling_System.get();
         ITriggerCulling_System* second = world->Return_SceneReferences(0)->triggerCulling_System.get();
-        EXPECT_TRUE(PropsOn(first->alwaysVisible.get()));
-        EXPECT_FALSE(PropsOn(first->raceAction_Renderers[0].get()));
-        // The second slot runs in reverse: its reverse groups were shown and are off again.
-        EXPECT_FALSE(PropsOn(second->inverseAlwaysVisible.get()));
-        EXPECT_FALSE(PropsOn(second->inverseRaceAction_Renderers[0].get()));
+        // The first slot's groups of its own direction are back as authored, those of the other direction
+        // were never shown; the second slot's groups were shown and are off again.
+        auto own = [](ITriggerCulling_System* t, bool reverse) {
+            return reverse ? t->inverseAlwaysVisible.get() : t->alwaysVisible.get();
+        };
+        auto ownProps = [](ITriggerCulling_System* t, bool reverse) {
+            return reverse ? t->inverseRaceAction_Renderers[0].get() : t->raceAction_Renderers[0].get();
+        };
+        EXPECT_TRUE(PropsOn(own(first, c.firstReversed)));
+        EXPECT_FALSE(PropsOn(ownProps(first, c.firstReversed)));
+        EXPECT_FALSE(PropsOn(own(first, !c.firstReversed)));
+        EXPECT_FALSE(PropsOn(own(second, !c.firstReversed)));
+        EXPECT_FALSE(PropsOn(ownProps(second, !c.firstReversed)));
         const std::vector<std::string> order = fakes::Log();
         auto at = [&](const std::string& e) { return std::find(order.begin(), order.end(), e) - order.begin(); };
         EXPECT_LT(at("camera.DefineCameraPosition.visual_city_0.look2"), at("world.ApplyFirstTrack"));
