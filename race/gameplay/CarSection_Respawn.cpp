@@ -67,7 +67,7 @@ void CarSection_Respawn::Step() {
             deathDelay -= dt;
             if (deathDelay <= 0) {
                 deathDelay = DEATH_DURATION;
-                RestartCar(RESTART_BOOST_FORCE_HPREVIVE);
+                RestartCar(RESTART_BOOST_FORCE_HPREVIVE, RestartCause::Destroyed);
             }
         }
         return;
@@ -77,7 +77,7 @@ void CarSection_Respawn::Step() {
         if (rb && !rb->isKinematic() && car->currentSpeed < kStuckSpeed && !spawning) {
             inWaypointTimer += dt;
             if (inWaypointTimer > kStuckTime || car->currentSpeed < kStuckNowSpeed) {
-                RestartCar(RESTART_BOOST_FORCE_WEAK);
+                RestartCar(RESTART_BOOST_FORCE_WEAK, RestartCause::Stuck);
                 return;
             }
         } else {
@@ -88,7 +88,7 @@ void CarSection_Respawn::Step() {
         goingBackwardsTimer += dt;
         if (goingBackwardsTimer > kBackwardsTime) {
             goingBackwardsTimer = 0;
-            RestartCar(RESTART_BOOST_FORCE_WEAK);
+            RestartCar(RESTART_BOOST_FORCE_WEAK, RestartCause::Backwards);
             return;
         }
     } else {
@@ -98,13 +98,21 @@ void CarSection_Respawn::Step() {
     if (i >= 1 && !spawning) {
         engine::Transform* w = Return_WaypointTransform(i);
         if (w && engine::math::Angle(w->forward(), car->transform()->forward()) > kWrongWayAngle)
-            RestartCar(RESTART_BOOST_FORCE_WEAK);
+            RestartCar(RESTART_BOOST_FORCE_WEAK, RestartCause::WrongWay);
     }
 }
 
-void CarSection_Respawn::RestartCar(float _force) {
+const char* CarSection_Respawn::Return_CauseName(RestartCause cause) {
+    static const char* const names[kRestartCauses] = {"destroyed", "stuck", "backwards", "wrong way",
+                                                      "off road"};
+    return names[static_cast<int>(cause)];
+}
+
+void CarSection_Respawn::RestartCar(float _force, RestartCause _cause) {
     RaceGameplayCar_Controller* car = gameplayCar;
     if (!car) return;
+    lastRestartCause = _cause;
+    ++restartCounts[static_cast<size_t>(_cause)];
     if (isTutorial && isPlayer) _force *= 2;
     inWaypointTimer = 0;
     spawning = true;

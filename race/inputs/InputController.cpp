@@ -21,7 +21,11 @@ void InputController::Step() {
     CalculateInputValues_Step();
     Clutch_Step();
     GeneralPostCalculate_Step();
-    thisGameplayCar->Set_FramesInputs(inputs);
+    Hand_InputsToCar();
+}
+
+void InputController::Hand_InputsToCar() {
+    if (CarAlive()) thisGameplayCar->Set_FramesInputs(inputs);
 }
 
 void InputController::Clutch_Step() {

@@ -38,6 +38,9 @@ public:
     }
 
 protected:
+    // Hands this controller's record to the car: the one way any input reaches the car's record. The frame's
+    // step hands it after the overrides; a computer driver hands it again after its physics-step pedals.
+    void Hand_InputsToCar();
     // The car may be destroyed before its controller (end of a test, a torn-down race).
     bool CarAlive() const { return thisGameplayCar && carHandle_; }
 

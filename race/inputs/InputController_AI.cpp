@@ -51,7 +51,8 @@ void InputController_AI::Initialize(RaceGameplayCar_Controller* car, const std::
     carSkillActiveA = MakeSkill(car->skillActiveA.get(), gameMode);
     carSkillActiveB = MakeSkill(car->skillActiveB.get(), gameMode);
     Suscribe();
-    car->onFixedUpdateAction.Clear();
+    // Beside whatever else runs in the car's physics step; a second initialisation does not add it twice.
+    car->onFixedUpdateAction.Remove(this, &InputController_AI::FixedStep);
     car->onFixedUpdateAction.Add(this, &InputController_AI::FixedStep);
 }
 
@@ -136,20 +137,20 @@ bool InputController_AI::MayPutBack() const {
            !car.carSectionRespawn.spawning;
 }
 
-void InputController_AI::PutBack() {
+void InputController_AI::PutBack(CarSection_Respawn::RestartCause cause) {
     stuckTimer_ = lostTimer_ = 0;
-    thisGameplayCar->carSectionRespawn.RestartCar(CarSection_Respawn::RESTART_BOOST_FORCE_WEAK);
+    thisGameplayCar->carSectionRespawn.RestartCar(CarSection_Respawn::RESTART_BOOST_FORCE_WEAK, cause);
 }
 
 void InputController_AI::Stuck_Step() {
     const bool crawling = MayPutBack() && thisGameplayCar->Return_CurrentSpeed() < STUCK_SPEED;
     stuckTimer_ = crawling ? stuckTimer_ + engine::Time::deltaTime() : 0;
-    if (stuckTimer_ > STUCK_TIME) PutBack();
+    if (stuckTimer_ > STUCK_TIME) PutBack(CarSection_Respawn::RestartCause::Stuck);
 }
 
 void InputController_AI::Lost_Step() {
     lostTimer_ = MayPutBack() && !onNavMesh_ ? lostTimer_ + engine::Time::deltaTime() : 0;
-    if (lostTimer_ > LOST_TIME) PutBack();
+    if (lostTimer_ > LOST_TIME) PutBack(CarSection_Respawn::RestartCause::OffRoad);
 }
 
 void InputController_AI::FixedStep() {
@@ -157,12 +158,8 @@ void InputController_AI::FixedStep() {
     // In the physics step, which goes on after the player's finish stops the frame-rate inputs.
     Stuck_Step();
     BaseParameters_Step();
-    // The physics step's pedals and steering land in the record the car is driving with.
-    GameplayCar_Inputs& live = thisGameplayCar->currentFramesInputs;
-    live.throttleInput = inputs.throttleInput;
-    live.brakeInput = inputs.brakeInput;
-    live.handbrakeInput = inputs.handbrakeInput;
-    live.steerInput = inputs.steerInput;
+    // The physics step's pedals and steering reach the car through the input pipeline, as the frame's do.
+    Hand_InputsToCar();
 }
 
 void InputController_AI::OnTeleport(Vector3 position) {
@@ -328,7 +325,6 @@ void InputController_AI::Raycasts_FixedStep() {
     const size_t rays =
         std::min({cfg.anglesOfRaycasts.size(), cfg.lengthOfRaycasts.size(), cfg.strengthOfRaycasts.size()});
     const bool drafting = thisGameplayCar->carSectionDraft.Return_IsDrafting();
-    const engine::Transform* ownRoot = t->root();
     float r = 0;
     // The turn of each ray about the up direction, as AngleAxis makes it, with the trigonometry of a fixed
     // angle kept from step to step.
@@ -348,7 +344,9 @@ void InputController_AI::Raycasts_FixedStep() {
             !hits[0].collider)
             continue;
         const engine::Collider& hit = *hits[0].collider;
-        if (hit.isTrigger || hit.transform()->root() == ownRoot) continue;
+        // The car's own colliders are its object and what hangs under it, wherever the race keeps the car;
+        // every other car is an obstacle, even one under the same parent.
+        if (hit.isTrigger || hit.transform()->IsChildOf(t)) continue;
         RaceGameplayCar_Controller* other = race_lookup::Return_GameplayCar_ByBodyCollider(&hit);
         bool apply;
         if (!other)

@@ -13,6 +13,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshPath.h"
 #include "engine/physics/RaycastHit.h"
+#include "race/gameplay/CarSection_Respawn.h"
 #include "race/inputs/AI_CarSkill_Active.h"
 #include "race/inputs/InputController.h"
 
@@ -83,7 +84,7 @@ private:
     void Skills_Step();
     // Whether the race lets the respawn put the car back now.
     bool MayPutBack() const;
-    void PutBack();
+    void PutBack(CarSection_Respawn::RestartCause cause);
     void Stuck_Step();
     void Lost_Step();
     void PickNoiseCurve();

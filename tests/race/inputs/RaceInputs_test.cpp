@@ -453,3 +453,38 @@ TEST_F(RaceInputs, TheCurveBrakeFollowsWaypointsThatMove) {
     layOut([&](size_t k) { return k == kink ? laid[k] + side * 15.0f : laid[k]; });
     EXPECT_GT(brakeAt(120), 0.5f);
 }
+
+// The computer driver joins the car's physics step beside whatever else runs there, once however often it is
+// set up, and its physics-step pedals reach the car only as its own whole record: the frame's clutch, skills
+// and drift come with them, nothing is written into the car's record behind the pipeline's back.
+TEST_F(RaceInputs, TheComputerDriverJoinsThePhysicsStepAndHandsItsWholeRecord) {
+    Start(2, false);
+    RaceGameplayCar_Controller* car = Cars()[1];
+    auto& ai = *dynamic_cast<InputController_AI*>(inputs->inputControllers[1].get());
+    struct Case {
+        const char* label;
+        int extraInitializations;
+    } cases[] = {{"set up once", 0}, {"set up again", 1}, {"set up twice more", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        int otherSteps = 0;
+        engine::Delegate<void()> other([&] { ++otherSteps; });
+        car->onFixedUpdateAction.Add(other);
+        for (int i = 0; i < c.extraInitializations; ++i) ai.Initialize(car, "Race", false, {0});
+        EXPECT_EQ(car->onFixedUpdateAction.Count(), 2u) << "the driver's hook and the other one, each once";
+        // Values only the frame's stages write: seen in the car's record only if the driver handed it whole.
+        ai.inputs.clutchInput = 0.37f;
+        ai.inputs.skillAInput = true;
+        ai.inputs.visualDrift = 0.5f;
+        car->currentFramesInputs = GameplayCar_Inputs{};
+        car->FixedUpdate();
+        EXPECT_EQ(otherSteps, 1) << "another module's physics-step hook still runs";
+        const GameplayCar_Inputs& live = car->currentFramesInputs;
+        EXPECT_FLOAT_EQ(live.clutchInput, 0.37f);
+        EXPECT_TRUE(live.skillAInput);
+        EXPECT_FLOAT_EQ(live.visualDrift, 0.5f);
+        EXPECT_FLOAT_EQ(live.throttleInput, ai.inputs.throttleInput);
+        EXPECT_FLOAT_EQ(live.steerInput, ai.inputs.steerInput);
+        car->onFixedUpdateAction.Remove(other);
+    }
+}
