@@ -1,7 +1,9 @@
 #include "apps/race_runner/RaceRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -18,9 +20,9 @@ namespace {
 std::string Line(const RaceResultCarData& car, int cars) {
     const int minutes = static_cast<int>(car.raceTime / 60);
     char text[160];
-    std::snprintf(text, sizeof text, "%d. %-10s %02d:%06.3f  %d pts%s", car.raceOrder, car.carName.c_str(),
+    std::snprintf(text, sizeof text, "%d. %-10s %02d:%06.3f  %d pts%s%s", car.raceOrder, car.carName.c_str(),
                   minutes, car.raceTime - minutes * 60.0f, car.raceOrder > 0 ? cars + 1 - car.raceOrder : 0,
-                  car.carDead ? "  (destroyed)" : "");
+                  car.carDead ? "  (destroyed)" : "", car.forcedEnd ? "  (finish forced)" : "");
     return text;
 }
 }  // namespace
@@ -38,6 +40,66 @@ void RaceRunner::Report() {
 }
 
 namespace {
+// Follows the cars' race positions frame by frame, and which changes came right after a put-back.
+class PositionWatch {
+public:
+    void Frame(RaceRunOutcome& out) {
+        auto* refs = RaceGameplay_SceneReferences::instance;
+        if (!refs) return;
+        const auto& cars = refs->allGameplayCars;
+        const float now = engine::Time::simulationTime();
+        if (order_.size() != cars.size()) {
+            order_.assign(cars.size(), 0);
+            putBacks_.assign(cars.size(), 0);
+            putBackAt_.assign(cars.size(), -1e9f);
+            for (size_t i = 0; i < cars.size(); ++i) order_[i] = cars[i] ? cars[i]->Return_OrderScore() : 0;
+        }
+        const RaceGameplay_RuntimeData* rt = RaceGameplay_RuntimeData::instance;
+        if (startOrder_.empty() && rt && rt->raceStarted) {
+            // The grid's order is how far along the track each car stands when the lights go green.
+            startOrder_.assign(cars.size(), 0);
+            for (size_t i = 0; i < cars.size(); ++i)
+                if (cars[i]) startOrder_[i] = cars[i]->Return_FullTrackScore();
+        }
+        for (size_t i = 0; i < cars.size(); ++i) {
+            if (!cars[i]) continue;
+            const int putBacks = PutBacks(*cars[i]);
+            if (putBacks != putBacks_[i]) putBackAt_[i] = now, putBacks_[i] = putBacks;
+            const int order = cars[i]->Return_OrderScore();
+            if (order == order_[i]) continue;
+            order_[i] = order;
+            ++out.positionChanges;
+            if (now - putBackAt_[i] <= 1) ++out.positionChangesByPutBack;
+        }
+    }
+    // The cars' names (from the result, in the race's car order) sorted by their place at the start.
+    void NameGrid(RaceRunOutcome& out, const RaceResultData& result) const {
+        std::vector<size_t> index;
+        for (size_t i = 0; i < startOrder_.size() && i < result.carData.size(); ++i) index.push_back(i);
+        std::stable_sort(index.begin(), index.end(),
+                         [&](size_t a, size_t b) { return startOrder_[a] > startOrder_[b]; });
+        for (size_t i : index) out.grid.push_back(result.carData[i].carName);
+    }
+    static void CountPutBacks(RaceRunOutcome& out) {
+        auto* refs = RaceGameplay_SceneReferences::instance;
+        if (!refs) return;
+        for (auto* car : refs->allGameplayCars)
+            if (car)
+                for (size_t c = 0; c < out.putBacks.size(); ++c)
+                    out.putBacks[c] += car->carSectionRespawn.restartCounts[c];
+    }
+
+private:
+    static int PutBacks(const RaceGameplayCar_Controller& car) {
+        int n = 0;
+        for (int c : car.carSectionRespawn.restartCounts) n += c;
+        return n;
+    }
+    std::vector<int> order_, putBacks_;
+    std::vector<float> startOrder_;
+    std::vector<float> putBackAt_;
+};
+
 // The shell's race quit: resume, full time scale, teardown.
 void QuitRace() {
     if (!RaceManager::instance) return;
@@ -55,8 +117,11 @@ RaceRunOutcome RaceRunner::Run(const RaceInitializeData& setup, bool verbose, do
         ended = out.quit = true;
         QuitRace();
     });
+    PositionWatch positions;
     engine::Delegate<void(RaceResultData*)> onComplete([&](RaceResultData* result) {
         ended = true;
+        if (result) positions.NameGrid(out, *result);
+        PositionWatch::CountPutBacks(out);
         // The shell's race quit, then the save of the completed race.
         QuitRace();
         if (!result) return;
@@ -65,8 +130,10 @@ RaceRunOutcome RaceRunner::Run(const RaceInitializeData& setup, bool verbose, do
         // Orders are looked up from 0: entry 0 is the winner.
         for (int i = 0; i < cars; ++i)
             if (RaceResultCarData* car = result->Return_DataByOrder(i)) out.order.push_back(Line(*car, cars));
-        RaceResultData::InvokeAddRaceData(result);
-        out.resultFile = RaceResultData::Return_FileName(*result);
+        if (std::optional<std::string> saved = RaceResultData::Return_SaveRaceData(*result))
+            out.resultFile = *saved;
+        else
+            out.saveFailed = true;
         out.result = *result;
     });
     RaceManager::onRaceCompleteQuitAction.Add(onComplete);
@@ -86,6 +153,7 @@ RaceRunOutcome RaceRunner::Run(const RaceInitializeData& setup, bool verbose, do
         engine::Engine::RunUntil(
             [&] {
                 if (verbose && ++frames % 600 == 0) Report();
+                if (!ended) positions.Frame(out);
                 const float raced = engine::Time::simulationTime() - start;
                 if (quitAfter > 0 && raced > quitAfter && !ended && RaceManager::instance)
                     RaceManager::instance->Invoke_QuitGame();

@@ -1,9 +1,11 @@
 #pragma once
 // Runs races headless as the game shell would: loads each set-up, lets the computer drive the player's car,
 // ends the race at the race-end tap, saves the result and tears the race down; reports what happened.
+#include <array>
 #include <string>
 #include <vector>
 
+#include "race/gameplay/CarSection_Respawn.h"
 #include "race/general/RaceInitializeData.h"
 #include "race/general/RaceResultData.h"
 
@@ -11,9 +13,16 @@ struct RaceRunOutcome {
     bool loaded = false;
     bool finished = false;
     std::vector<std::string> order;  // "1. car_3  01:02.345  8 pts", finishing order
-    std::string resultFile;          // empty when nothing was saved
+    std::string resultFile;          // the file written; empty when nothing was saved
+    bool saveFailed = false;         // the race finished but its result file could not be written
     RaceResultData result;           // the saved record, when the race finished
     bool quit = false;               // left through the pause menu's quit before its end
+    std::vector<std::string> grid;   // the cars' names in their order when the race started
+    // Cars put back on the track over the race, by cause (in the respawn's order of causes).
+    std::array<int, CarSection_Respawn::kRestartCauses> putBacks{};
+    // Times a car's race position changed, and how many of those came within a second of its put-back.
+    int positionChanges = 0;
+    int positionChangesByPutBack = 0;
     double raceSeconds = 0;
     double wallSeconds = 0;
 };

@@ -1,6 +1,9 @@
 #include "apps/race_runner/RaceRunnerOptions.h"
 
+#include <algorithm>
 #include <charconv>
+
+#include "content/worlds/WorldSource.h"
 
 namespace {
 bool ToInt(const std::string& text, long long lo, long long hi, long long& out) {
@@ -24,7 +27,21 @@ bool List(const std::string& text, std::vector<T>& out, F&& item) {
     }
     return !out.empty();
 }
+bool Listed(const std::vector<std::string>& values, const std::string& v) {
+    return std::find(values.begin(), values.end(), v) != values.end();
+}
 }  // namespace
+
+std::string RaceRunnerOptions::Return_Listing(const std::vector<std::string>& values, const char* separator) {
+    std::string text;
+    for (auto& v : values) text += (text.empty() ? "" : separator) + v;
+    return text;
+}
+
+const std::vector<std::string>& RaceRunnerOptions::Return_HeadlessModes() {
+    static const std::vector<std::string> modes = {"Race", "Loop", "RaceTower", "Replay", "TimeAttack"};
+    return modes;
+}
 
 std::optional<RaceRunnerOptions> RaceRunnerOptions::Parse(const std::vector<std::string>& args,
                                                           std::string& error) {
@@ -88,19 +105,42 @@ std::optional<RaceRunnerOptions> RaceRunnerOptions::Parse(const std::vector<std:
         error = "--inverse needs one flag per track of --tracks";
         return std::nullopt;
     }
+    if (!Listed(Return_HeadlessModes(), o.mode)) {
+        error =
+            o.mode == "Tutorial"
+                ? "--mode Tutorial needs the race HUD (its phases end on the HUD's taps), which the headless "
+                  "runner does not have; modes it runs: " +
+                      Return_Listing(Return_HeadlessModes())
+                : "unknown --mode " + o.mode + "; modes: " + Return_Listing(Return_HeadlessModes());
+        return std::nullopt;
+    }
+    // Other worlds can come from another --worlds folder; the default folder holds the default worlds.
+    if (!o.world.empty() && o.worldSources.empty() && !Listed(WorldGenerator::DefaultWorlds(), o.world)) {
+        error = "unknown --world " + o.world + "; worlds: " + Return_Listing(WorldGenerator::DefaultWorlds());
+        return std::nullopt;
+    }
+    // Without a named chain the seed picks one or two tracks: one flag sets the direction of them all.
+    if (o.inverse.size() > 1 && o.tracks.empty()) {
+        error = "--inverse without --tracks takes one flag (0 or 1) for every track of the chain";
+        return std::nullopt;
+    }
     return o;
 }
 
 std::string RaceRunnerOptions::Usage() {
-    return "race_runner [--seed N] [--world city|coast|desert|snowy|tropical] [--tracks 0.1] [--inverse "
-           "0.1]\n"
-           "            [--climate NAME] [--mode Race] [--races N] [--worlds DIR] [--bundles DIR] [--data "
-           "DIR]\n"
+    return "race_runner [--seed N] [--world " + Return_Listing(WorldGenerator::DefaultWorlds(), "|") +
+           "] [--tracks 0.1] [--inverse 0.1]\n"
+           "            [--climate NAME] [--mode " +
+           Return_Listing(Return_HeadlessModes(), "|") +
+           "] [--races N]\n"
+           "            [--worlds DIR] [--bundles DIR] [--data DIR]\n"
            "            [--quit-after SECONDS] [--memory-check] [--verbose] [--generated]\n"
            "Runs eight-car races headless with the player's car on automatic driving and prints the "
            "finishing\n"
            "order, the result file and the simulation speed. Unset choices are drawn from the seed.\n"
            "--quit-after leaves each race through the pause menu's quit after that many race seconds;\n"
            "--memory-check fails when the heap in use after the last race is more than 5 % above what an\n"
-           "earlier race on the same world left after the first four.\n";
+           "earlier race on the same world left after the first four.\n"
+           "--inverse without --tracks takes one flag, for every track of the chain the seed picks.\n"
+           "Exits 1 when a race fails or its result file cannot be written, 2 on a bad command line.\n";
 }

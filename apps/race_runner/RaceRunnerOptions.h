@@ -23,7 +23,13 @@ struct RaceRunnerOptions {
     bool verbose = false;
     bool generatedScenes = false;  // the world's gameplay scene straight from its source, not its bundle
 
-    // The options, or a message naming the bad argument.
+    // The game modes a headless race can run to its end. The tutorial is not one: its phases end on the
+    // race HUD's taps, and the runner races without a HUD.
+    static const std::vector<std::string>& Return_HeadlessModes();
+    // Values as one text for a message: "a, b, c" (or with another separator).
+    static std::string Return_Listing(const std::vector<std::string>& values, const char* separator = ", ");
+
+    // The options, or a message naming the bad argument and, where there is a list, the values it takes.
     static std::optional<RaceRunnerOptions> Parse(const std::vector<std::string>& args, std::string& error);
     static std::string Usage();
 };

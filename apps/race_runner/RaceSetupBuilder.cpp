@@ -58,11 +58,16 @@ std::variant<RaceInitializeData, std::string> RaceSetupBuilder::Build(const Race
     d.music = "music_" + world.world;
 
     std::vector<int> numbers;
-    for (auto& t : world.tracks) numbers.push_back(t.number);
+    std::vector<std::string> trackNames;
+    for (auto& t : world.tracks) {
+        numbers.push_back(t.number);
+        trackNames.push_back(std::to_string(t.number));
+    }
     if (!options.tracks.empty()) {
         for (int t : options.tracks)
             if (std::find(numbers.begin(), numbers.end(), t) == numbers.end())
-                return "world " + world.world + " has no track " + std::to_string(t);
+                return "world " + world.world + " has no track " + std::to_string(t) +
+                       "; its tracks: " + RaceRunnerOptions::Return_Listing(trackNames);
         d.tracks.assign(options.tracks.begin(), options.tracks.end());
     } else {
         // A chain of one or two tracks joined by their tunnel.
@@ -71,13 +76,19 @@ std::variant<RaceInitializeData, std::string> RaceSetupBuilder::Build(const Race
         d.tracks.assign(numbers.begin(), numbers.begin() + length);
     }
     for (size_t i = 0; i < d.tracks.size(); ++i) {
-        const bool reverse = options.inverse.empty() ? Draw(random, 2) == 1 : options.inverse[i];
+        // The seed's draw is made either way, so naming the directions leaves the other choices as they
+        // were; one flag for a chain the seed picked stands for every track of it.
+        const bool drawn = Draw(random, 2) == 1;
+        const bool reverse = options.inverse.empty()       ? drawn
+                             : options.inverse.size() == 1 ? options.inverse[0]
+                                                           : options.inverse[i];
         d.inverse.push_back(reverse ? 1 : 0);
     }
     if (!options.climate.empty()) {
         if (!world.climates.empty() &&
             std::find(world.climates.begin(), world.climates.end(), options.climate) == world.climates.end())
-            return "world " + world.world + " has no climate " + options.climate;
+            return "world " + world.world + " has no climate " + options.climate +
+                   "; its climates: " + RaceRunnerOptions::Return_Listing(world.climates);
         d.climate = options.climate;
     } else {
         d.climate = world.climates.empty()

@@ -1,5 +1,8 @@
 // The headless race runner: eight computer-driven cars on the default content, one race per seed.
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <variant>
 #include <vector>
@@ -10,8 +13,23 @@
 #include "apps/race_runner/RaceRunnerContent.h"
 #include "apps/race_runner/RaceRunnerOptions.h"
 #include "apps/race_runner/RaceSetupBuilder.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "race/general/RaceInputFeedbackData.h"
+#include "toolkit/debuglog/DebugLog_Config.h"
+#include "toolkit/debuglog/LocalData_System.h"
+
+namespace {
+// The world sources a folder holds, by name.
+std::string WorldsIn(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names.empty() ? "none" : RaceRunnerOptions::Return_Listing(names);
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -33,6 +51,19 @@ int main(int argc, char** argv) {
     engineOptions.persistentDataPath = options.dataFolder;
     engineOptions.streamingAssetsPath = options.bundles;
     engine::Engine::Init(engineOptions);
+    // The runner is a development tool: the game's log lines are written, so a failure says what it was.
+    DebugLog_Config logConfig;
+    logConfig.logInBuilds = true;
+    DebugLog_Config::instance = &logConfig;
+    // A result file over the process's file-size limit is a failed save to report, not a reason to die.
+    std::signal(SIGXFSZ, SIG_IGN);
+    if (!LocalData_System::Prepare_DataFolder()) {
+        std::fprintf(stderr, "race_runner: the data folder %s cannot be made\n",
+                     engine::Application::persistentDataPath().c_str());
+        engine::Engine::Shutdown();
+        DebugLog_Config::instance = nullptr;
+        return 1;
+    }
     int failures = 0;
     MemoryCheck memory;
     {
@@ -44,7 +75,8 @@ int main(int argc, char** argv) {
             const std::string world = RaceSetupBuilder::Return_World(one);
             auto source = WorldGenerator::LoadSource(options.worldSources + "/" + world + ".json");
             if (auto* e = std::get_if<std::string>(&source)) {
-                std::fprintf(stderr, "race_runner: %s\n", e->c_str());
+                std::fprintf(stderr, "race_runner: %s; worlds in %s: %s\n", e->c_str(),
+                             options.worldSources.c_str(), WorldsIn(options.worldSources).c_str());
                 ++failures;
                 continue;
             }
@@ -83,13 +115,35 @@ int main(int argc, char** argv) {
                 ++failures;
                 continue;
             }
+            std::printf("  grid:");
+            for (auto& name : outcome.grid) std::printf(" %s", name.c_str());
+            std::printf("\n");
             for (auto& line : outcome.order) std::printf("  %s\n", line.c_str());
+            std::printf("  put-backs:");
+            for (int c = 0; c < CarSection_Respawn::kRestartCauses; ++c)
+                std::printf(
+                    "%s %s %d", c ? "," : "",
+                    CarSection_Respawn::Return_CauseName(static_cast<CarSection_Respawn::RestartCause>(c)),
+                    outcome.putBacks[c]);
+            std::printf("\n  position changes: %d (%d right after a put-back)\n", outcome.positionChanges,
+                        outcome.positionChangesByPutBack);
+            if (outcome.saveFailed) {
+                std::fprintf(stderr,
+                             "race_runner: race %d finished but its result could not be saved in %s (see the "
+                             "error line above)\n",
+                             race + 1, engine::Application::persistentDataPath().c_str());
+                ++failures;
+                continue;
+            }
             std::printf("  result file: %s\n", outcome.resultFile.c_str());
             std::printf("  simulation speed: %.1f race seconds per wall second\n",
                         outcome.wallSeconds > 0 ? outcome.raceSeconds / outcome.wallSeconds : 0.0);
+            // A race's lines go out as it ends, so whoever watches the run sees each race as it is saved.
+            std::fflush(stdout);
         }
     }
     engine::Engine::Shutdown();
+    DebugLog_Config::instance = nullptr;
     if (options.memoryCheck) {
         std::printf("%s\n", memory.Summary().c_str());
         if (std::string fault = memory.Fault(); !fault.empty()) {

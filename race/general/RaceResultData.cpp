@@ -33,7 +33,9 @@ void RaceResultData::Fields(engine::FieldVisitor& v) {
 
 namespace {
 std::string TwoDigits(int n) {
-    return n > 9 ? std::to_string(n) : "0" + std::to_string(n);
+    std::string text = std::to_string(n);
+    if (n <= 9) text.insert(text.begin(), '0');
+    return text;
 }
 
 std::string Text(const std::string& code) {
@@ -72,16 +74,34 @@ std::string RaceResultData::Return_FileName(const RaceResultData& data) {
 }
 
 void RaceResultData::InvokeAddRaceData(RaceResultData* data) {
-    if (!data) return;
-    const std::string name = Return_FileName(*data);
+    if (data) Return_SaveRaceData(*data);
+}
+
+std::optional<std::string> RaceResultData::Return_SaveRaceData(RaceResultData& data) {
+    const int64_t stamp = data.timeStamp;
     std::error_code error;
-    if (std::filesystem::exists(engine::Application::persistentDataPath() + "/" + name, error)) {
-        DebugLog_System::DebugLog("Race Result",
-                                  "Race result " + name + " already saved; the first one is kept.",
-                                  DebugLog_System::DebugLogType::Warning);
-        return;
+    for (int shift = 0; shift <= kMaxStampShift; ++shift) {
+        data.timeStamp = stamp + shift;
+        const std::string name = Return_FileName(data);
+        // A name that cannot even be looked at is tried: the save says what is wrong with the folder.
+        if (std::filesystem::exists(engine::Application::persistentDataPath() + "/" + name, error)) continue;
+        if (shift > 0)
+            DebugLog_System::DebugLog("Race Result",
+                                      "A result of second " + std::to_string(stamp) +
+                                          " is already saved; this "
+                                          "race is saved as " +
+                                          name + ".",
+                                      DebugLog_System::DebugLogType::Warning);
+        if (!LocalData_System::Save_Local(data, name)) return std::nullopt;
+        return name;
     }
-    LocalData_System::Save_Local(*data, name);
+    data.timeStamp = stamp;
+    DebugLog_System::DebugLog("Race Result",
+                              "No free result name from second " + std::to_string(stamp) +
+                                  "; the result is "
+                                  "not saved.",
+                              DebugLog_System::DebugLogType::Error);
+    return std::nullopt;
 }
 
 int RaceResultData::Return_PlayerOrder() const {

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,10 +44,15 @@ public:
     void CalculateExtraInfo();
     void CalculateExtraInfo(std::chrono::system_clock::time_point now);
     static int64_t Return_TimeStamp(std::chrono::system_clock::time_point dateTime);
-    // Saves `data` as a local file named by its time stamp. A race that ends in the same second as the one
-    // saved before it keeps the earlier file instead of overwriting it.
+    // Saves `data` as a local file named by its time stamp (the shell's handler of a completed race).
     static void InvokeAddRaceData(RaceResultData* data);
+    // As above, telling whether it was written: the name of the file, or none when the save failed (the local
+    // data files log why). Every race keeps its own file: when a result of the same second is already saved,
+    // the record's time stamp moves on to the next second that has no file, so its name is still its stamp.
+    static std::optional<std::string> Return_SaveRaceData(RaceResultData& data);
     static std::string Return_FileName(const RaceResultData& data);
+    // How many seconds a result's stamp may move on to find a free name before the save gives up.
+    static constexpr int kMaxStampShift = 3600;
     void Set_CarData(std::vector<RaceResultCarData> cars) { carData = std::move(cars); }
 
     int Return_PlayerOrder() const;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -45,45 +46,59 @@ bool StaysInside(const std::vector<std::string>& parts) {
     return true;
 }
 
-bool WriteWhole(const std::string& path, const std::vector<uint8_t>& bytes) {
+// Writes the whole buffer to a new file at `path`; on failure, what went wrong.
+std::string WriteWhole(const std::string& path, const std::vector<uint8_t>& bytes) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+    if (fd < 0) return std::strerror(errno);
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
+            // A write that takes nothing without an error is a full disk too.
+            std::string why = n < 0 ? std::strerror(errno) : std::strerror(ENOSPC);
             ::close(fd);
-            return false;
+            return why;
         }
         done += static_cast<size_t>(n);
     }
     // The data must be on disk before the rename makes it the file.
-    bool ok = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
+    if (::fsync(fd) != 0) {
+        std::string why = std::strerror(errno);
+        ::close(fd);
+        return why;
+    }
+    return ::close(fd) == 0 ? std::string() : std::strerror(errno);
 }
 
 // Writes the record to a temporary file beside the target and renames it over the target, so that a save cut
-// short leaves the previous file whole.
-bool SaveFile(engine::FieldRef record, const std::string& name) {
+// short leaves the previous file whole. Empty when the file was written, else what failed.
+std::string SaveFile(engine::FieldRef record, const std::string& name) {
     std::vector<std::string> parts = Split(name);
-    if (!StaysInside(parts)) return false;
+    if (!StaysInside(parts)) return "the name does not stay inside the data folder";
+    const std::string& root = engine::Application::persistentDataPath();
     std::error_code ec;
-    std::filesystem::create_directories(engine::Application::persistentDataPath(), ec);
-    std::string folder = engine::Application::persistentDataPath();
+    if (!LocalData_System::Prepare_DataFolder()) return "the data folder " + root + " is missing";
+    std::string folder = root;
     for (size_t i = 0; i + 1 < parts.size(); ++i) {
         folder += "/" + parts[i];
         LocalData_System::Return_DirectoryInfo(folder);
+        if (!std::filesystem::is_directory(folder, ec)) return "the folder " + folder + " cannot be made";
     }
     auto bytes = engine::NrbfWriter::Write(record);
-    if (!bytes) return false;
+    if (!bytes) return "the record cannot be written in the file format";
     std::string path = FullPath(name);
     std::string temporary = LocalData_System::Return_TemporaryPath(path);
-    if (!WriteWhole(temporary, *bytes) || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (std::string why = WriteWhole(temporary, *bytes); !why.empty()) {
         ::unlink(temporary.c_str());
-        return false;
+        return why;
     }
-    return true;
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::string why = std::strerror(errno);
+        ::unlink(temporary.c_str());
+        return why;
+    }
+    return {};
 }
 
 std::optional<engine::NrbfRecord> ReadFile(const std::string& path) {
@@ -100,8 +115,8 @@ std::optional<engine::NrbfRecord> ReadFile(const std::string& path) {
 }  // namespace
 
 bool LocalData_System::Save_Local(engine::FieldRef _localData, const std::string& _localFileName) {
-    if (!SaveFile(_localData, _localFileName)) {
-        DebugLog_System::DebugLog(kSystem, "Local Save failed: " + _localFileName,
+    if (std::string why = SaveFile(_localData, _localFileName); !why.empty()) {
+        DebugLog_System::DebugLog(kSystem, "Local Save failed: " + _localFileName + ": " + why,
                                   DebugLog_System::DebugLogType::Error);
         return false;
     }
@@ -127,6 +142,18 @@ std::optional<engine::NrbfRecord> LocalData_System::Load_LocalRecord(const std::
     engine::NrbfRecord record = _classType();
     Save_Local(record.ref(), _localFileName);
     return record;
+}
+
+bool LocalData_System::Prepare_DataFolder() {
+    // The data folder this run has made or found; a different one (a test's, a new --data) is made afresh.
+    static std::string prepared;
+    const std::string& root = engine::Application::persistentDataPath();
+    std::error_code ec;
+    if (root != prepared) {
+        std::filesystem::create_directories(root, ec);
+        if (std::filesystem::is_directory(root, ec)) prepared = root;
+    }
+    return std::filesystem::is_directory(root, ec);
 }
 
 std::filesystem::path LocalData_System::Return_DirectoryInfo(const std::string& _targetDirectory) {

@@ -1,6 +1,7 @@
 #pragma once
 // The one writer and reader of the game's local files: one record per file, in the binary record format,
-// under the persistent data folder. A save that fails is logged and reported; loads never fail loudly.
+// under the persistent data folder. A save tells its caller whether the file was written; a load that finds
+// nothing readable gives none (or a new record, when asked).
 
 #include <filesystem>
 #include <memory>
@@ -14,8 +15,9 @@
 class LocalData_System {
 public:
     // Writes the record under `_localFileName` (relative to the persistent data folder, folders separated by
-    // "/"), creating the folders on the way. The old file is replaced only once the new one is complete.
-    // False, with an error line, when the file could not be written (the old file is then left as it was).
+    // "/"), creating the folders in the name on the way (the data folder itself as `Prepare_DataFolder`
+    // says). The old file is replaced only once the new one is complete. True when the file was written; a
+    // failure is logged as an error line saying what failed, and the old file, if any, stays as it was.
     static bool Save_Local(engine::FieldRef _localData, const std::string& _localFileName);
     template <engine::FieldRecord T>
     static bool Save_Local(const T& _localData, const std::string& _localFileName) {
@@ -34,6 +36,11 @@ public:
         auto record = Load_LocalRecord(_localFileName, &engine::NrbfRecord::Make<T>, _createIfNull);
         return record ? record->template Take<T>() : nullptr;
     }
+
+    // Makes the persistent data folder the first time this run uses it (at start-up, or at the first save),
+    // and from then on only checks that it is there: a data folder that disappears while the game runs
+    // (removed, unmounted) fails the saves instead of being made again empty. True when it is there.
+    static bool Prepare_DataFolder();
 
     // Creates the folder when it does not exist and returns it.
     static std::filesystem::path Return_DirectoryInfo(const std::string& _targetDirectory);

@@ -62,6 +62,11 @@ TEST(RaceRunnerOptions, ReadsEveryOptionAndRefusesBadOnes) {
                         {{"--tracks", "1..2"}, "bad value for --tracks"},
                         {{"--inverse", "2"}, "bad value for --inverse"},
                         {{"--tracks", "0.1", "--inverse", "1"}, "one flag per track"},
+                        {{"--inverse", "1.0"}, "without --tracks takes one flag"},
+                        {{"--world", "moon"}, "worlds: city, coast, desert, snowy, tropical"},
+                        {{"--mode", "Tutorial"}, "needs the race HUD"},
+                        {{"--mode", "Tutorial"}, "modes it runs: Race, Loop, RaceTower, Replay, TimeAttack"},
+                        {{"--mode", "Drag"}, "modes: Race, Loop, RaceTower, Replay, TimeAttack"},
                         {{"--fast", "1"}, "unknown option"}};
     for (const Case& c : bad) {
         error.clear();
@@ -88,6 +93,31 @@ TEST(RaceSetupBuilder, SameSeedSameRaceAndSeedsSpreadOverWorlds) {
     EXPECT_EQ(worlds.size(), 5u);
 }
 
+// One direction flag without a named chain sets every track of the chain the seed picks, one track or two,
+// and leaves the seed's other choices as they were.
+TEST(RaceSetupBuilder, OneDirectionFlagCoversTheSeedsWholeChain) {
+    std::string error;
+    int twoTrackChains = 0;
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        for (const char* flag : {"0", "1"}) {
+            auto o = RaceRunnerOptions::Parse(
+                {"--seed", std::to_string(seed), "--world", "desert", "--inverse", flag}, error);
+            ASSERT_TRUE(o) << error;
+            RaceInitializeData d = Build(*o);
+            ASSERT_EQ(d.inverse.size(), d.tracks.size()) << seed;
+            for (uint8_t inverse : d.inverse) EXPECT_EQ(inverse, flag[0] == '1' ? 1 : 0) << seed;
+            twoTrackChains += d.tracks.size() == 2;
+            RaceRunnerOptions plain = *o;
+            plain.inverse.clear();
+            RaceInitializeData free = Build(plain);
+            EXPECT_EQ(free.tracks, d.tracks) << seed;
+            EXPECT_EQ(free.climate, d.climate) << seed;
+            EXPECT_EQ(free.carData[5].power, d.carData[5].power) << seed;
+        }
+    }
+    EXPECT_GT(twoTrackChains, 0);
+}
+
 TEST(RaceSetupBuilder, NamedChoicesWinAndUnknownOnesAreRefused) {
     RaceRunnerOptions o;
     o.world = "coast";
@@ -100,12 +130,23 @@ TEST(RaceSetupBuilder, NamedChoicesWinAndUnknownOnesAreRefused) {
     EXPECT_EQ(d.inverse, (std::vector<uint8_t>{1, 1}));
     EXPECT_EQ(d.climate, "Sunset");
 
-    o.tracks = {9};
-    o.inverse.clear();
-    EXPECT_TRUE(std::holds_alternative<std::string>(RaceSetupBuilder::Build(o, World("coast"))));
-    o.tracks.clear();
-    o.climate = "Hail";
-    EXPECT_TRUE(std::holds_alternative<std::string>(RaceSetupBuilder::Build(o, World("coast"))));
+    struct Case {
+        std::vector<int> tracks;
+        const char* climate;
+        const char* message;
+    } refused[] = {
+        {{9}, "Sunset", "world coast has no track 9; its tracks: 0, 1, 2"},
+        {{}, "Hail", "world coast has no climate Hail; its climates: "},
+    };
+    for (const Case& c : refused) {
+        o.tracks = c.tracks;
+        o.inverse.clear();
+        o.climate = c.climate;
+        auto built = RaceSetupBuilder::Build(o, World("coast"));
+        ASSERT_TRUE(std::holds_alternative<std::string>(built)) << c.message;
+        EXPECT_NE(std::get<std::string>(built).find(c.message), std::string::npos)
+            << std::get<std::string>(built);
+    }
 }
 
 TEST(MemoryCheck, ComparesTheLastRaceWithAWarmedUpRaceOnTheSameWorld) {

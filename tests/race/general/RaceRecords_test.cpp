@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +15,8 @@
 #include "race/general/RaceInitializeData.h"
 #include "race/general/RaceInputFeedbackData.h"
 #include "race/general/RaceResultData.h"
+#include "tests/support/FileFaults.h"
+#include "tests/support/LocalZone.h"
 #include "tests/support/TestSupport.h"
 #include "toolkit/debuglog/LocalData_System.h"
 
@@ -144,41 +148,39 @@ TEST(RaceInitializeDataTest, PowerQueriesTeamsAndNameLists) {
 
 class RaceResultDataTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const char* tz = std::getenv("TZ");
-        oldTz_ = tz ? tz : "";
-        hadTz_ = tz != nullptr;
-        setenv("TZ", "UTC", 1);
-        tzset();
-    }
-    void TearDown() override {
-        if (hadTz_)
-            setenv("TZ", oldTz_.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-        RaceResultData::return_TextFunc.Clear();
-    }
+    void TearDown() override { RaceResultData::return_TextFunc.Clear(); }
     static std::chrono::system_clock::time_point At(int64_t seconds) {
         return std::chrono::system_clock::time_point(std::chrono::seconds(seconds));
     }
-
-private:
-    std::string oldTz_;
-    bool hadTz_ = false;
+    testing_support::LocalZone zone_;
 };
 
-TEST_F(RaceResultDataTest, DatesTimeStampAndFileName) {
-    RaceResultData r;
-    r.CalculateExtraInfo(At(1801645500));  // 2027-02-03 09:05:00 UTC
-    EXPECT_EQ(r.dateDay, "03/02/2027");
-    EXPECT_EQ(r.dateTime, "9:05");
-    EXPECT_EQ(r.timeStamp, 1801645500);
-
-    r.CalculateExtraInfo(At(100));
-    EXPECT_EQ(r.timeStamp, 100);
-    EXPECT_EQ(r.dateTime, "0:01");
-    EXPECT_EQ(RaceResultData::Return_FileName(r), "Race Result Data/100");
+// The date and time texts are the player's local ones; the stamp, and so the file name, is UTC whatever the
+// zone. The same moment in zones either side of UTC tells the two apart.
+TEST_F(RaceResultDataTest, DatesAreLocalAndTheTimeStampIsUtc) {
+    struct Case {
+        const char* zone;
+        int64_t utcSeconds;
+        const char* day;
+        const char* time;
+    } cases[] = {
+        {"UTC0", 1801645500, "03/02/2027", "9:05"},      // 2027-02-03 09:05:00 UTC
+        {"EST5", 1801645500, "03/02/2027", "4:05"},      // five hours west
+        {"JST-9", 1801645500, "03/02/2027", "18:05"},    // nine hours east
+        {"<-11>11", 1801645500, "02/02/2027", "22:05"},  // west enough to be the day before
+        {"<+14>-14", 1801645500, "03/02/2027", "23:05"},
+        {"EST5", 100, "31/12/1969", "19:01"},  // 1970-01-01 00:01:40 UTC
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.zone);
+        testing_support::LocalZone::Set(c.zone);
+        RaceResultData r;
+        r.CalculateExtraInfo(At(c.utcSeconds));
+        EXPECT_EQ(r.dateDay, c.day);
+        EXPECT_EQ(r.dateTime, c.time);
+        EXPECT_EQ(r.timeStamp, c.utcSeconds);
+        EXPECT_EQ(RaceResultData::Return_FileName(r), "Race Result Data/" + std::to_string(c.utcSeconds));
+    }
     EXPECT_EQ(RaceResultData::Return_TimeStamp(At(100) + std::chrono::milliseconds(999)), 100);
 }
 
@@ -267,33 +269,73 @@ TEST(RaceInputFeedbackDataTest, DefaultsBeforeAnySettingsCopy) {
 
 class RaceResultFileTest : public testing_support::EngineTest {};
 
-TEST_F(RaceResultFileTest, SavedByTimeStampAndASecondRaceInTheSameSecondKeepsTheFirst) {
-    RaceResultData first;
-    first.timeStamp = 100;
-    first.raceWorld = "coast";
-    first.raceTrack = {2, 0};
-    RaceResultCarData car;
-    car.carName = "Falcon";
-    car.raceOrder = 1;
-    first.Set_CarData({car});
-    RaceResultData::InvokeAddRaceData(&first);
-
-    RaceResultData second = first;
-    second.raceWorld = "desert";
-    RaceResultData::InvokeAddRaceData(&second);
+// Every completed race keeps a file of its own: races stamped with the same second move on to the next
+// second that has no file, each record's stamp is the name it is saved under, and files already there stay.
+TEST_F(RaceResultFileTest, EveryRaceKeepsItsFileEvenInTheSameSecond) {
+    auto race = [](const char* world, int64_t stamp) {
+        RaceResultData r;
+        r.timeStamp = stamp;
+        r.raceWorld = world;
+        r.raceTrack = {2, 0};
+        RaceResultCarData car;
+        car.carName = "Falcon";
+        car.raceOrder = 1;
+        r.Set_CarData({car});
+        return r;
+    };
+    // An earlier run's result at second 101.
+    RaceResultData earlier = race("snowy", 101);
+    ASSERT_EQ(RaceResultData::Return_SaveRaceData(earlier),
+              std::optional<std::string>("Race Result Data/101"));
+    struct Case {
+        const char* world;
+        int64_t stamp;
+        const char* file;
+    } cases[] = {
+        {"coast", 100, "Race Result Data/100"},
+        {"desert", 100, "Race Result Data/102"},  // 100 and 101 are taken
+        {"city", 100, "Race Result Data/103"},
+        {"tropical", 105, "Race Result Data/105"},
+        {"snowy", 104, "Race Result Data/104"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.world);
+        RaceResultData r = race(c.world, c.stamp);
+        EXPECT_EQ(RaceResultData::Return_SaveRaceData(r), std::optional<std::string>(c.file));
+        EXPECT_EQ(RaceResultData::Return_FileName(r), c.file) << "the record's stamp is its file's name";
+    }
     RaceResultData::InvokeAddRaceData(nullptr);
+    RaceResultData viaHandler = race("city", 100);
+    RaceResultData::InvokeAddRaceData(&viaHandler);
+    EXPECT_EQ(viaHandler.timeStamp, 106);
 
-    auto loaded = LocalData_System::Load_Local<RaceResultData>("Race Result Data/100", false);
-    ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(loaded->raceWorld, "coast");
-    EXPECT_EQ(loaded->raceTrack, (std::vector<int32_t>{2, 0}));
-    ASSERT_EQ(loaded->carData.size(), 1u);
-    EXPECT_EQ(loaded->carData[0].carName, "Falcon");
-    EXPECT_EQ(loaded->carData[0].bestDistanceLead, -10000);
+    for (auto& c : cases) {
+        auto loaded = LocalData_System::Load_Local<RaceResultData>(c.file, false);
+        ASSERT_NE(loaded, nullptr) << c.file;
+        EXPECT_EQ(loaded->raceWorld, c.world);
+        EXPECT_EQ(RaceResultData::Return_FileName(*loaded), c.file);
+        EXPECT_EQ(loaded->raceTrack, (std::vector<int32_t>{2, 0}));
+        ASSERT_EQ(loaded->carData.size(), 1u);
+        EXPECT_EQ(loaded->carData[0].carName, "Falcon");
+        EXPECT_EQ(loaded->carData[0].bestDistanceLead, -10000);
+    }
+    auto kept = LocalData_System::Load_Local<RaceResultData>("Race Result Data/101", false);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->raceWorld, "snowy");
+}
 
-    second.timeStamp = 101;
-    RaceResultData::InvokeAddRaceData(&second);
-    auto next = LocalData_System::Load_Local<RaceResultData>("Race Result Data/101", false);
-    ASSERT_NE(next, nullptr);
-    EXPECT_EQ(next->raceWorld, "desert");
+TEST_F(RaceResultFileTest, AResultThatCannotBeSavedIsNoFile) {
+    std::filesystem::create_directories(dataDir + "/Race Result Data");
+    std::filesystem::permissions(dataDir + "/Race Result Data",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    RaceResultData r;
+    r.timeStamp = 100;
+    std::optional<std::string> saved;
+    {
+        testing_support::WithoutFileOverride readOnly;
+        saved = RaceResultData::Return_SaveRaceData(r);
+    }
+    std::filesystem::permissions(dataDir + "/Race Result Data", std::filesystem::perms::owner_all);
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(std::filesystem::exists(dataDir + "/Race Result Data/100"));
 }

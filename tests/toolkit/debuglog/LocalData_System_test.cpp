@@ -4,9 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 
 #include "engine/core/Application.h"
 #include "engine/serial/NrbfWriter.h"
+#include "tests/support/FileFaults.h"
 #include "tests/support/TestSupport.h"
 #include "toolkit/debuglog/DebugLog_Config.h"
 
@@ -115,10 +118,71 @@ TEST_F(LocalDataTest, SaveIntoAnUnwritablePlaceReportsTheFailure) {
         SCOPED_TRACE(name);
         log_.Clear();
         EXPECT_FALSE(LocalData_System::Save_Local(Saved(3), name));
-        EXPECT_EQ(Texts(log_), std::vector<std::string>{"Local Save failed: " + std::string(name)});
+        ASSERT_EQ(log_.lines().size(), 1u);
+        EXPECT_EQ(log_.lines()[0].level, engine::LogLevel::Error);
+        EXPECT_EQ(log_.lines()[0].text.rfind("Local Save failed: " + std::string(name) + ": ", 0), 0u)
+            << log_.lines()[0].text;
+        EXPECT_FALSE(log_.Contains("Local Save.")) << "a failed save is not reported as saved";
     }
     EXPECT_FALSE(fs::exists(fs::path(dataDir).parent_path() / "outside.dat"));
     EXPECT_EQ(Contents("blocker"), "a file where a folder should be");
+}
+
+// The ways a real save fails: a read-only data folder, a disk that takes no more, a data folder that went
+// away after the game started. Each save says it failed, logs what failed as an error, and leaves the file
+// saved before it whole.
+TEST_F(LocalDataTest, FailedSavesSayWhyAndKeepTheEarlierFile) {
+    namespace ts = testing_support;
+    struct Case {
+        const char* label;
+        std::function<void(const std::string& dir)> breakIt;
+        std::function<std::shared_ptr<void>()> during;  // held while saving
+        const char* why;
+        bool folderGone;
+    };
+    const std::string name = "Race Result Data/100";
+    const Case cases[] = {
+        {"read-only folder",
+         [](const std::string& dir) {
+             fs::permissions(dir + "/Race Result Data", fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         [] { return std::make_shared<ts::WithoutFileOverride>(); }, "Permission denied", false},
+        {"full disk", [](const std::string&) {}, [] { return std::make_shared<ts::FileSizeLimit>(64); },
+         "File too large", false},
+        {"data folder gone", [](const std::string& dir) { fs::rename(dir, dir + "-moved"); },
+         [] { return std::shared_ptr<void>(); }, "is missing", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string dir = testing_support::MakeScratchDir("faults");
+        engine::Application::SetPersistentDataPath(dir);
+        ASSERT_TRUE(LocalData_System::Save_Local(Saved(41), name));
+        std::ifstream in(dir + "/" + name, std::ios::binary);
+        const std::string before((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(before.empty());
+        c.breakIt(dir);
+        log_.Clear();
+        bool saved = true;
+        {
+            auto held = c.during();
+            saved = LocalData_System::Save_Local(Saved(42), name);
+        }
+        EXPECT_FALSE(saved);
+        ASSERT_EQ(log_.lines().size(), 1u);
+        EXPECT_EQ(log_.lines()[0].level, engine::LogLevel::Error);
+        EXPECT_NE(log_.lines()[0].text.find(c.why), std::string::npos) << log_.lines()[0].text;
+        EXPECT_NE(log_.lines()[0].text.find(name), std::string::npos) << log_.lines()[0].text;
+        EXPECT_EQ(fs::exists(dir), !c.folderGone) << "a data folder that went away is not made again";
+        // The earlier file is where it was (moved with its folder, when the folder was), as it was.
+        const std::string kept = c.folderGone ? dir + "-moved" : dir;
+        std::ifstream again(kept + "/" + name, std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()),
+                  before);
+        EXPECT_FALSE(fs::exists(dir + "/" + LocalData_System::Return_TemporaryPath(name)));
+        fs::permissions(kept + "/Race Result Data", fs::perms::owner_all);
+        fs::remove_all(kept);
+    }
+    engine::Application::SetPersistentDataPath(dataDir);
 }
 
 TEST_F(LocalDataTest, MissingFileWithCreateMakesTheDefaultRecord) {
