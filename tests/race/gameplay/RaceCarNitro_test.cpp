@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/Time.h"
@@ -172,15 +173,27 @@ TEST_F(RaceCarNitro, BurningNitroPushesTheCarAndEvolvedCarsBurnHeavy) {
     EXPECT_EQ(heavy, (std::vector<bool>{true, false}));
 }
 
+// A refill is due 0.2 s after the nitro stops. When it comes due with its car gone it touches nothing, while
+// the refill of a car still racing fills that car's tank as usual.
 TEST_F(RaceCarNitro, APendingRefillOutlivingItsCarDoesNothing) {
-    RaceGameplayCar_Controller* car = NitroCar(true, 2);
-    Nitro(car).Set_NitroState(true);
-    Nitro(car).Set_NitroState(false);  // schedules the refill
-    refs->allGameplayCars.clear();
-    refs->playerGameplayCar = nullptr;
-    engine::DestroyImmediate(car->gameObject());
-    RunSeconds(0.5f);  // the refill comes due with its skill gone
-    SUCCEED();
+    RaceGameplayCar_Controller* kept = NitroCar(true, 2);
+    RaceGameplayCar_Controller* gone = NitroCar(false, 2);
+    int keptGains = 0, goneGains = 0;
+    Nitro(kept).onNitroGainedAction.Add([&] { ++keptGains; });
+    Nitro(gone).onNitroGainedAction.Add([&] { ++goneGains; });
+    for (RaceGameplayCar_Controller* car : {kept, gone}) {
+        Nitro(car).Set_NitroState(true);
+        Nitro(car).currentNitro = 0;       // burnt empty
+        Nitro(car).Set_NitroState(false);  // schedules the refill
+    }
+    const float full = Nitro(kept).current_nitroTotalValue;
+    ASSERT_GT(full, 0);
+    refs->allGameplayCars.erase(std::find(refs->allGameplayCars.begin(), refs->allGameplayCars.end(), gone));
+    engine::DestroyImmediate(gone->gameObject());
+    RunSeconds(0.5f);  // both refills come due, one with its skill gone
+    EXPECT_FLOAT_EQ(Nitro(kept).currentNitro, full);
+    EXPECT_EQ(keptGains, 1);
+    EXPECT_EQ(goneGains, 0);
 }
 
 }  // namespace

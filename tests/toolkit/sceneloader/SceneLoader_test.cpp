@@ -18,14 +18,15 @@ protected:
         EngineTest::SetUp();
         static bool registered = false;
         if (!registered) {
-            SceneManager::AddBuildScene("Assets/Scenes/Garage.unity", [](Scene& s) {
+            SceneManager::AddBuildScene("Scenes/Garage.scene", [](Scene& s) {
                 GameObject::Create("Car", &s);
                 return true;
             });
-            SceneManager::AddBuildScene("Assets/Scenes/Meta.unity", [](Scene&) { return true; });
+            SceneManager::AddBuildScene("Scenes/Meta.scene", [](Scene&) { return true; });
             registered = true;
         }
-        SceneFile::AddSceneDocument("Assets/Bundles/gameplay_city.unity", Json{{"objects", Json::array()}});
+        SceneFile::AddSceneDocument("Assets/Worlds/City/gameplay_city.scene",
+                                    Json{{"objects", Json::array()}});
         SceneManager::CreateScene("Boot");
     }
     template <class T>
@@ -45,15 +46,16 @@ TEST_F(SceneLoaderTest, LoadAndSetActiveMakesTheNewSceneActiveAndNamesMatchExact
     EXPECT_FALSE(SceneLoader_System::Return_IsSceneLoaded("garage"));
     EXPECT_TRUE(SceneLoader_System::Return_DoesSceneExist("gArAgE"));
     EXPECT_FALSE(SceneLoader_System::Return_DoesSceneExist(""));
-    EXPECT_FALSE(SceneLoader_System::Return_DoesSceneExist("gameplay_city")) << "bundle scenes are not in the build";
+    EXPECT_FALSE(SceneLoader_System::Return_DoesSceneExist("gameplay_city"))
+        << "bundle scenes are not in the build";
 }
 
 TEST_F(SceneLoaderTest, BundleScenePathLoadsButAnswersToItsShortName) {
-    auto t = SceneLoader_System::LoadSceneAndSetActive("Assets/Bundles/gameplay_city.unity");
+    auto t = SceneLoader_System::LoadSceneAndSetActive("Assets/Worlds/City/gameplay_city.scene");
     Run(t);
     t.Result();
     EXPECT_TRUE(SceneLoader_System::Return_IsSceneLoaded("gameplay_city"));
-    EXPECT_FALSE(SceneLoader_System::Return_IsSceneLoaded("Assets/Bundles/gameplay_city.unity"));
+    EXPECT_FALSE(SceneLoader_System::Return_IsSceneLoaded("Assets/Worlds/City/gameplay_city.scene"));
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "gameplay_city");
 }
 
