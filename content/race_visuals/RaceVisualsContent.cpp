@@ -22,13 +22,15 @@ RaceVisualsContent::RaceVisualsContent()
     CarVisualsEffects_Config::instance = effectsConfig_.get();
 
     visualCarConfig_->SetName("Race Visuals Car Config");
-    visualCarConfig_->visualCarPrefab = visualCarTemplate_->AddComponent<VisualCar_Controller>();
-    RaceVisualsCar_Config::instance = visualCarConfig_.get();
+    visualCarTemplate_->AddComponent<VisualCar_Controller>();
+    visualCarConfig_->visualCarPrefab = visualCarTemplate_.get();
+    IRaceVisualsCar_Config::instance = visualCarConfig_.get();
 }
 
 RaceVisualsContent::~RaceVisualsContent() {
     if (CarVisualsModel_Config::instance.get() == modelConfig_.get()) CarVisualsModel_Config::instance.reset();
     if (CarVisualsEffects_Config::instance.get() == effectsConfig_.get())
         CarVisualsEffects_Config::instance.reset();
-    if (RaceVisualsCar_Config::instance.get() == visualCarConfig_.get()) RaceVisualsCar_Config::instance.reset();
+    if (IRaceVisualsCar_Config::instance.get() == visualCarConfig_.get())
+        IRaceVisualsCar_Config::instance.reset();
 }

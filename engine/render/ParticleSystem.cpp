@@ -91,7 +91,9 @@ void ParticleSystem::Emit(const EmitParams& params, int count) {
 }
 
 void ParticleSystem::Simulate(float dt) {
-    if (dt <= 0 || paused_) return;
+    // A stopped system with nothing alive has nothing to move: a car carries dozens of them, idle most of
+    // the race.
+    if (dt <= 0 || paused_ || (!playing_ && particles_.empty())) return;
     Vector3 gravity = Vector3(0, -9.81f, 0) * gravityModifier;
     if (simulationSpace == ParticleSystemSimulationSpace::Local)
         gravity = transform()->InverseTransformDirection(gravity);

@@ -29,7 +29,9 @@
 #include "race/race/MirrorController.h"
 #include "race/race/RaceConnections.h"
 #include "race/race/RaceCrashReport_System.h"
+#include "race/race/RaceGameObjectPool.h"
 #include "race/race/SpawnCars.h"
+#include "race/race/SpawnCars_Parts.h"
 #include "race/race/RaceSections.h"
 #include "race/race/Car_Controller.h"
 #include "car/visuals_model/CarVisualsModel_Controller.h"
@@ -343,8 +345,9 @@ engine::Task<void> RaceManager::LoadAssetsAsync() {
     }
     progress3 = 1;
     co_await AsyncTools::WaitToNextFrame();
-    CrashlyticsState(RACE_LOADING, "raceGameObjectPool");
-    progress4 = 1;
+    co_await RaceGameObjectPool::Initialize(SpawnCars_Parts::Return_EffectsTemplate(),
+                                            SpawnCars_Parts::Return_AudioTemplate(),
+                                            {this, &RaceManager::Set_Progress4});
 }
 
 engine::Task<void> RaceManager::LoadingProgressAsync() {

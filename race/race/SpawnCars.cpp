@@ -15,10 +15,15 @@
 #include "race/gameplay_track/RCC_SpawnPointContainer.h"
 #include "race/inputs/InputController_AI.h"
 #include "race/inputs/RaceInputs_Manager.h"
+#include "race/presentation/IRaceAudioCar_Manager.h"
+#include "race/presentation/IRaceHud_Manager.h"
+#include "race/presentation/IRaceVisualsCarEffects_Manager.h"
+#include "race/presentation/IRaceVisualsCarModel_Manager.h"
 #include "race/race/CarConnections.h"
 #include "race/race/Car_Controller.h"
 #include "race/race/RaceManager.h"
 #include "race/race/Race_Config.h"
+#include "race/race/SpawnCars_Parts.h"
 #include "toolkit/ui_widgets/ProgressBar_Controller.h"
 
 std::vector<int> SpawnCars::Return_SpawnRow(int cars) {
@@ -119,7 +124,9 @@ void SpawnCars::Initialize(RaceManager& manager, const std::string& gameMode, bo
         car->Set_OrderScore(slots - s);
         g->transform()->SetPositionAndRotation(point->position(), point->rotation());
 
+        SpawnCars_Parts::Attach(*hub, data, i);
         refs->allGameplayCars.push_back(car);
+        SpawnCars_Parts::Register(manager, *hub, i == player);
         if (i == player) refs->playerGameplayCar = car;
         car->CreateSections(&data.passiveSkill, &data.activeSkillA, &data.activeSkillB);
     }
@@ -135,6 +142,7 @@ void SpawnCars::Initialize(RaceManager& manager, const std::string& gameMode, bo
         else
             CarConnections::CarConnections_AI(hubs[i]);
         car->Initialize(gameMode == "Tutorial", cars[i], i, n - i, loopLaps, 0);
+        SpawnCars_Parts::Initialize(*hubs[i], cars[i], i == player, gameMode, world, teamRace);
     }
     manager.UpdatePlayerAI();
     for (int i = 0; i < n; ++i) {
@@ -165,11 +173,9 @@ void SpawnCars::Initialize(RaceManager& manager, const std::string& gameMode, bo
         gm->Return_CarResultManager().Bind_ResultRecord(*runtime->raceResultData);
     if (runtime) runtime->racingCars = refs->allGameplayCars;
     if (gm) gm->Set_Order(std::vector<uint8_t>(refs->allGameplayCars.size(), 0));
-    (void)world;
-    (void)teamRace;
 }
 
-void SpawnCars::DestroyCars(RaceManager&) {
+void SpawnCars::DestroyCars(RaceManager& manager) {
     ProgressBar_Controller::Do_Define_LoadingProgress(true);
     for (auto& hub : allCars) {
         if (!hub) continue;
@@ -185,5 +191,9 @@ void SpawnCars::DestroyCars(RaceManager&) {
         RaceGameplay_RuntimeData::instance->racingCars.clear();
         RaceGameplay_RuntimeData::instance->endCars.clear();
     }
+    if (manager.raceAudioCarManager) manager.raceAudioCarManager->Clear_AllAudioCars();
+    if (manager.raceVisualsCarModelManager) manager.raceVisualsCarModelManager->Clear_AllVisualCars();
+    if (manager.raceVisualsCarEffectsManager) manager.raceVisualsCarEffectsManager->Clear_AllVisualCars();
+    if (manager.raceHudManager) manager.raceHudManager->Clear_AllHudCars();
     ProgressBar_Controller::Do_Define_LoadingProgress(false);
 }

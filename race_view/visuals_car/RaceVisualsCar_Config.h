@@ -1,16 +1,10 @@
 #pragma once
-// The template of the per-car object "Race.Visuals.Car" that spawning gives every car while the car
+// The car visuals' configuration as the presentation publishes it: the template of the per-car object
+// "Race.Visuals.Car" (carrying a `VisualCar_Controller`) that spawning gives every car while the car
 // visuals are on.
-#include "engine/core/GameObject.h"
-#include "engine/core/Object.h"
+#include "race/presentation/IRaceVisualsCar_Config.h"
 
-class VisualCar_Controller;
-
-class RaceVisualsCar_Config : public engine::Object {
+class RaceVisualsCar_Config : public IRaceVisualsCar_Config {
 public:
-    static inline engine::Handle<RaceVisualsCar_Config> instance;
-
-    engine::Handle<VisualCar_Controller> visualCarPrefab;
-
     void Fields(engine::FieldVisitor& v) { v("visualCarPrefab", visualCarPrefab); }
 };

@@ -22,7 +22,7 @@ TEST_F(RaceVisualsContentTest, PublishesTheRacesOwnConfigurationsAndWithdrawsThe
         auto* effects = dynamic_cast<RaceVisualsCarEffects_Config*>(CarVisualsEffects_Config::instance.get());
         ASSERT_NE(model, nullptr);
         ASSERT_NE(effects, nullptr);
-        ASSERT_EQ(RaceVisualsCar_Config::instance.get(), &content.visualCarConfig());
+        ASSERT_EQ(IRaceVisualsCar_Config::instance.get(), &content.visualCarConfig());
         // The model looks carry the game's shaders and shapes, not empty defaults.
         EXPECT_FALSE(model->basicShaderName.empty());
         EXPECT_GT(model->driftStartY.length(), 0);
@@ -32,11 +32,12 @@ TEST_F(RaceVisualsContentTest, PublishesTheRacesOwnConfigurationsAndWithdrawsThe
         EXPECT_EQ(fx->gameObject()->name(), "Race.Visuals.Car.Effects");
         EXPECT_TRUE(fx->pivot && fx->frontLeftWheel && fx->rearRightWheel);
         EXPECT_EQ(effects->carParticlesWheelsPrefabs.size(), 9u);
-        VisualCar_Controller* visual = content.visualCarConfig().visualCarPrefab.get();
+        ASSERT_TRUE(content.visualCarConfig().visualCarPrefab);
+        auto* visual = content.visualCarConfig().visualCarPrefab->GetComponent<VisualCar_Controller>();
         ASSERT_NE(visual, nullptr);
         EXPECT_EQ(visual->gameObject()->name(), "Race.Visuals.Car");
     }
     EXPECT_FALSE(CarVisualsModel_Config::instance);
     EXPECT_FALSE(CarVisualsEffects_Config::instance);
-    EXPECT_FALSE(RaceVisualsCar_Config::instance);
+    EXPECT_FALSE(IRaceVisualsCar_Config::instance);
 }

@@ -16,6 +16,7 @@
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Light.h"
 #include "engine/render/LightmapSettings.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderPipelineAsset.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
@@ -75,6 +76,41 @@ TEST_F(PictureTest, BoxShowsWhereTheCameraLooksAndNowhereElse) {
     // Turned away, the camera sees only its background.
     cam->transform()->SetEulerAngles({0, 180, 0});
     EXPECT_LT(Diff(Picture()->GetPixel(kW / 2, kH / 2), background), 0.02f);
+}
+
+TEST_F(PictureTest, ABurstShowsItsParticlesOnlyOnceItsTimeHasCome) {
+    struct Case {
+        const char* what;
+        float burstAt;  // seconds into the cycle
+        bool emission;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"burst passed", 0.1f, true, true},
+        {"burst still to come", 0.9f, true, false},
+        {"emission off", 0.1f, false, false},
+    };
+    for (const Case& c : cases) {
+        auto* ps = GameObject::Create(c.what)->AddComponent<ParticleSystem>();
+        ps->SetSharedMaterial(assets.Make(shaders::kParticles, {1, 0.9f, 0.2f, 1}));
+        ps->transform()->SetPosition({0, 1, 0});
+        ps->playOnAwake = false;
+        ps->rateOverTime = 0;
+        ps->startSpeed = 0;
+        ps->startSize = 0.6f;
+        ps->startLifetime = 10;
+        ps->endAlpha = 1;
+        ps->duration = 1;
+        ps->loop = false;
+        ps->emissionEnabled = c.emission;
+        ps->bursts = {{c.burstAt, 6, 1, 0.01f}};
+        ps->Play();
+        ps->Simulate(0.5f);
+        auto p = Picture();
+        EXPECT_EQ(Diff(p->GetPixel(kW / 2, kH / 2), background) > 0.3f, c.shown) << c.what;
+        EXPECT_LT(Diff(p->GetPixel(2, 2), background), 0.02f) << c.what;
+        DestroyImmediate(ps->gameObject());
+    }
 }
 
 TEST_F(PictureTest, ColourOfTheMaterialChangesThePicture) {
