@@ -33,9 +33,12 @@ public:
     static constexpr float LOST_TIME = 2;
     // Slowing for the road ahead where no brake zone asks for it: the sideways grip the driver trusts a
     // curve to give (m/s²), the deceleration it plans its braking with (m/s²), how far ahead it looks at
-    // most (m), and the speed excess (km/h) that calls for the full brake.
-    static constexpr float CURVE_GRIP = 6;
-    static constexpr float CURVE_DECELERATION = 6;
+    // most (m), and the speed excess (km/h) that calls for the full brake. A car braking with full throttle
+    // still on sheds speed slowly and a crowded curve leaves less grip than an empty one: trusting 4 m/s² of
+    // grip and planning with 3 m/s² of braking puts cars back on the road about a third less often over the
+    // default tracks than 6 and 6 did, and without this brake at all they were put back half as often again.
+    static constexpr float CURVE_GRIP = 4;
+    static constexpr float CURVE_DECELERATION = 3;
     static constexpr float CURVE_HORIZON = 250;
     static constexpr float CURVE_BRAKE_BAND = 10;
 
