@@ -5,6 +5,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -180,8 +181,14 @@ struct Build {
 };
 
 std::string PathOf(const GameObject& g) {
-    std::string path = g.name();
-    for (Transform* t = g.transform()->parent(); t; t = t->parent()) path = t->gameObject()->name() + "/" + path;
+    // Names from the object up to its root, joined root first.
+    std::vector<const std::string*> names;
+    for (const Transform* t = g.transform(); t; t = t->parent()) names.push_back(&t->gameObject()->name());
+    std::string path;
+    for (size_t i = names.size(); i-- > 0;) {
+        path += *names[i];
+        if (i > 0) path += '/';
+    }
     return path;
 }
 
