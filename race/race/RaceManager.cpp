@@ -607,6 +607,9 @@ float RaceManager::Return_TimeScale() {
 }
 
 int RaceManager::Return_CarCount() const {
+    // The cars that race: a set-up's cars past the grid were left out at the spawn.
+    if (RaceGameplay_SceneReferences::instance && !SpawnCars::allCars.empty())
+        return static_cast<int>(RaceGameplay_SceneReferences::instance->allGameplayCars.size());
     return static_cast<int>(data_.carData.size());
 }
 

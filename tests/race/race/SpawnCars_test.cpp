@@ -101,6 +101,7 @@ TEST_F(SpawnCarsTest, CarsBeyondTheGridAreLeftOutWithTheGridsErrorAndTheRaceRuns
         EXPECT_EQ(SpawnCars::allCars.size(), c.spawned) << c.cars;
         EXPECT_EQ(RaceGameplay_RuntimeData::instance->racingCars.size(), c.spawned);
         EXPECT_EQ(RaceManager::instance->raceInputsManager->inputControllers.size(), c.spawned);
+        EXPECT_EQ(RaceManager::instance->Return_CarCount(), static_cast<int>(c.spawned));
         EXPECT_EQ(RaceGameplay_RuntimeData::instance->raceResultData->carData.size(), c.spawned);
         EXPECT_EQ(log.Contains("Estas intentando spawnear"), c.error != nullptr) << c.cars;
         if (c.error) {
