@@ -1,9 +1,13 @@
-// The game program. Headless by default: it boots the engine, loads the boot scene, runs frames and prints
-// what it did in one line. Its first line says whether it runs in a window or headless, and why headless
+// The game program. Headless by default: it boots the engine, loads the boot scene "Meta" (built here: the
+// boot manager, the configuration and the authored scene file), runs frames and prints how far the boot
+// came and what it did. Its first line says whether it runs in a window or headless, and why headless
 // when a window was asked for and none could be opened. Escape or closing the window ends a windowed run.
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
 
 #include "apps/zorvanti/BootHeartbeat.h"
 #include "apps/zorvanti/FreeCameraPanel.h"
@@ -21,11 +25,42 @@
 #include "engine/core/Time.h"
 #include "engine/platform/WindowSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "meta/data/Meta_Config.h"
+#include "shell/boot/AssignConfig.h"
+#include "shell/boot/BootHooks.h"
+#include "shell/boot/GameManager.h"
+#include "shell/boot/MetaScene.h"
 #include "toolkit/sceneloader/SceneLoader_System.h"
+#include "wiring/StaticConnections.h"
 
 namespace {
 
 using engine::platform::WindowSystem;
+
+// The economy as authored for the boot scene; none, with a log line, when it cannot be read.
+std::unique_ptr<Meta_Config> ReadEconomy(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error = in ? std::string() : "it cannot be read";
+    std::unique_ptr<Meta_Config> economy = error.empty() ? Meta_Config::FromJson(text.str(), error) : nullptr;
+    if (!economy) engine::Log::Error("the economy '" + file + "' is not used: " + error);
+    return economy;
+}
+
+// The boot scene: the authored objects of the scene file, then the boot manager and the configuration.
+bool BuildMetaScene(engine::Scene& scene, const std::string& sceneFile, MetaScene& meta, Meta_Config* economy) {
+    std::ifstream in(sceneFile, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    auto doc = engine::ParseJson(text.str(), sceneFile);
+    if (!doc || !engine::SceneFile::Populate(scene, *doc)) return false;
+    meta.Populate(scene)->publishMetaConfig = [economy] {
+        Meta_Config::instance = economy;
+        return economy != nullptr;
+    };
+    return true;
+}
 
 // Opens the game's window on a running engine; empty when it is open, else why it could not be.
 std::string OpenWindow() {
@@ -57,7 +92,8 @@ int main(int argc, char** argv) {
     engine::EngineOptions eo;
     eo.headless = !options->window;
     eo.persistentDataPath = options->dataDir;
-    eo.streamingAssetsPath = content;
+    // The bundles and the language tables come from the built content folder.
+    eo.streamingAssetsPath = GAME_CONTENT_OUT;
     engine::Engine::Init(eo);
     const std::string why = options->window ? OpenWindow() : std::string();
     const bool windowed = options->window && why.empty();
@@ -76,10 +112,20 @@ int main(int argc, char** argv) {
         std::printf("zorvanti %s: headless\n", engine::Application::version().c_str());
     std::fflush(stdout);
     if (!windowed) engine::RenderSystem::Init({.backend = engine::RenderOptions::Backend::Null});
-    engine::SceneFile::AddBuildSceneFile("Scenes/Boot.scene", content + "/scenes/Boot.scene.json");
+    MetaScene meta(content + "/bundles/config/ABConfig.json");
+    std::unique_ptr<Meta_Config> economy = ReadEconomy(content + "/bundles/config/MetaConfig.json");
+    BootHooks::connectionsInitialize = &StaticConnections::Initialize;
+    BootHooks::connectionsUnsubscribe = &StaticConnections::Unsubscribe;
+    float bootProgress = 0;
+    engine::Delegate<void(float)> onProgress([&bootProgress](float p) { bootProgress = p; });
+    GameManager::onProgressAction.Add(onProgress);
+    const std::string sceneFile = content + "/scenes/Boot.scene.json";
+    engine::SceneManager::AddBuildScene("Scenes/Meta.scene", [&](engine::Scene& s) {
+        return BuildMetaScene(s, sceneFile, meta, economy.get());
+    });
 
     auto started = std::chrono::steady_clock::now();
-    auto boot = SceneLoader_System::LoadSceneAndSetActive("Boot");
+    auto boot = SceneLoader_System::LoadSceneAndSetActive(MetaScene::kSceneName);
     engine::Engine::RunUntilComplete(boot, 100);
     if (!boot.IsCompleted() || boot.IsFaulted()) {
         engine::Log::Error("the boot scene did not load");
@@ -87,9 +133,10 @@ int main(int argc, char** argv) {
         engine::RenderSystem::Shutdown();
         return 1;
     }
-    engine::Scene* scene = engine::SceneManager::GetSceneByName("Boot");
-    engine::GameObject* manager = scene ? scene->FindRoot("Game Manager") : nullptr;
+    engine::Scene* scene = engine::SceneManager::GetSceneByName(MetaScene::kSceneName);
+    engine::GameObject* manager = scene ? scene->FindRoot(MetaScene::kManagerName) : nullptr;
     auto* heartbeat = manager ? manager->GetComponent<BootHeartbeat>() : nullptr;
+    auto* gameManager = manager ? manager->GetComponent<GameManager>() : nullptr;
     // In a window the boot scene shows a car of the default list on a default track.
     std::unique_ptr<CarShowcase> showcase;
     if (windowed) {
@@ -114,12 +161,18 @@ int main(int argc, char** argv) {
     // Everything the scene holds is read before the engine frees it.
     const int ran = heartbeat ? heartbeat->frames : 0;
     const char* ended = !quitAsked ? "its frames ran out" : quit->quitByEscape() ? "Escape" : "the window closed";
+    const bool booted = gameManager && gameManager->booted();
+    GameManager::onProgressAction.Remove(onProgress);
+
+    std::printf("zorvanti %s: boot at %g%%%s\n", engine::Application::version().c_str(), bootProgress,
+                booted ? ", access granted" : ", still loading");
 
     std::printf("zorvanti %s: scene '%s' with %d objects ran %d frames (%.2f s of game time) in %.3f s; ended: %s\n",
                 engine::Application::version().c_str(), scene ? scene->name().c_str() : "?",
                 scene ? scene->rootCount() : 0, ran, engine::Time::time(), wall, ended);
     engine::Engine::Shutdown();
     showcase.reset();
+    BootHooks::Reset();
     engine::RenderSystem::Shutdown();
     return ran > 0 ? 0 : 1;
 }

@@ -113,3 +113,24 @@ TEST(GameProgram, UnknownArgumentsAreRefusedWithTheUsage) {
         EXPECT_NE(r.errors.find(c.message), std::string::npos) << c.arguments << ": " << r.errors;
     }
 }
+
+TEST(GameProgram, AHeadlessRunBootsTheMetaSceneOnTheBuiltContent) {
+    struct Case {
+        const char* arguments;
+        const char* bootLine;
+    };
+    // Without a meta game the boot grants access as soon as its first load is done.
+    const Case cases[] = {
+        {"--frames 30", ": boot at 100%, access granted"},
+        {"--window --frames 30", ": boot at 100%, access granted"},  // no display: headless all the same
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const GameRun r = RunGame(kNoDisplay, c.arguments);
+        EXPECT_EQ(r.exitCode, 0) << r.errors;
+        ASSERT_GE(r.lines.size(), 3u) << r.errors;
+        EXPECT_NE(r.lines[r.lines.size() - 2].find(c.bootLine), std::string::npos) << r.lines[r.lines.size() - 2];
+        EXPECT_NE(r.lines.back().find("scene 'Meta'"), std::string::npos) << r.lines.back();
+        EXPECT_EQ(r.errors.find("not used"), std::string::npos) << r.errors;
+    }
+}

@@ -1,0 +1,182 @@
+// The global wiring table: the rows present in their order, each event reaching its handlers, a second
+// Initialize adding nothing, and the quit emptying only the baked-lighting event.
+
+#include "wiring/StaticConnections.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "engine/render/LightmapSettings.h"
+#include "race/general/RaceResultData.h"
+#include "race/race/Benchmark_Config.h"
+#include "race/race/RaceManager.h"
+#include "shell/boot/GameManager.h"
+#include "shell/general/SettingsData.h"
+#include "shell/settings/SettingsUpdater.h"
+#include "tests/support/TestSupport.h"
+#include "toolkit/assetbundles/AssetBundles_System.h"
+#include "toolkit/lighting/BakedLight_System.h"
+#include "toolkit/postprocessing/PostProcessing_Pipeline_Manager.h"
+
+namespace {
+
+using SU = SettingsUpdater;
+
+// How many handlers each event of the table holds now, by the table's event name.
+std::map<std::string, size_t> Counts() {
+    return {
+        {"SettingsUpdater.updateTargetFrameRateAction", SU::updateTargetFrameRateAction.Count()},
+        {"SettingsUpdater.onCarParticlesActiveAction", SU::onCarParticlesActiveAction.Count()},
+        {"SettingsUpdater.onWorldParticlesActiveAction", SU::onWorldParticlesActiveAction.Count()},
+        {"SettingsUpdater.onCameraParticlesActiveAction", SU::onCameraParticlesActiveAction.Count()},
+        {"SettingsUpdater.onQualityLevelAction", SU::onQualityLevelAction.Count()},
+        {"SettingsUpdater.onShadowActiveAction", SU::onShadowActiveAction.Count()},
+        {"SettingsUpdater.onModifyPPAction", SU::onModifyPPAction.Count()},
+        {"RaceManager.onRaceCompleteQuitAction", RaceManager::onRaceCompleteQuitAction.Count()},
+        {"RaceManager.onActivateRaceAction", RaceManager::onActivateRaceAction.Count()},
+        {"RaceManager.onRaceDeactivateAction", RaceManager::onRaceDeactivateAction.Count()},
+        {"RaceManager.onRaceAbandonQuitAction", RaceManager::onRaceAbandonQuitAction.Count()},
+        {"AssetBundles_System.action", AssetBundles_System::action.Count()},
+    };
+}
+
+class StaticConnectionsTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Clear();
+        CustomTool::PostProcessing::Pipeline::PostProcessing_Pipeline_Manager::Initialize();
+    }
+    void TearDown() override {
+        Clear();
+        EngineTest::TearDown();
+    }
+    static void Clear() {
+        StaticConnections::initialized = false;
+        SU::Reset();
+        RaceManager::onRaceCompleteQuitAction.Clear();
+        RaceManager::onActivateRaceAction.Clear();
+        RaceManager::onRaceDeactivateAction.Clear();
+        RaceManager::onRaceAbandonQuitAction.Clear();
+        AssetBundles_System::action.Clear();
+        BakedLight_System::onSetEnviroment.Clear();
+        SettingsData::return_DoBenchmark.Clear();
+        SettingsData::return_TargetGraphicsLevel.Clear();
+        SettingsData::instance.reset();
+    }
+};
+
+TEST_F(StaticConnectionsTest, TheRowsPresentInTableOrder) {
+    const std::vector<std::string> expected = {
+        "3. SettingsData.return_DoBenchmark sets Benchmark_Config.Return_DoBenchmark",
+        "4. SettingsData.return_TargetGraphicsLevel sets Benchmark_Config.Return_BenchmarkIndex",
+        "12. SettingsUpdater.updateTargetFrameRateAction adds GameManager.UpdateTargetFrameRate",
+        "14. SettingsUpdater.onCarParticlesActiveAction adds ParticlesController.Global_OnCarParticleSystemChange",
+        "15. SettingsUpdater.onWorldParticlesActiveAction adds ParticlesController.Global_OnWorldParticleSystemChange",
+        "16. SettingsUpdater.onCameraParticlesActiveAction adds "
+        "ParticlesController.Global_OnCameraParticleSystemChange",
+        "17. SettingsUpdater.onQualityLevelAction adds ParticlesController.OnQualityLevel",
+        "18. SettingsUpdater.onShadowActiveAction adds CarVisualsModel_Controller.OnAOModelEnableStateChange",
+        "22. SettingsUpdater.onModifyPPAction adds RaceInputs_Manager.OnModifyPP",
+        "50. RaceManager.onRaceCompleteQuitAction adds RaceResultData.InvokeAddRaceData",
+        "51. RaceManager.onActivateRaceAction adds SettingsUpdater.OnActivateRace",
+        "52. RaceManager.onRaceDeactivateAction adds SettingsUpdater.OnActivateGarage",
+        "53. RaceManager.onRaceCompleteQuitAction adds GameManager.OnRaceCompleteQuit",
+        "54. RaceManager.onRaceAbandonQuitAction adds GameManager.OnRaceAbandonQuit",
+        "60. AssetBundles_System.action adds GameObjectPool_System.CleanNullPrefabs",
+    };
+    const std::vector<std::string> listing = StaticConnections::Return_Listing();
+    for (const std::string& line : listing) std::printf("%s\n", line.c_str());
+    EXPECT_EQ(listing, expected);
+    int previous = 0;
+    for (const auto& row : StaticConnections::Return_Rows()) {
+        EXPECT_GT(row.number, previous) << row.event;
+        previous = row.number;
+    }
+}
+
+TEST_F(StaticConnectionsTest, EachEventGetsItsRowsOnceAndASecondInitializeAddsNothing) {
+    std::map<std::string, size_t> rowsPerEvent;
+    for (const auto& row : StaticConnections::Return_Rows())
+        if (row.binding == StaticConnections::Binding::Adds) ++rowsPerEvent[row.event];
+    StaticConnections::Initialize();
+    const std::map<std::string, size_t> first = Counts();
+    EXPECT_EQ(first, rowsPerEvent);
+    // The providers answer as the benchmark configuration does.
+    Benchmark_Config benchmark;
+    Benchmark_Config::instance = &benchmark;
+    for (bool enabled : {true, false}) {
+        benchmark.benchmarkEnabled = enabled;
+        EXPECT_EQ(SettingsData::return_DoBenchmark(), Benchmark_Config::Return_DoBenchmark()) << enabled;
+    }
+    benchmark.benchmarks.resize(2);
+    benchmark.benchmarks[1].ram = 1;
+    EXPECT_TRUE(static_cast<bool>(SettingsData::return_TargetGraphicsLevel));
+    EXPECT_EQ(SettingsData::return_TargetGraphicsLevel(), Benchmark_Config::Return_BenchmarkIndex());
+    Benchmark_Config::instance.reset();
+    StaticConnections::Initialize();
+    EXPECT_EQ(Counts(), first);
+}
+
+TEST_F(StaticConnectionsTest, TheEventsReachTheirHandlers) {
+    StaticConnections::Initialize();
+    struct Case {
+        const char* name;
+        std::function<void()> raise;
+        std::function<bool()> reached;
+    };
+    const Case cases[] = {
+        {"the frame rate reaches the engine and the physics step",
+         [] {
+             SettingsData::instance = std::make_unique<SettingsData>();
+             SettingsData::instance->targetFps = 50;
+             SU::Update_TargetFps();
+         },
+         [] { return engine::Application::targetFrameRate() == 50 && engine::Time::fixedDeltaTime() == 1.0f / 50; }},
+        {"an abandoned race clears the race's lightmaps",
+         [] {
+             engine::LightmapSettings::lightmaps.resize(2);
+             RaceManager::onRaceAbandonQuitAction.Invoke();
+         },
+         [] { return engine::LightmapSettings::lightmaps.empty(); }},
+        {"the race's activation applies the race values",
+         [] {
+             SettingsData::instance = std::make_unique<SettingsData>();
+             RaceManager::onActivateRaceAction.Invoke();
+         },
+         [] { return SU::raceActive; }},
+        {"its deactivation applies the menu values", [] { RaceManager::onRaceDeactivateAction.Invoke(); },
+         [] { return !SU::raceActive; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.raise();
+        EXPECT_TRUE(c.reached());
+    }
+}
+
+TEST_F(StaticConnectionsTest, ACompletedRaceQuitSavesTheResultAndClearsTheLightmaps) {
+    StaticConnections::Initialize();
+    RaceResultData result;
+    engine::LightmapSettings::lightmaps.resize(3);
+    RaceManager::onRaceCompleteQuitAction.Invoke(&result);
+    EXPECT_TRUE(engine::LightmapSettings::lightmaps.empty());
+    EXPECT_TRUE(std::filesystem::exists(dataDir + "/" + RaceResultData::Return_FileName(result)));
+}
+
+TEST_F(StaticConnectionsTest, UnsubscribeEmptiesOnlyTheBakedLightingEvent) {
+    StaticConnections::Initialize();
+    BakedLight_System::onSetEnviroment.Add(engine::Delegate<void(const std::string&)>([](const std::string&) {}));
+    const std::map<std::string, size_t> before = Counts();
+    StaticConnections::Unsubscribe();
+    EXPECT_FALSE(StaticConnections::initialized);
+    EXPECT_EQ(BakedLight_System::onSetEnviroment.Count(), 0u);
+    EXPECT_EQ(Counts(), before);
+}
+
+}  // namespace

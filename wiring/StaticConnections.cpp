@@ -1,0 +1,80 @@
+#include "wiring/StaticConnections.h"
+
+#include "car/visuals_model/CarVisualsModel_Controller.h"
+#include "race/general/RaceResultData.h"
+#include "race/inputs/RaceInputs_Manager.h"
+#include "race/race/Benchmark_Config.h"
+#include "race/race/ParticlesController.h"
+#include "race/race/RaceManager.h"
+#include "shell/boot/GameManager.h"
+#include "shell/general/SettingsData.h"
+#include "shell/settings/SettingsUpdater.h"
+#include "toolkit/assetbundles/AssetBundles_System.h"
+#include "toolkit/lighting/BakedLight_System.h"
+#include "toolkit/pool/GameObjectPool_System.h"
+#include "toolkit/ui_widgets/ProgressBar_Controller.h"
+
+namespace {
+using B = StaticConnections::Binding;
+using SU = SettingsUpdater;
+using RM = RaceManager;
+
+int TargetGraphicsLevel() { return Benchmark_Config::Return_BenchmarkIndex(); }
+
+const std::vector<StaticConnections::Row> kRows = {
+    {3, "SettingsData.return_DoBenchmark", B::Sets, "Benchmark_Config.Return_DoBenchmark",
+     [] { SettingsData::return_DoBenchmark.Set(&Benchmark_Config::Return_DoBenchmark); }},
+    {4, "SettingsData.return_TargetGraphicsLevel", B::Sets, "Benchmark_Config.Return_BenchmarkIndex",
+     [] { SettingsData::return_TargetGraphicsLevel.Set(&TargetGraphicsLevel); }},
+    {12, "SettingsUpdater.updateTargetFrameRateAction", B::Adds, "GameManager.UpdateTargetFrameRate",
+     [] { SU::updateTargetFrameRateAction.Add(&GameManager::UpdateTargetFrameRate); }},
+    {14, "SettingsUpdater.onCarParticlesActiveAction", B::Adds, "ParticlesController.Global_OnCarParticleSystemChange",
+     [] { SU::onCarParticlesActiveAction.Add(&ParticlesController::Global_OnCarParticleSystemChange); }},
+    {15, "SettingsUpdater.onWorldParticlesActiveAction", B::Adds,
+     "ParticlesController.Global_OnWorldParticleSystemChange",
+     [] { SU::onWorldParticlesActiveAction.Add(&ParticlesController::Global_OnWorldParticleSystemChange); }},
+    {16, "SettingsUpdater.onCameraParticlesActiveAction", B::Adds,
+     "ParticlesController.Global_OnCameraParticleSystemChange",
+     [] { SU::onCameraParticlesActiveAction.Add(&ParticlesController::Global_OnCameraParticleSystemChange); }},
+    {17, "SettingsUpdater.onQualityLevelAction", B::Adds, "ParticlesController.OnQualityLevel",
+     [] { SU::onQualityLevelAction.Add(&ParticlesController::OnQualityLevel); }},
+    {18, "SettingsUpdater.onShadowActiveAction", B::Adds, "CarVisualsModel_Controller.OnAOModelEnableStateChange",
+     [] { SU::onShadowActiveAction.Add(&CarVisualsModel_Controller::OnAOModelEnableStateChange); }},
+    {22, "SettingsUpdater.onModifyPPAction", B::Adds, "RaceInputs_Manager.OnModifyPP",
+     [] { SU::onModifyPPAction.Add(&RaceInputs_Manager::OnModifyPP); }},
+    {50, "RaceManager.onRaceCompleteQuitAction", B::Adds, "RaceResultData.InvokeAddRaceData",
+     [] { RM::onRaceCompleteQuitAction.Add(&RaceResultData::InvokeAddRaceData); }},
+    {51, "RaceManager.onActivateRaceAction", B::Adds, "SettingsUpdater.OnActivateRace",
+     [] { RM::onActivateRaceAction.Add(&SU::OnActivateRace); }},
+    {52, "RaceManager.onRaceDeactivateAction", B::Adds, "SettingsUpdater.OnActivateGarage",
+     [] { RM::onRaceDeactivateAction.Add(&SU::OnActivateGarage); }},
+    {53, "RaceManager.onRaceCompleteQuitAction", B::Adds, "GameManager.OnRaceCompleteQuit",
+     [] { RM::onRaceCompleteQuitAction.Add(&GameManager::OnRaceCompleteQuit); }},
+    {54, "RaceManager.onRaceAbandonQuitAction", B::Adds, "GameManager.OnRaceAbandonQuit",
+     [] { RM::onRaceAbandonQuitAction.Add(&GameManager::OnRaceAbandonQuit); }},
+    {60, "AssetBundles_System.action", B::Adds, "GameObjectPool_System.CleanNullPrefabs",
+     [] { AssetBundles_System::action.Add(&GameObjectPool_System::CleanNullPrefabs); }},
+};
+}  // namespace
+
+const std::vector<StaticConnections::Row>& StaticConnections::Return_Rows() { return kRows; }
+
+void StaticConnections::Initialize() {
+    if (initialized) return;
+    initialized = true;
+    ProgressBar_Controller::Do_Define_LoadingProgress(0, "Initializing Game", "Static Connections");
+    for (const Row& row : kRows) row.connect();
+}
+
+void StaticConnections::Unsubscribe() {
+    initialized = false;
+    BakedLight_System::onSetEnviroment.Clear();
+}
+
+std::vector<std::string> StaticConnections::Return_Listing() {
+    std::vector<std::string> lines;
+    for (const Row& row : kRows)
+        lines.push_back(std::to_string(row.number) + ". " + row.event +
+                        (row.binding == Binding::Adds ? " adds " : " sets ") + row.handler);
+    return lines;
+}
