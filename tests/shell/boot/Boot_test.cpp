@@ -26,6 +26,7 @@
 #include "shell/settings/SettingsUpdater.h"
 #include "tests/support/TestSupport.h"
 #include "toolkit/assetbundles/AssetBundles_System.h"
+#include "toolkit/debuglog/DebugLog_Config.h"
 #include "toolkit/language/Language_System.h"
 #include "toolkit/pool/GameObjectPool_System.h"
 #include "toolkit/sceneloader/SceneLoader_System.h"
@@ -95,6 +96,9 @@ protected:
         engine::SceneManager::AddBuildScene("Scenes/Meta.scene", [](engine::Scene& s) {
             BootTest* t = current;
             t->assign = t->meta->Populate(s);
+            // The boot's log lines are written, as in a developer's build.
+            t->logs.logInBuilds = true;
+            t->assign->debugLogConfig = &t->logs;
             Meta_Config* published = t->economy.get();
             t->assign->publishMetaConfig = [published] {
                 Meta_Config::instance = published;
@@ -115,6 +119,7 @@ protected:
         CarList_Config::instance.reset();
         SettingsData::instance.reset();
         meta.reset();
+        DebugLog_Config::instance = nullptr;
     }
 
     // Loads the boot scene and runs frames until the boot is done or waits for the meta game, or `frames` ran.
@@ -129,6 +134,7 @@ protected:
     }
 
     static inline BootTest* current = nullptr;
+    DebugLog_Config logs;
     std::unique_ptr<Meta_Config> economy;
     std::unique_ptr<MetaScene> meta;
     AssignConfig* assign = nullptr;
@@ -199,6 +205,28 @@ TEST_F(BootTest, TheMetaGamesStepsRunInOrderAndAccessWaitsForItsGrant) {
     EXPECT_TRUE(gm->booted());
     EXPECT_EQ(progress.back(), 100.0f);
     EXPECT_EQ(calls, (std::vector<std::string>{"StartLoad at 0", "LoadAsync", "SplashLoadComplete"}));
+}
+
+TEST_F(BootTest, BundlesThatAreMissingDoNotHoldTheBootBack) {
+    // A bundle folder with only some of the default bundles and the English texts.
+    const std::string folder = testing_support::MakeScratchDir("bundles");
+    std::filesystem::create_directories(folder + "/AssetBundles");
+    for (const char* bundle : {"garage", "text-english"})
+        std::filesystem::copy_file(std::string(GAME_CONTENT_OUT) + "/AssetBundles/" + bundle,
+                                   folder + "/AssetBundles/" + bundle);
+    engine::Application::SetStreamingAssetsPath(folder);
+    testing_support::LogCapture log;
+
+    GameManager* gm = Boot(600);
+    ASSERT_NE(gm, nullptr);
+    EXPECT_TRUE(gm->booted());
+    EXPECT_EQ(progress.back(), 100.0f);
+    EXPECT_TRUE(AssetBundles_System::Return_IsAssetBundleLoaded("garage"));
+    EXPECT_FALSE(AssetBundles_System::Return_IsAssetBundleLoaded("car - data"));
+    EXPECT_FALSE(CarList_Config::instance);
+    EXPECT_TRUE(log.Contains("The bundle 'car - data' is not loaded")) << "the missing car list is not told";
+    EXPECT_TRUE(Language_System::strings.has_value());
+    EXPECT_TRUE(GameObjectPool_System::objectPoolContainer);
 }
 
 }  // namespace
