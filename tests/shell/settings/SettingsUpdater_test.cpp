@@ -8,8 +8,13 @@
 #include "engine/bundles/AssetBundle.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/JsonFields.h"
 #include "shell/general/SettingsData.h"
+#include "toolkit/audio/Audio_Config.h"
+#include "toolkit/audio/Audio_System.h"
 #include "tests/support/TestSupport.h"
 #include "toolkit/assetbundles/AssetBundles_System.h"
 #include "toolkit/language/Language_Config.h"
@@ -142,6 +147,52 @@ TEST_F(SettingsUpdaterTest, ALanguageSwitchUnloadsTheOldTextBundleAndFallsBackTo
         }
     }
     Language_Config::instance = nullptr;
+}
+
+TEST_F(SettingsUpdaterTest, TheMixerGetsEachGroupsVolumeAndEffectsAQuarterUnder) {
+    auto j = engine::ParseJson(R"json({"audioMixer": {
+        "groups": [{"name": "Music"}, {"name": "SFX"}, {"name": "HUD", "parent": "SFX"}],
+        "exposedParameters": [{"name": "Vol - Master", "group": "Master"}, {"name": "Vol - SFX", "group": "SFX"},
+                              {"name": "Vol - Music", "group": "Music"}, {"name": "Vol - HUD", "group": "HUD"}]},
+        "audioSourcesPool": 2})json");
+    ASSERT_TRUE(j);
+    std::unique_ptr<Audio_Config> config = Audio_Config::FromJson(*j);
+    ASSERT_TRUE(config);
+    Audio_Config::instance = config.get();
+    engine::SceneManager::CreateScene("Meta");
+    Audio_System::Initialize();
+    struct Case {
+        float master, sfx, music, hud;
+        float sentMaster, sentSfx;
+    };
+    const Case cases[] = {
+        {1, 1, 1, 1, 1, 0.75f},
+        {0.2f, 0.5f, 0.3f, 0.9f, 0.2f, 0.375f},
+        {0, 0, 0, 0, 0.0001f, 0.0001f},  // silence is the mixer's floor, not minus infinity
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sfx);
+        SettingsData& s = *SettingsData::instance;
+        s.volMaster = c.master;
+        s.volSfx = c.sfx;
+        s.volMusic = c.music;
+        s.volHud = c.hud;
+        SettingsUpdater::Update_Audio();
+        engine::AudioMixer* mixer = config->audioMixer.get();
+        ASSERT_NE(mixer, nullptr);
+        auto Db = [mixer](const char* name) {
+            float v = 1;
+            EXPECT_TRUE(mixer->GetFloat(name, v)) << name;
+            return v;
+        };
+        EXPECT_NEAR(Db("Vol - Master"), Audio_System::Return_Volume(c.sentMaster), 1e-4);
+        EXPECT_NEAR(Db("Vol - SFX"), Audio_System::Return_Volume(c.sentSfx), 1e-4);
+        EXPECT_NEAR(Db("Vol - Music"), Audio_System::Return_Volume(c.music), 1e-4);
+        EXPECT_NEAR(Db("Vol - HUD"), Audio_System::Return_Volume(c.hud), 1e-4);
+    }
+    Audio_System::initialized = false;
+    Audio_System::initializeAudioPiece.Clear();
+    Audio_Config::instance = nullptr;
 }
 
 }  // namespace
