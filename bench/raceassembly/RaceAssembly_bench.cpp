@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "race/general/RaceInputFeedbackData.h"
 #include "race/race/RaceManager.h"
+#include "bench/support/FullRaces.h"
 #include "toolkit/assetbundles/AssetBundles_System.h"
 #include "toolkit/sceneloader/SceneLoader_System.h"
 
@@ -139,37 +140,10 @@ BENCHMARK(BM_RaceLoadFromLocalFolder)
 void BM_FullRaceSimulationSpeed(benchmark::State& state) {
     Session session;
     const std::string world = kWorlds[state.range(0)];
-    const RaceInitializeData setup = Session::Setup(world);
-    bool ended = false;
-    engine::Delegate<void(RaceResultData*)> onEnd([&](RaceResultData*) { ended = true; });
-    RaceManager::onRaceCompleteQuitAction.Add(onEnd);
-    double raceSeconds = 0, wallSeconds = 0;
-    for (auto _ : state) {
-        if (!Session::Load(setup)) {
-            state.SkipWithError("the race did not load");
-            break;
-        }
-        ended = false;
-        const double start = engine::Time::time();
-        const auto t0 = Clock::now();
-        engine::Engine::RunUntil([&] { return ended || engine::Time::time() - start > kMaxRaceSeconds; },
-                                 100000000);
-        const double wall = Since(t0);
-        state.SetIterationTime(wall);
-        if (!ended) {
-            state.SkipWithError("the race did not end");
-            break;
-        }
-        raceSeconds += engine::Time::time() - start;
-        wallSeconds += wall;
-        Session::EndRace();
-    }
-    RaceManager::onRaceCompleteQuitAction.Remove(onEnd);
+    const bench_support::RaceTimes times = bench_support::RunFullRaces<Session>(state, Session::Setup(world),
+                                                                               kMaxRaceSeconds);
     state.SetLabel(world);
-    state.counters["race_s"] = benchmark::Counter(raceSeconds, benchmark::Counter::kAvgIterations);
-    const double speed = wallSeconds > 0 ? raceSeconds / wallSeconds : 0;
-    state.counters["race_s_per_wall_s"] = speed;
-    state.counters["of_goal"] = speed / kGoalRaceSecondsPerWallSecond;
+    state.counters["of_goal"] = times.speed() / kGoalRaceSecondsPerWallSecond;
 }
 BENCHMARK(BM_FullRaceSimulationSpeed)
     ->DenseRange(0, 4)

@@ -19,6 +19,7 @@
 #include "engine/render/RenderSystem.h"
 #include "race/general/RaceInputFeedbackData.h"
 #include "race/race/RaceManager.h"
+#include "bench/support/FullRaces.h"
 #include "toolkit/pool/GameObjectPool_System.h"
 
 namespace {
@@ -132,34 +133,7 @@ BENCHMARK(BM_RaceFrameVisualsOnAgainstOff)->Unit(benchmark::kMillisecond)->UseMa
 void BM_FullRaceSpeedVisualsOn(benchmark::State& state) {
     Session session;
     Session::Switches(true);
-    const RaceInitializeData setup = Session::Setup();
-    bool ended = false;
-    engine::Delegate<void(RaceResultData*)> onEnd([&](RaceResultData*) { ended = true; });
-    RaceManager::onRaceCompleteQuitAction.Add(onEnd);
-    double raceSeconds = 0, wallSeconds = 0;
-    for (auto _ : state) {
-        if (!Session::Load(setup)) {
-            state.SkipWithError("the race did not load");
-            break;
-        }
-        ended = false;
-        const double start = engine::Time::time();
-        const auto t0 = Clock::now();
-        engine::Engine::RunUntil([&] { return ended || engine::Time::time() - start > kMaxRaceSeconds; },
-                                 100000000);
-        const double wall = Since(t0);
-        state.SetIterationTime(wall);
-        if (!ended) {
-            state.SkipWithError("the race did not end");
-            break;
-        }
-        raceSeconds += engine::Time::time() - start;
-        wallSeconds += wall;
-        Session::EndRace();
-    }
-    RaceManager::onRaceCompleteQuitAction.Remove(onEnd);
-    state.counters["race_s"] = benchmark::Counter(raceSeconds, benchmark::Counter::kAvgIterations);
-    state.counters["race_s_per_wall_s"] = wallSeconds > 0 ? raceSeconds / wallSeconds : 0;
+    bench_support::RunFullRaces<Session>(state, Session::Setup(), kMaxRaceSeconds);
 }
 BENCHMARK(BM_FullRaceSpeedVisualsOn)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 
