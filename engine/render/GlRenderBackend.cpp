@@ -21,6 +21,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/PostEffects.h"
 #include "engine/render/VolumeProfile.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -69,7 +70,7 @@ struct GlTexture {
 };
 
 struct GlTarget {
-    GLuint fbo = 0, color = 0, depth = 0;
+    GLuint fbo = 0, color = 0, depth = 0, depthTexture = 0;
     int width = 0, height = 0;
     uint64_t version = 0;
 };
@@ -114,10 +115,12 @@ void DestroyTarget(GlTarget& t) {
     if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
     if (t.color) glDeleteTextures(1, &t.color);
     if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+    if (t.depthTexture) glDeleteTextures(1, &t.depthTexture);
     t = {};
 }
 
-bool MakeTarget(GlTarget& t, int w, int h, bool depth) {
+// `depthTexture`: the depth goes into a texture that a later pass can read, instead of a render buffer.
+bool MakeTarget(GlTarget& t, int w, int h, bool depth, bool depthTexture = false) {
     DestroyTarget(t);
     t.width = w;
     t.height = h;
@@ -131,7 +134,16 @@ bool MakeTarget(GlTarget& t, int w, int h, bool depth) {
     glGenFramebuffers(1, &t.fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
-    if (depth) {
+    if (depth && depthTexture) {
+        glGenTextures(1, &t.depthTexture);
+        glBindTexture(GL_TEXTURE_2D, t.depthTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, w, h, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, t.depthTexture, 0);
+    } else if (depth) {
         glGenRenderbuffers(1, &t.depth);
         glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
@@ -496,8 +508,8 @@ struct GlRenderBackend::Impl {
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
 
-    void PostPass(const VolumeProfile& profile, const GlTarget& source, GLuint fbo, int x, int y, int w,
-                  int h) {
+    void PostPass(const CameraView& view, const GlTarget& source, GLuint fbo, int x, int y, int w, int h) {
+        const VolumeProfile& profile = *view.postProcessing;
         Program& p = ProgramFor("post", {});
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
         glViewport(x, y, w, h);
@@ -505,18 +517,37 @@ struct GlRenderBackend::Impl {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, source.color);
         glUniform1i(p.Loc("uSource"), 0);
-        auto& ca = profile.colorAdjustments;
-        bool on = ca.active;
-        glUniform1f(p.Loc("uExposure"), on ? std::exp2(ca.postExposure) : 1.0f);
-        glUniform1f(p.Loc("uContrast"), on ? 1 + ca.contrast / 100 : 1.0f);
-        glUniform1f(p.Loc("uSaturation"), on ? 1 + ca.saturation / 100 : 1.0f);
-        Color f = on ? ca.colorFilter : Color{};
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, source.depthTexture);
+        glUniform1i(p.Loc("uDepth"), 1);
+        glActiveTexture(GL_TEXTURE0);
+        auto on = [](const auto* c) { return c && c->IsActive() ? c : nullptr; };
+        const ColorAdjustments* ca = on(profile.TryGet<ColorAdjustments>());
+        glUniform1f(p.Loc("uExposure"), ca ? std::exp2(ca->postExposure) : 1.0f);
+        glUniform1f(p.Loc("uContrast"), ca ? 1 + ca->contrast / 100 : 1.0f);
+        glUniform1f(p.Loc("uSaturation"), ca ? 1 + ca->saturation / 100 : 1.0f);
+        Color f = ca ? ca->colorFilter : Color{};
         glUniform4f(p.Loc("uFilter"), f.r, f.g, f.b, 1);
-        glUniform1f(p.Loc("uVignette"), profile.vignette.active ? profile.vignette.intensity : 0.0f);
-        Color vc = profile.vignette.color;
+        const Vignette* vignette = on(profile.TryGet<Vignette>());
+        glUniform1f(p.Loc("uVignette"), vignette ? vignette->intensity : 0.0f);
+        Color vc = vignette ? vignette->color : Color{0, 0, 0, 1};
         glUniform4f(p.Loc("uVignetteColor"), vc.r, vc.g, vc.b, 1);
-        glUniform1f(p.Loc("uBloom"), profile.bloom.active ? profile.bloom.intensity : 0.0f);
-        glUniform1f(p.Loc("uBloomThreshold"), profile.bloom.threshold);
+        const Bloom* bloom = on(profile.TryGet<Bloom>());
+        glUniform1f(p.Loc("uBloom"), bloom ? bloom->intensity : 0.0f);
+        glUniform1f(p.Loc("uBloomThreshold"), bloom ? bloom->threshold : 1.0f);
+        const LensDistortion* lens = on(profile.TryGet<LensDistortion>());
+        glUniform1f(p.Loc("uLens"), lens ? std::clamp(lens->intensity, -1.0f, 1.0f) : 0.0f);
+        const RadialBlur* blur = on(profile.TryGet<RadialBlur>());
+        glUniform1f(p.Loc("uRadialBlur"), blur ? blur->Applied() : 0.0f);
+        const DepthOfField* dof = on(profile.TryGet<DepthOfField>());
+        glUniform1f(p.Loc("uDof"), dof && source.depthTexture ? 1.0f : 0.0f);
+        glUniform2f(p.Loc("uDofRange"), dof ? dof->gaussianStart : 0.0f, dof ? dof->gaussianEnd : 1.0f);
+        const float a = view.projection[2][2], b = view.projection[3][2];
+        glUniform2f(p.Loc("uNearFar"), b / (a - 1), b / (a + 1));
+        const SunShafts* shafts = on(profile.TryGet<SunShafts>());
+        glUniform1f(p.Loc("uShafts"), shafts ? shafts->intensity : 0.0f);
+        Vector2 sc = shafts ? shafts->center : Vector2{0.5f, 0.5f};
+        glUniform2f(p.Loc("uShaftsCenter"), sc.x, sc.y);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
         glBindVertexArray(emptyVao);
@@ -602,7 +633,7 @@ void GlRenderBackend::DrawCamera(const CameraView& view, const FrameLighting& li
     GLuint fbo = target.fbo;
     if (view.postProcessing) {
         if (m.scratch.width != target.width || m.scratch.height != target.height)
-            MakeTarget(m.scratch, target.width, target.height, true);
+            MakeTarget(m.scratch, target.width, target.height, true, true);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, target.fbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m.scratch.fbo);
         glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height,
@@ -624,7 +655,7 @@ void GlRenderBackend::DrawCamera(const CameraView& view, const FrameLighting& li
     glDisable(GL_SCISSOR_TEST);
     if (view.clearFlags == CameraClearFlags::Skybox && view.sky) m.DrawSky(view);
     m.DrawItems(view, *light, items);
-    if (view.postProcessing) m.PostPass(*view.postProcessing, m.scratch, target.fbo, x, y, w, h);
+    if (view.postProcessing) m.PostPass(view, m.scratch, target.fbo, x, y, w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

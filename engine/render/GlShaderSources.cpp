@@ -219,6 +219,7 @@ const char* kPost = R"(
 in vec2 vUv;
 out vec4 oColor;
 uniform sampler2D uSource;
+uniform sampler2D uDepth;
 uniform float uExposure;
 uniform float uContrast;
 uniform float uSaturation;
@@ -227,8 +228,48 @@ uniform float uVignette;
 uniform vec4 uVignetteColor;
 uniform float uBloom;
 uniform float uBloomThreshold;
+uniform float uLens;
+uniform float uRadialBlur;
+uniform vec2 uDofRange;
+uniform float uDof;
+uniform vec2 uNearFar;
+uniform float uShafts;
+uniform vec2 uShaftsCenter;
+vec3 Sample(vec2 uv) {
+    return texture(uSource, clamp(uv, 0.0, 1.0)).rgb;
+}
+float Distance(vec2 uv) {
+    float z = texture(uDepth, uv).r * 2.0 - 1.0;
+    return 2.0 * uNearFar.x * uNearFar.y / (uNearFar.y + uNearFar.x - z * (uNearFar.y - uNearFar.x));
+}
 void main() {
-    vec3 c = texture(uSource, vUv).rgb * uExposure * uFilter.rgb;
+    vec2 uv = vUv;
+    vec2 d = uv - 0.5;
+    if (uLens != 0.0) uv = 0.5 + d * (1.0 + uLens * 0.5 * dot(d, d) * 4.0) / (1.0 + max(uLens, 0.0) * 0.5);
+    vec3 c = Sample(uv);
+    if (uDof > 0.0) {
+        float coc = clamp((Distance(uv) - uDofRange.x) / max(uDofRange.y - uDofRange.x, 0.001), 0.0, 1.0);
+        vec2 px = coc * 3.0 / vec2(textureSize(uSource, 0));
+        vec3 sum = c;
+        for (int i = -2; i <= 2; ++i)
+            for (int j = -2; j <= 2; ++j)
+                if (i != 0 || j != 0) sum += Sample(uv + vec2(i, j) * px);
+        c = sum / 25.0;
+    }
+    if (uRadialBlur > 0.0) {
+        vec3 sum = c;
+        for (int i = 1; i < 8; ++i) sum += Sample(uv - (uv - 0.5) * uRadialBlur * 0.4 * float(i) / 7.0);
+        c = sum / 8.0;
+    }
+    if (uShafts > 0.0) {
+        vec3 sum = vec3(0.0);
+        for (int i = 0; i < 8; ++i) {
+            vec3 s = Sample(mix(uv, uShaftsCenter, float(i) / 8.0));
+            sum += max(s - 0.8, 0.0) * (1.0 - float(i) / 8.0);
+        }
+        c += sum / 8.0 * uShafts * 4.0;
+    }
+    c = c * uExposure * uFilter.rgb;
     c = (c - 0.5) * uContrast + 0.5;
     float luma = dot(c, vec3(0.2126, 0.7152, 0.0722));
     c = mix(vec3(luma), c, uSaturation);

@@ -22,6 +22,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/RenderFeature.h"
 #include "engine/render/RenderPipelineAsset.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
@@ -29,6 +30,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/Volume.h"
+#include "engine/render/VolumeStack.h"
 
 namespace engine {
 
@@ -164,7 +166,7 @@ CameraView MakeView(const Camera& cam) {
     if (v.clearFlags == CameraClearFlags::Skybox && !v.sky) v.clearFlags = CameraClearFlags::SolidColor;
     auto* data = cam.GetComponent<CameraPipelineData>();
     if (data && data->renderPostProcessing && data->rendererIndex() > 0)
-        v.postProcessing = Volume::ActiveProfile();
+        v.postProcessing = VolumeStack::Blend();
     return v;
 }
 
@@ -215,7 +217,8 @@ void Draw(Camera& cam) {
         if (qa != qb) return qa < qb;
         return qa >= 2500 ? a.distance > b.distance : a.distance < b.distance;
     });
-    s.backend->DrawCamera(view, lighting, items);
+    RenderingData data{&cam, &view, view.targetWidth, view.targetHeight};
+    RenderFeatures::Around(data, [&] { s.backend->DrawCamera(view, lighting, items); });
     for (auto& i : items)
         s.draws.push_back(
             {&cam, i.renderer, i.mesh, i.subMesh, i.material, i.renderer->gameObject()->layer()});

@@ -7,8 +7,13 @@
 namespace engine {
 
 namespace {
-std::vector<std::unique_ptr<RenderTexture>>& Temporaries() {
-    static std::vector<std::unique_ptr<RenderTexture>> pool;
+// Released targets stay in the pool and are handed out again for the same size and depth.
+struct Temporary {
+    std::unique_ptr<RenderTexture> texture;
+    bool inUse = true;
+};
+std::vector<Temporary>& Temporaries() {
+    static std::vector<Temporary> pool;
     return pool;
 }
 }  // namespace
@@ -26,14 +31,24 @@ void RenderTexture::SetSize(int width, int height) {
 
 RenderTexture* RenderTexture::GetTemporary(int width, int height, int depthBits) {
     auto& pool = Temporaries();
-    pool.push_back(std::make_unique<RenderTexture>(width, height, depthBits, "TempBuffer"));
-    return pool.back().get();
+    for (Temporary& t : pool)
+        if (!t.inUse && t.texture->width() == width && t.texture->height() == height &&
+            t.texture->depth() == depthBits) {
+            t.inUse = true;
+            return t.texture.get();
+        }
+    pool.push_back({std::make_unique<RenderTexture>(width, height, depthBits, "TempBuffer"), true});
+    return pool.back().texture.get();
 }
 
 void RenderTexture::ReleaseTemporary(RenderTexture* texture) {
-    auto& pool = Temporaries();
     if (active == texture) active = nullptr;
-    std::erase_if(pool, [&](const std::unique_ptr<RenderTexture>& t) { return t.get() == texture; });
+    for (Temporary& t : Temporaries())
+        if (t.texture.get() == texture) t.inUse = false;
+}
+
+int RenderTexture::temporaryCount() {
+    return static_cast<int>(Temporaries().size());
 }
 
 void RenderTexture::ReleaseAllTemporary() {

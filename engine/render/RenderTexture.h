@@ -19,9 +19,12 @@ public:
 
     static inline RenderTexture* active = nullptr;
 
-    // A target of the given size owned by the pool until released.
+    // A target of the given size owned by the pool, kept for this caller until released.
     static RenderTexture* GetTemporary(int width, int height, int depthBits = 24);
+    // Gives the target back to the pool, which hands it out again for the same size and depth.
     static void ReleaseTemporary(RenderTexture* texture);
+    // Targets the pool holds, in use or not.
+    static int temporaryCount();
     // Drops every pooled target (engine shutdown).
     static void ReleaseAllTemporary();
 

@@ -1,9 +1,12 @@
 #pragma once
-// The settings of a post-processing volume: colour adjustments, vignette and bloom, each with its own
-// switch.
+// The settings of a post-processing volume: a list of effect components in the order they were added,
+// each with its own switch. Any module may add its own kinds of component.
 
-#include "engine/core/Math.h"
+#include <memory>
+#include <vector>
+
 #include "engine/core/Object.h"
+#include "engine/render/VolumeComponent.h"
 
 namespace engine {
 
@@ -11,23 +14,25 @@ class VolumeProfile : public Object {
 public:
     explicit VolumeProfile(std::string name = {}) : Object(std::move(name)) {}
 
-    struct ColorAdjustments {
-        bool active = false;
-        float postExposure = 0;  // stops
-        float contrast = 0;      // -100..100
-        float saturation = 0;    // -100..100
-        Color colorFilter{1, 1, 1, 1};
-    } colorAdjustments;
-    struct Vignette {
-        bool active = false;
-        float intensity = 0;  // 0..1
-        Color color{0, 0, 0, 1};
-    } vignette;
-    struct Bloom {
-        bool active = false;
-        float intensity = 0;
-        float threshold = 0.9f;
-    } bloom;
+    // Adds a component of kind T, or returns the one already there.
+    template <class T>
+    T* Add() {
+        if (T* found = TryGet<T>()) return found;
+        components_.push_back(std::make_unique<T>());
+        return static_cast<T*>(components_.back().get());
+    }
+    // The component of kind T, or none when the profile lacks it.
+    template <class T>
+    T* TryGet() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    void Add(std::unique_ptr<VolumeComponent> component) { components_.push_back(std::move(component)); }
+    const std::vector<std::unique_ptr<VolumeComponent>>& components() const { return components_; }
+
+private:
+    std::vector<std::unique_ptr<VolumeComponent>> components_;
 };
 
 }  // namespace engine

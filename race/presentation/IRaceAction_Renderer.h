@@ -1,15 +1,15 @@
 #pragma once
-// One group of culled props: its renderers and the state they start a race in.
+// One group of culled props, a race action: its renderers and the state they start a race in.
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "race/presentation/RaceAction.h"
 
 namespace engine {
 class MeshRenderer;
 }
 
-class IRaceAction_Renderer : public engine::Component {
+class IRaceAction_Renderer : public RaceAction {
 public:
     std::vector<engine::Handle<engine::MeshRenderer>> meshRenderers;
     bool initializedEnable = false;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "race/presentation/RaceManager_Section.h"
@@ -19,6 +20,14 @@ class IRaceVisualsWorld_Manager : public RaceManager_Section {
 public:
     // (track number, the loaded scene's references), in the order the scenes were registered.
     using SceneTable = std::vector<std::pair<int, engine::Handle<IRaceVisuals_SceneReferences>>>;
+
+    // Race-wide events that the world's scenery (race actions) follows while enabled: race initialisation,
+    // every race frame, all cars finished, leaving the race, the close finish.
+    static inline engine::Event<> onInitializeRaceAction;
+    static inline engine::Event<> onStepUpdateAction;
+    static inline engine::Event<> onAllCarsReachedEndAction;
+    static inline engine::Event<> onBackToMenuAction;
+    static inline engine::Event<> onCloseFinishAction;
 
     // Set by the asset load: the current slot's scene has references.
     bool visualSceneLoaded = false;

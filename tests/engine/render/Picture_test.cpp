@@ -17,6 +17,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/LightmapSettings.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PostEffects.h"
 #include "engine/render/RenderPipelineAsset.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
@@ -160,8 +161,7 @@ TEST_F(PictureTest, SkyIsBrighterAboveTheHorizonThanBelow) {
 TEST_F(PictureTest, PostProcessingVolumeGreysThePictureOnlyForCamerasThatRunThePass) {
     assets.Box("box", {0, 1, 0}, assets.Make(shaders::kUnlit, {1, 0, 0, 1}));
     VolumeProfile profile;
-    profile.colorAdjustments.active = true;
-    profile.colorAdjustments.saturation = -100;
+    profile.Add<ColorAdjustments>()->saturation = -100;
     auto* volume = GameObject::Create("Volume")->AddComponent<Volume>();
     volume->SetProfile(&profile);
     Color plain = Picture()->GetPixel(kW / 2, kH / 2);

@@ -334,7 +334,11 @@ public:
 
 class SceneReferences : public IRaceVisuals_SceneReferences {};
 class TrackController : public IVisualsTrack_Controller {};
-class TrackLine : public IVisualsTrack_Line {};
+class TrackLine : public IVisualsTrack_Line {
+public:
+    void Set_TrackGuideLineState_Local(bool) override {}
+    void Set_TrackGuideLineState() override {}
+};
 class TriggerCulling : public ITriggerCulling_System {};
 class ActionRenderer : public IRaceAction_Renderer {};
 
