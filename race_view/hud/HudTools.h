@@ -1,0 +1,28 @@
+#pragma once
+// Small helpers the HUD's canvases share: alphas and fills on widgets that may be missing, clamping, and
+// the frame times the canvases run on.
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+
+namespace hud {
+
+inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+
+inline void SetAlpha(const engine::Handle<engine::ui::CanvasGroup>& group, float alpha) {
+    if (group) group->alpha = alpha;
+}
+
+inline void SetFill(const engine::Handle<engine::ui::Image>& image, float amount) {
+    if (image) image->SetFillAmount(amount);
+}
+
+inline float Fill(const engine::Handle<engine::ui::Image>& image) { return image ? image->fillAmount() : 0; }
+
+// Animations that must keep running while the race's clock stands.
+inline float RealDelta() { return engine::Time::unscaledDeltaTime(); }
+
+}  // namespace hud
