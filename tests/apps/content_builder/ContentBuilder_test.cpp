@@ -147,8 +147,8 @@ TEST_F(BuiltContentTest, ServedContentDownloadsOnceAndThenComesFromTheCache) {
     EXPECT_FALSE(task.IsFaulted());
     EXPECT_TRUE(AssetBundles_System::IsManifestBundleReady());
     // Ten with the worlds' gameplay and visual bundles, fifteen with the cars' and the car effects, and the
-    // configuration bundle.
-    EXPECT_EQ(AssetBundles_System::serverAssetBundles.size(), 36u);
+    // configuration bundle, and the race HUD's.
+    EXPECT_EQ(AssetBundles_System::serverAssetBundles.size(), 37u);
     for (const std::string& language : kLanguages) {
         std::string bundle = "text-" + engine::BundleName::Lower(language);
         EXPECT_TRUE(AssetBundles_System::Return_AssetBundleCached(bundle)) << bundle;
