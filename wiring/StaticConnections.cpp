@@ -6,10 +6,12 @@
 #include "race/race/Benchmark_Config.h"
 #include "race/race/ParticlesController.h"
 #include "race/race/RaceManager.h"
+#include "race_view/audio/RaceAudioWorld_Manager.h"
 #include "shell/boot/GameManager.h"
 #include "shell/general/SettingsData.h"
 #include "shell/settings/SettingsUpdater.h"
 #include "toolkit/assetbundles/AssetBundles_System.h"
+#include "toolkit/audio/Audio_System.h"
 #include "toolkit/lighting/BakedLight_System.h"
 #include "toolkit/pool/GameObjectPool_System.h"
 #include "toolkit/ui_widgets/ProgressBar_Controller.h"
@@ -52,6 +54,8 @@ const std::vector<StaticConnections::Row> kRows = {
      [] { RM::onRaceCompleteQuitAction.Add(&GameManager::OnRaceCompleteQuit); }},
     {54, "RaceManager.onRaceAbandonQuitAction", B::Adds, "GameManager.OnRaceAbandonQuit",
      [] { RM::onRaceAbandonQuitAction.Add(&GameManager::OnRaceAbandonQuit); }},
+    {59, "Audio_System.onWorldAudioSourceCreated", B::Adds, "RaceAudioWorld_Manager.OnWorldAudioSourceCreated",
+     [] { Audio_System::onWorldAudioSourceCreated.Add(&RaceAudioWorld_Manager::OnWorldAudioSourceCreated); }},
     {60, "AssetBundles_System.action", B::Adds, "GameObjectPool_System.CleanNullPrefabs",
      [] { AssetBundles_System::action.Add(&GameObjectPool_System::CleanNullPrefabs); }},
 };

@@ -4,6 +4,8 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioHighPassFilter.h"
+#include "engine/audio/AudioLowPassFilter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -44,14 +46,14 @@ void AudioSource::OnDisable() {
 
 float AudioSource::EffectiveVolume() const {
     if (mute) return 0;
-    float g = std::clamp(volume, 0.0f, 1.0f);
+    float g = std::clamp(volume, 0.0f, kMaxVolume);
     if (AudioMixerGroup* group = outputAudioMixerGroup.get()) g *= group->EffectiveGain();
-    return g;
+    return std::min(g, kMaxVolume);
 }
 
 VoiceParams AudioSource::ParamsFor(const Voice& v) const {
     VoiceParams p;
-    p.gain = EffectiveVolume() * v.scale;
+    p.gain = std::min(EffectiveVolume() * std::clamp(v.scale, 0.0f, kMaxVolume), kMaxVolume);
     p.pitch = pitch;
     p.loop = &v == &main_ && loop;
     p.minDistance = minDistance;
@@ -59,6 +61,10 @@ VoiceParams AudioSource::ParamsFor(const Voice& v) const {
     if (AudioMixerGroup* group = outputAudioMixerGroup.get()) {
         p.highGain = group->EffectiveHighGain();
         p.lowGain = group->EffectiveLowGain();
+    }
+    if (GameObject* go = gameObject()) {
+        if (auto* low = go->GetComponent<AudioLowPassFilter>()) p.highGain *= low->HighGain();
+        if (auto* high = go->GetComponent<AudioHighPassFilter>()) p.lowGain *= high->LowGain();
     }
     float blend = std::clamp(spatialBlend, 0.0f, 1.0f);
     if (blend > 0 && gameObject()) {

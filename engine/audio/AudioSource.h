@@ -5,6 +5,13 @@
 // A paused source still counts as playing: it holds its sound (and play position) until UnPause or Stop,
 // so a pool that looks for silent sources passes it by; `isPaused` tells the two apart. Pausing a silent
 // source does nothing. Playing a paused source (Play or PlayOneShot) drops what it held and starts afresh.
+//
+// Volumes above 1 amplify: a source's volume and a one-shot's volume scale each count from 0 to 2, and the
+// gain handed to the device (volume x scale x the output group's gain) never goes above 2. Every device
+// plays the gain it is handed, so the same numbers sound the same on each.
+//
+// Enabled low-pass and high-pass filter components on the source's object filter everything it plays, on
+// top of the output group's effects.
 
 #include <vector>
 
@@ -20,6 +27,8 @@ class AudioSource : public Component {
 public:
     // One-shots sounding at once on one source; a further one cuts the oldest.
     static constexpr int kMaxOneShots = 8;
+    // The loudest a source, a one-shot's scale or the gain a device is handed can be.
+    static constexpr float kMaxVolume = 2;
 
     AudioSource();
     ~AudioSource() override;
@@ -27,7 +36,7 @@ public:
     Handle<AudioClip> clip;
     // None: the source plays outside the mixer.
     Handle<AudioMixerGroup> outputAudioMixerGroup;
-    float volume = 1;  // 0..1
+    float volume = 1;  // 0..2
     float pitch = 1;
     bool loop = false;
     bool mute = false;
@@ -52,7 +61,7 @@ public:
     float time() const;
     void SetTime(float seconds);
 
-    // The linear gain the device is given: volume through the output group (and mute).
+    // The linear gain of the source's own sound: volume through the output group (and mute), at most 2.
     float EffectiveVolume() const;
     int oneShotCount() const { return static_cast<int>(shots_.size()); }
 

@@ -36,6 +36,13 @@ void NullAudioBackend::Start(int voice, const AudioClip& clip, float offset) {
     v->length = clip.length();
     v->offset = offset >= 0 && offset < v->length ? offset : 0;
     v->state = v->length > 0 ? VoiceState::Playing : VoiceState::Stopped;
+    if (recording) played.push_back({voice, clip.name(), v->offset, v->params});
+}
+
+int NullAudioBackend::PlayingCount() const {
+    int n = 0;
+    for (const Voice& v : voices_) n += v.used && v.state == VoiceState::Playing;
+    return n;
 }
 
 void NullAudioBackend::Pause(int voice) {

@@ -2,6 +2,7 @@
 // The device used when there is no sound card (headless runs, tests): it plays nothing but keeps every
 // voice's state and play position on the engine clock, so the game's audio logic runs the same.
 
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -16,6 +17,14 @@ public:
         VoiceState state = VoiceState::Stopped;
         Handle<AudioClip> clip;
         float length = 0;
+        float offset = 0;
+        VoiceParams params;
+    };
+
+    // One start of a voice: the clip's name and what the voice was given when it started.
+    struct Played {
+        int voice = -1;
+        std::string clip;
         float offset = 0;
         VoiceParams params;
     };
@@ -39,6 +48,12 @@ public:
     // What a voice is doing, for inspection; none for an unknown voice.
     const Voice* Find(int voice) const;
     const Vector3& listenerPosition() const { return listener_; }
+
+    // While recording, every start is kept in `played`, oldest first (tests read what played).
+    bool recording = false;
+    std::vector<Played> played;
+    // The voices sounding now (playing, not paused).
+    int PlayingCount() const;
 
 private:
     Voice* At(int voice);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -95,6 +96,8 @@ int OpenALAudioBackend::CreateVoice() {
     alGetError();
     alGenSources(1, &v.source);
     if (alGetError() != AL_NO_ERROR) return -1;
+    // OpenAL holds a source at gain 1 unless told it may go higher; the sources' loudest is the limit.
+    alSourcef(v.source, AL_MAX_GAIN, AudioSource::kMaxVolume);
     if (s_->efx) alGenFilters(1, &v.filter);
     v.used = true;
     s_->voices[slot] = v;
@@ -140,7 +143,7 @@ void OpenALAudioBackend::SetParams(int voice, const VoiceParams& p) {
     Device::Voice* v = s_->At(voice);
     if (!v) return;
     ALuint src = v->source;
-    alSourcef(src, AL_GAIN, std::max(p.gain, 0.0f));
+    alSourcef(src, AL_GAIN, std::clamp(p.gain, 0.0f, AudioSource::kMaxVolume));
     alSourcef(src, AL_PITCH, std::clamp(p.pitch, 0.01f, 10.0f));
     alSourcei(src, AL_LOOPING, p.loop ? AL_TRUE : AL_FALSE);
     alSourcei(src, AL_SOURCE_RELATIVE, p.relative ? AL_TRUE : AL_FALSE);

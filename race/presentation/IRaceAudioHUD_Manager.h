@@ -14,7 +14,7 @@ public:
     // Written by the race before activation.
     std::string music;
 
-    // Fails (throws) on a music name without a number as its second word.
+    // The race's sound bundles; a music name without a number as its second word names no music bundle.
     virtual BundleList Return_AssetBundles(const std::string& music) = 0;
     virtual void Activate() = 0;
     virtual void Step() = 0;

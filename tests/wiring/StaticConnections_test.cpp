@@ -10,6 +10,9 @@
 #include <map>
 
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/LightmapSettings.h"
 #include "race/general/RaceResultData.h"
@@ -19,7 +22,9 @@
 #include "shell/general/SettingsData.h"
 #include "shell/settings/SettingsUpdater.h"
 #include "tests/support/TestSupport.h"
+#include "race/presentation/AudioPause.h"
 #include "toolkit/assetbundles/AssetBundles_System.h"
+#include "toolkit/audio/Audio_System.h"
 #include "toolkit/lighting/BakedLight_System.h"
 #include "toolkit/postprocessing/PostProcessing_Pipeline_Manager.h"
 
@@ -42,6 +47,7 @@ std::map<std::string, size_t> Counts() {
         {"RaceManager.onRaceDeactivateAction", RaceManager::onRaceDeactivateAction.Count()},
         {"RaceManager.onRaceAbandonQuitAction", RaceManager::onRaceAbandonQuitAction.Count()},
         {"AssetBundles_System.action", AssetBundles_System::action.Count()},
+        {"Audio_System.onWorldAudioSourceCreated", Audio_System::onWorldAudioSourceCreated.Count()},
     };
 }
 
@@ -64,6 +70,7 @@ protected:
         RaceManager::onRaceDeactivateAction.Clear();
         RaceManager::onRaceAbandonQuitAction.Clear();
         AssetBundles_System::action.Clear();
+        Audio_System::onWorldAudioSourceCreated.Clear();
         BakedLight_System::onSetEnviroment.Clear();
         SettingsData::return_DoBenchmark.Clear();
         SettingsData::return_TargetGraphicsLevel.Clear();
@@ -88,6 +95,7 @@ TEST_F(StaticConnectionsTest, TheRowsPresentInTableOrder) {
         "52. RaceManager.onRaceDeactivateAction adds SettingsUpdater.OnActivateGarage",
         "53. RaceManager.onRaceCompleteQuitAction adds GameManager.OnRaceCompleteQuit",
         "54. RaceManager.onRaceAbandonQuitAction adds GameManager.OnRaceAbandonQuit",
+        "59. Audio_System.onWorldAudioSourceCreated adds RaceAudioWorld_Manager.OnWorldAudioSourceCreated",
         "60. AssetBundles_System.action adds GameObjectPool_System.CleanNullPrefabs",
     };
     const std::vector<std::string> listing = StaticConnections::Return_Listing();
@@ -152,6 +160,16 @@ TEST_F(StaticConnectionsTest, TheEventsReachTheirHandlers) {
          [] { return SU::raceActive; }},
         {"its deactivation applies the menu values", [] { RaceManager::onRaceDeactivateAction.Invoke(); },
          [] { return !SU::raceActive; }},
+        {"a source the audio system makes gets its pause component",
+         [] {
+             engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Race"));
+             Audio_System::onWorldAudioSourceCreated.Invoke(engine::GameObject::Create("Engine Loop"));
+         },
+         [] {
+             engine::Scene* scene = engine::SceneManager::GetActiveScene();
+             engine::GameObject* made = scene ? scene->FindRoot("Engine Loop") : nullptr;
+             return made && made->GetComponent<AudioPause>();
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,6 @@
 #pragma once
-// A named set of music pieces ("Music - Menu", "Music - Race").
+// A named set of music pieces ("Music - Menu", "Music - Race"); a random piece is drawn from the engine's
+// shared random sequence.
 
 #include <string>
 

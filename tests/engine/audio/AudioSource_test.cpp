@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioHighPassFilter.h"
+#include "engine/audio/AudioLowPassFilter.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -190,4 +194,68 @@ TEST_F(AudioSourceTest, AClipThatGoesAwayStopsItsSources) {
     EXPECT_FALSE(source->isPlaying());
     EXPECT_FALSE(source->clip);
     Engine::RunFrame();
+}
+
+TEST_F(AudioSourceTest, VolumesAmplifyUpToTwoAndTheDeviceIsNeverHandedMore) {
+    AudioMixer mixer;
+    AudioMixerGroup* sfx = mixer.AddGroup("SFX");
+    mixer.Expose("Vol - SFX", sfx, AudioMixerTarget::Volume);
+    source->outputAudioMixerGroup = sfx;
+    NullAudioBackend& device = *AudioDevice::nullBackend();
+    device.recording = true;
+    struct Case {
+        float volume, scale, groupDb;
+        float mainGain, shotGain;
+    } cases[] = {
+        {0.5f, 1, 0, 0.5f, 0.5f}, {1, 2, 0, 1, 2},        {2, 1, 0, 2, 2},        {3, 1, 0, 2, 2},
+        {2, 2, 0, 2, 2},          {1, 5, 0, 1, 2},        {-1, 1, 0, 0, 0},       {1, -1, 0, 1, 0},
+        {2, 1, -6.0206f, 1, 1},   {2, 2, 6.0206f, 2, 2},
+    };
+    for (const Case& c : cases) {
+        mixer.SetFloat("Vol - SFX", c.groupDb);
+        source->volume = c.volume;
+        device.played.clear();
+        source->Play();
+        source->PlayOneShot(clip.get(), c.scale);
+        ASSERT_EQ(device.played.size(), 2u);
+        EXPECT_NEAR(device.played[0].params.gain, c.mainGain, 1e-4) << c.volume << " x " << c.scale;
+        EXPECT_NEAR(device.played[1].params.gain, c.shotGain, 1e-4) << c.volume << " x " << c.scale;
+        EXPECT_EQ(device.played[1].clip, "tone");
+        source->Stop();
+    }
+}
+
+TEST_F(AudioSourceTest, FilterComponentsAddedAtRunTimeFilterTheSourcesOfTheirObject) {
+    source->Play();
+    EXPECT_EQ(MainVoice()->params.highGain, 1);
+    EXPECT_EQ(MainVoice()->params.lowGain, 1);
+    auto* low = source->gameObject()->AddComponent<AudioLowPassFilter>();
+    low->cutoffFrequency = 500;
+    Engine::RunFrame();
+    EXPECT_NEAR(MainVoice()->params.highGain, 1 / std::sqrt(1 + 100.0f), 1e-4);
+    auto* high = source->gameObject()->AddComponent<AudioHighPassFilter>();
+    high->cutoffFrequency = 2500;
+    Engine::RunFrame();
+    EXPECT_NEAR(MainVoice()->params.lowGain, 0.1f / std::sqrt(1 + 0.01f), 1e-4);
+    low->SetEnabled(false);
+    high->cutoffFrequency = 0;
+    Engine::RunFrame();
+    EXPECT_EQ(MainVoice()->params.highGain, 1);
+    EXPECT_EQ(MainVoice()->params.lowGain, 1);
+}
+
+TEST_F(AudioSourceTest, APausedSourceHoldsItsPlaceAndResumesFromIt) {
+    source->loop = true;
+    source->Play();
+    Engine::RunFrames(6);
+    source->Pause();
+    float held = source->time();
+    EXPECT_TRUE(source->isPaused());
+    EXPECT_EQ(AudioDevice::nullBackend()->PlayingCount(), 0);
+    Engine::RunFrames(6);
+    EXPECT_FLOAT_EQ(source->time(), held);
+    source->UnPause();
+    Engine::RunFrames(6);
+    EXPECT_NEAR(source->time(), held + 6 * kFrame, 1e-4);
+    EXPECT_EQ(AudioDevice::nullBackend()->PlayingCount(), 1);
 }

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioLowPassFilter.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -50,6 +51,22 @@ protected:
     }
     std::string dir, wave;
 };
+
+// Peaks of the written mix in 10 ms windows, from 0 to 1.
+std::vector<float> WindowPeaks(const std::string& wave) {
+    std::ifstream in(wave, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto pcm = AudioFile::Decode(bytes);
+    std::vector<float> peaks;
+    if (!pcm) return peaks;
+    int window = pcm->frequency / 100;
+    for (size_t at = 0; at + window <= pcm->samples.size(); at += window) {
+        int peak = 0;
+        for (int i = 0; i < window; ++i) peak = std::max(peak, std::abs(int(pcm->samples[at + i])));
+        peaks.push_back(peak / 32768.0f);
+    }
+    return peaks;
+}
 
 float Median(std::vector<float> v) {
     std::sort(v.begin(), v.end());
@@ -111,4 +128,34 @@ TEST_F(OpenALWaveTest, ClipIsWrittenAndAMinusSixDecibelGroupHalvesIt) {
     for (size_t i = from + 1; i < from + span; ++i)
         crossings += (pcm->samples[i - 1] < 0) != (pcm->samples[i] < 0);
     EXPECT_NEAR(crossings * 10, 880, 40);
+}
+
+// A volume of 2 sounds twice as loud as 1 on OpenAL, as the sources hand it over on every device; a low-pass
+// filter component added to the source's object takes most of a high tone away.
+TEST_F(OpenALWaveTest, AVolumeOfTwoDoublesTheSoundAndALowPassComponentMufflesIt) {
+    ASSERT_TRUE(AudioDevice::Open(AudioBackendKind::OpenAL)) << "OpenAL Soft's file writer did not open";
+    auto clip = std::make_unique<AudioClip>("tone", audio_test::Tone(1.0f, 44100, 0.2f, 4000));
+    auto* source = GameObject::Create("speaker")->AddComponent<AudioSource>();
+    source->clip = clip.get();
+    source->loop = true;
+    source->Play();
+    Mix(400);
+    source->volume = 2;
+    Mix(400);
+    source->gameObject()->AddComponent<AudioLowPassFilter>()->cutoffFrequency = 500;
+    Mix(400);
+    source->Stop();
+    AudioDevice::Close();
+
+    std::vector<float> peaks = WindowPeaks(wave);
+    ASSERT_GE(peaks.size(), 100u) << "no readable WAV at " << wave;
+    // Each third of the run, less its edges.
+    size_t third = peaks.size() / 3;
+    auto part = [&](size_t i) {
+        return Median(std::vector<float>(peaks.begin() + i * third + 8, peaks.begin() + (i + 1) * third - 8));
+    };
+    float plain = part(0), doubled = part(1), muffled = part(2);
+    ASSERT_GT(plain, 0.05f) << "the tone is missing from the mix";
+    EXPECT_NEAR(doubled / plain, 2.0f, 0.15f);
+    EXPECT_LT(muffled, 0.5f * doubled);
 }
