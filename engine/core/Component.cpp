@@ -30,9 +30,11 @@ void Component::Refresh() {
     bool shouldLive = objectLive && enabled_ && !destroying_;
     if (shouldLive && !live_) {
         live_ = true;
+        Engine::Live(this);
         OnEnable();
     } else if (!shouldLive && live_) {
         live_ = false;
+        Engine::Live(this);
         OnDisable();
     }
 }
@@ -41,6 +43,7 @@ void Component::Retire() {
     destroying_ = true;
     if (live_) {
         live_ = false;
+        Engine::Live(this);
         OnDisable();
     }
     if (awoken_) {

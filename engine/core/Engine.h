@@ -51,6 +51,12 @@ public:
     enum class Callback : uint8_t { FixedUpdate = 1, Update = 2, LateUpdate = 4 };
     // Called by the base's empty callback: the frame loop leaves the component out of that pass from now on.
     static void LeavesOut(const Component* c, Callback callback);
+    // A component with nothing to do for a while rests from a callback: the frame loop passes over it
+    // until it stops resting. It keeps its place in the order, and once awake it is called from the very
+    // pass it woke in, if its turn has not gone by.
+    static void Rest(const Component* c, Callback callback, bool resting);
+    // The component went live or off: it joins or leaves the passes.
+    static void Live(const Component* c);
     static void Track(Component* c);
     static void Untrack(Component* c);
     static void QueueDestroy(Object* o);

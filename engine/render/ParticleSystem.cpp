@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
@@ -49,6 +50,7 @@ void ParticleSystem::Play(bool withChildren) {
         p.playing_ = true;
         p.paused_ = false;
         p.lastPosition_ = p.transform()->position();
+        Engine::Rest(&p, Engine::Callback::Update, false);
     });
 }
 
@@ -88,21 +90,26 @@ void ParticleSystem::Emit(const EmitParams& params, int count) {
         p.startColor = params.hasColor ? params.startColor : startColor;
         particles_.push_back(p);
     }
+    if (count > 0 && !particles_.empty()) Engine::Rest(this, Engine::Callback::Update, false);
 }
 
 void ParticleSystem::Simulate(float dt) {
     // A stopped system with nothing alive has nothing to move: a car carries dozens of them, idle most of
     // the race.
     if (dt <= 0 || paused_ || (!playing_ && particles_.empty())) return;
-    Vector3 gravity = Vector3(0, -9.81f, 0) * gravityModifier;
-    if (simulationSpace == ParticleSystemSimulationSpace::Local)
-        gravity = transform()->InverseTransformDirection(gravity);
-    for (auto& p : particles_) {
-        p.velocity += gravity * dt;
-        p.position += p.velocity * dt;
-        p.remainingLifetime -= dt;
+    // The pose is read only when something needs it: a playing system often has nothing alive and is
+    // fed by explicit emits, and its object moves with the car every frame.
+    if (!particles_.empty()) {
+        Vector3 gravity = Vector3(0, -9.81f, 0) * gravityModifier;
+        if (simulationSpace == ParticleSystemSimulationSpace::Local && gravityModifier != 0)
+            gravity = transform()->InverseTransformDirection(gravity);
+        for (auto& p : particles_) {
+            p.velocity += gravity * dt;
+            p.position += p.velocity * dt;
+            p.remainingLifetime -= dt;
+        }
+        std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= 0; });
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= 0; });
     if (!playing_) return;
     const float before = time_;
     time_ += dt;
@@ -116,9 +123,14 @@ void ParticleSystem::Simulate(float dt) {
         EmitBursts(0, time_);
     }
     if (!emissionEnabled) return;
-    Vector3 pos = transform()->position();
-    emitDebt_ += rateOverTime * dt + rateOverDistance * glm::length(pos - lastPosition_);
-    lastPosition_ = pos;
+    emitDebt_ += rateOverTime * dt;
+    // The distance is measured from where the system was at the last such measure (or where it started
+    // playing).
+    if (rateOverDistance != 0) {
+        Vector3 pos = transform()->position();
+        emitDebt_ += rateOverDistance * glm::length(pos - lastPosition_);
+        lastPosition_ = pos;
+    }
     int n = static_cast<int>(emitDebt_);
     emitDebt_ -= n;
     Emit(n);
@@ -149,6 +161,11 @@ void ParticleSystem::Start() {
 }
 
 void ParticleSystem::Update() {
+    // Stopped with nothing alive: the frame loop passes over it until it plays or emits again.
+    if (!playing_ && particles_.empty()) {
+        Engine::Rest(this, Engine::Callback::Update, true);
+        return;
+    }
     Simulate(Time::deltaTime());
 }
 

@@ -218,6 +218,45 @@ TEST_F(FramePasses, AComponentThatWakesUpLaterStartsThenAndKeepsItsPlace) {
                               "a.Late", "b.Late", "c.Late"}));
 }
 
+TEST_F(FramePasses, ARestingComponentIsPassedOverAndWakesInItsPlace) {
+    Scripted* a = AddScripted("a");
+    Scripted* r = AddScripted("r");
+    Scripted* c = AddScripted("c");
+    Frame();
+    // Rests from its own Update: the other callbacks go on, and so it stays through off and on.
+    r->then = [r](const std::string& what) {
+        if (what == "Update") Engine::Rest(r, Engine::Callback::Update, true);
+    };
+    EXPECT_EQ(Frame(), (Calls{"a.Fixed", "r.Fixed", "c.Fixed", "a.Update", "r.Update", "c.Update", "a.Late",
+                              "r.Late", "c.Late"}));
+    r->then = nullptr;
+    r->SetEnabled(false);
+    r->SetEnabled(true);
+    EXPECT_EQ(Frame(), (Calls{"a.Fixed", "r.Fixed", "c.Fixed", "a.Update", "c.Update", "a.Late", "r.Late",
+                              "c.Late"}));
+    struct Case {
+        const char* waker;
+        Calls frame;
+    } cases[] = {
+        // Woken ahead of its turn: called in that very pass, in its place.
+        {"a", {"a.Fixed", "r.Fixed", "c.Fixed", "a.Update", "r.Update", "c.Update", "a.Late", "r.Late", "c.Late"}},
+        // Woken after its turn went by: from the next frame on.
+        {"c", {"a.Fixed", "r.Fixed", "c.Fixed", "a.Update", "c.Update", "a.Late", "r.Late", "c.Late"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.waker);
+        Engine::Rest(r, Engine::Callback::Update, true);
+        Scripted* waker = std::string(k.waker) == "a" ? a : c;
+        waker->then = [r](const std::string& what) {
+            if (what == "Update") Engine::Rest(r, Engine::Callback::Update, false);
+        };
+        EXPECT_EQ(Frame(), k.frame);
+        waker->then = nullptr;
+        EXPECT_EQ(Frame(), (Calls{"a.Fixed", "r.Fixed", "c.Fixed", "a.Update", "r.Update", "c.Update", "a.Late",
+                                  "r.Late", "c.Late"}));
+    }
+}
+
 TEST_F(FramePasses, OrderSurvivesDestructionsAndLaterAdditions) {
     AddScripted("a");
     GameObject::Create("p1")->AddComponent<Plain>();

@@ -137,6 +137,41 @@ TEST_F(EffectsTest, ParticlesAndLinesAreDrawnAsCameraFacingQuads) {
 
 namespace {
 
+// A stopped system with nothing alive is passed over by the frame loop; playing or emitting brings it back.
+TEST_F(EffectsTest, AnIdleSystemComesBackWhenItPlaysOrEmits) {
+    struct Case {
+        const char* what;
+        bool play;  // else an explicit emit of ten
+        int afterQuarter;
+    };
+    for (const Case& c : {Case{"played", true, 15}, Case{"emitted", false, 10}}) {
+        SCOPED_TRACE(c.what);
+        auto* ps = GameObject::Create(c.what)->AddComponent<ParticleSystem>();
+        ps->SetSharedMaterial(mat);
+        ps->playOnAwake = false;
+        ps->rateOverTime = 60;
+        ps->startLifetime = 0.5f;
+        ps->startSpeed = 2;
+        Engine::RunFrames(10);  // idle all along
+        if (c.play)
+            ps->Play();
+        else
+            ps->Emit(10);
+        const float z = ps->particleCount() ? ps->particles()[0].position.z : 0;
+        Engine::RunFrames(15);
+        EXPECT_NEAR(ps->particleCount(), c.afterQuarter, 1);
+        if (!c.play) {
+            EXPECT_GT(ps->particles()[0].position.z, z);  // the emitted ones move
+        }
+        ps->Stop();
+        Engine::RunFrames(31);
+        EXPECT_EQ(ps->particleCount(), 0);  // and die, idle again
+        ps->Play();
+        Engine::RunFrames(15);
+        EXPECT_NEAR(ps->particleCount(), 15, 1);
+    }
+}
+
 TEST_F(EffectsTest, PlayStopAndClearReachTheSystemsUnderneath) {
     auto* root = GameObject::Create("nitro")->AddComponent<ParticleSystem>();
     auto* child = GameObject::Create("flames", root->transform())->AddComponent<ParticleSystem>();
