@@ -415,6 +415,8 @@ engine::Task<void> RaceManager::CameraScanAsync() {
                 co_await engine::NextFrame();
                 // A race torn down meanwhile leaves at once: its managers and cars are gone with it.
                 if (!Alive(self)) co_return;
+                for (const RaceSectionRow* row : shown)
+                    if (row->warmUpFrame && row->present(*this)) row->warmUpFrame(*this);
             }
             co_await scan;
         }

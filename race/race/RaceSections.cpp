@@ -6,6 +6,7 @@
 
 #include "car/visuals_effects/CarVisualsEffects_Controller.h"
 #include "car/visuals_model/CarVisualsModel_Controller.h"
+#include "car/visuals_model/Section_Materials.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -206,6 +207,18 @@ void CarModelWarmUp(RaceManager&, bool show) {
         if (model->lodGroup) model->lodGroup->SetEnabled(!show);
         for (auto& renderer : model->nitroBodyRenderer)
             if (renderer) renderer->SetEnabled(show);
+        if (show) return;
+        for (auto& section : model->section_Materials)
+            if (section) section->Step_CameraEnd();
+    });
+}
+
+// The materials cycle through their burnt, normal and flash looks while the camera visits the look points.
+void CarModelWarmUpFrame(RaceManager&) {
+    ForEachHub([](Car_Controller& hub) {
+        if (CarVisualsModel_Controller* model = hub.visualCarModel.get())
+            for (auto& section : model->section_Materials)
+                if (section) section->Step_Camera();
     });
 }
 
@@ -360,6 +373,7 @@ std::vector<RaceSectionRow> BuildRows() {
     };
     carModel.initializeSection = [](RaceManager& rm) { rm.raceVisualsCarModelManager->Initialize(); };
     carModel.warmUpSection = &CarModelWarmUp;
+    carModel.warmUpFrame = &CarModelWarmUpFrame;
     carModel.stepSection = [](RaceManager& rm, bool cancel) { rm.raceVisualsCarModelManager->Step(cancel); };
     add(carModel);
 

@@ -41,6 +41,8 @@ public:
     void (*initializeSection)(RaceManager&) = nullptr;
     // Shows everything of the section for the warm-up (true), or puts it back as the race needs it (false).
     void (*warmUpSection)(RaceManager&, bool show) = nullptr;
+    // Runs after each frame the warm-up's camera spends on the look points.
+    void (*warmUpFrame)(RaceManager&) = nullptr;
     void (*stepSection)(RaceManager&, bool cancel) = nullptr;
     void (*deactivateSection)(RaceManager&) = nullptr;
     // The manager's teardown of what earlier races kept (run on a fresh object when switched off).

@@ -10,7 +10,9 @@
 
 #include "car/visuals_effects/CarVisualsEffects_Controller.h"
 #include "car/visuals_model/CarVisualsModel_Controller.h"
+#include "car/visuals_model/Section_Materials.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "race/gameplay/CarSkill_Active_Nitro.h"
@@ -26,6 +28,7 @@
 #include "race/race/RaceSections.h"
 #include "race/race/SpawnCars.h"
 #include "engine/render/LODGroup.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/race/gameplay/RaceCarFixture.h"
 #include "tests/race/race/PresentationFakes.h"
@@ -562,4 +565,76 @@ TEST_F(RaceWiringTest, TheWarmUpLightsEveryCarDrawsEveryLevelAndPutsThemBack) {
         EXPECT_EQ(hub->visualCarEffects->loopEffects, s.effectsLooping);
         EXPECT_EQ(fakes::LogOf("world."), s.world);
     }
+}
+
+// While the camera holds each look point, every car's materials go round their burnt, normal and damage
+// looks, a tenth of a second each, stepped after every frame; the virtual-camera cycle that follows leaves
+// them alone, and putting everything back shows the normal ones again.
+TEST_F(RaceWiringTest, TheWarmUpCyclesEveryCarsMaterialsAtTheLookPointsAndPutsThemBack) {
+    BuildRace({});
+    config->debugCameraScan = true;  // 2 s per look point: many turns of the cycle
+    race->raceCameraManager->Create_CameraInstance();
+    race->track = {0};
+    auto load = race->raceVisualsWorldManager->LoadAssetsAsync("city", {0});
+    ASSERT_TRUE(load.IsCompleted());
+    struct Looks {
+        engine::Material normal{nullptr, "normal"}, burnt{nullptr, "burnt"}, damage{nullptr, "damage"};
+        engine::MeshRenderer* body = nullptr;
+        engine::Material* shown() const { return body->GetSharedMaterials()[0]; }
+    };
+    Looks looks[2];
+    for (int i = 0; i < 2; ++i) {
+        Car_Controller* hub = SpawnCar("car" + std::to_string(i), i == 0, true);
+        CarVisualsModel_Controller* model = hub->visualCarModel.get();
+        Looks& l = looks[i];
+        l.body = engine::GameObject::Create("body", model->transform())->AddComponent<engine::MeshRenderer>();
+        auto* section = l.body->gameObject()->AddComponent<Section_Materials>();
+        section->rend = l.body;
+        section->mainMaterials = {&l.normal};
+        section->burntMaterials = {&l.burnt};
+        section->flashMaterials = {&l.damage};
+        l.body->SetSharedMaterials(section->mainMaterials);
+        model->section_Materials.emplace_back(section);
+    }
+
+    auto scan = race->CameraScanAsync();
+    // Per car: the looks in the order shown, each with the frames it lasted, while looking and after.
+    std::vector<std::pair<engine::Material*, int>> atLookPoints[2];
+    int changesAfterLookPoints = 0;
+    for (int frame = 0; frame < 2000 && !scan.IsCompleted(); ++frame) {
+        engine::Material* before[2] = {looks[0].shown(), looks[1].shown()};
+        const bool cameraCycle = !fakes::LogOf("vcam.").empty();
+        engine::Engine::RunFrame();
+        for (int i = 0; i < 2; ++i) {
+            engine::Material* now = looks[i].shown();
+            if (cameraCycle) {
+                changesAfterLookPoints += now != before[i] && !scan.IsCompleted();
+                continue;
+            }
+            auto& seen = atLookPoints[i];
+            if (seen.empty() || seen.back().first != now)
+                seen.emplace_back(now, 1);
+            else
+                ++seen.back().second;
+        }
+    }
+    ASSERT_TRUE(scan.IsCompleted());
+    EXPECT_EQ(fakes::LogOf("camera.DefineCameraPosition.").size(), 3u);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const auto& seen = atLookPoints[i];
+        ASSERT_GT(seen.size(), 6u);  // three look points of 2 s: some sixty looks
+        engine::Material* order[3] = {&looks[i].burnt, &looks[i].normal, &looks[i].damage};
+        for (size_t k = 0; k < seen.size(); ++k) {
+            EXPECT_EQ(seen[k].first, order[k % 3]) << "look " << k;
+            // A tenth of a second at 60 frames a second, give or take the frame the countdown's rounding
+            // adds (the last one is cut short by the camera cycle).
+            if (k + 1 < seen.size()) {
+                EXPECT_GE(seen[k].second, 6) << "look " << k;
+                EXPECT_LE(seen[k].second, 7) << "look " << k;
+            }
+        }
+        EXPECT_EQ(looks[i].shown(), &looks[i].normal);
+    }
+    EXPECT_EQ(changesAfterLookPoints, 0);
 }

@@ -24,13 +24,16 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/render/LODGroup.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "race/gameplay/CarSkill_Active_Nitro.h"
 #include "race/gameplay/RaceGameplayCar_Controller.h"
 #include "race/race/Car_Controller.h"
+#include "race/presentation/IRaceVisualsCarModel_Manager.h"
 #include "race/race/RaceManager.h"
+#include "race/race/RaceSections.h"
 #include "race/race/SpawnCars.h"
 #include "tests/race_view/visuals_car/RaceVisualsFixture.h"
 #include "toolkit/pool/GameObjectPool_System.h"
@@ -203,4 +206,63 @@ TEST_F(RaceCarVisualsTest, RacesInARowLeaveNothingOfTheCarVisualsAndKeepTheHeapF
         memory.Add(setup.world, ProcessMemory::HeapInUse());
     }
     EXPECT_EQ(memory.Fault(), "") << memory.Summary();
+}
+
+// The warm-up's part of the car models on the real ones: every model the model manager lists is lit, drawn
+// at every level and with its nitro body, and each frame its materials go round their burnt, normal and
+// damage looks; put back, they show their normal look, lights off, levels of detail on.
+TEST_F(RaceCarVisualsTest, TheWarmUpCyclesEveryModelsLooksAndPutsThemBack) {
+    ASSERT_TRUE(Load(Setup()));
+    RaceManager* race = RaceManager::instance;
+    ASSERT_TRUE(race && race->raceVisualsCarModelManager);
+    std::vector<Section_Materials*> sections;
+    std::vector<CarVisualsModel_Controller*> models;
+    for (auto& model : race->raceVisualsCarModelManager->allVisualCars) {
+        ASSERT_TRUE(model);
+        models.push_back(model.get());
+        // (The shadow-only renderers keep the same material in every look.)
+        for (auto& section : model->section_Materials)
+            if (section && section->rend && section->burntMaterials != section->mainMaterials)
+                sections.push_back(section.get());
+    }
+    ASSERT_EQ(models.size(), 8u);
+    ASSERT_GE(sections.size(), models.size());
+    auto look = [](const Section_Materials* s) {
+        const auto shown = s->rend->GetSharedMaterials();
+        return shown == s->burntMaterials ? "burnt" : shown == s->mainMaterials ? "normal"
+                                                    : shown == s->flashMaterials ? "damage" : "other";
+    };
+    const auto rows = RaceSections::Return_Order(&RaceSectionRow::warmUp);
+    for (const RaceSectionRow* row : rows)
+        if (row->present(*race)) row->warmUpSection(*race, true);
+    for (CarVisualsModel_Controller* m : models) {
+        EXPECT_TRUE(m->frontLightsOn && m->brakeLightsOn);
+        if (m->lodGroup) {
+            EXPECT_FALSE(m->lodGroup->enabled());
+        }
+    }
+    std::vector<std::vector<std::string>> seen(sections.size());
+    for (int frame = 0; frame < 40; ++frame) {
+        engine::Engine::RunFrame();
+        for (const RaceSectionRow* row : rows)
+            if (row->warmUpFrame && row->present(*race)) row->warmUpFrame(*race);
+        for (size_t i = 0; i < sections.size(); ++i)
+            if (seen[i].empty() || seen[i].back() != look(sections[i])) seen[i].push_back(look(sections[i]));
+    }
+    // A tenth of a second each: some six looks in 40 frames, always in this order.
+    const char* order[] = {"burnt", "normal", "damage"};
+    for (size_t i = 0; i < sections.size(); ++i) {
+        SCOPED_TRACE(sections[i]->gameObject()->name());
+        EXPECT_GE(seen[i].size(), 6u);
+        for (size_t k = 0; k < seen[i].size(); ++k) EXPECT_EQ(seen[i][k], order[k % 3]) << k;
+    }
+    for (const RaceSectionRow* row : rows)
+        if (row->present(*race)) row->warmUpSection(*race, false);
+    for (Section_Materials* s : sections) EXPECT_STREQ(look(s), "normal") << s->gameObject()->name();
+    for (CarVisualsModel_Controller* m : models) {
+        EXPECT_FALSE(m->frontLightsOn || m->brakeLightsOn);
+        if (m->lodGroup) {
+            EXPECT_TRUE(m->lodGroup->enabled());
+        }
+    }
 }
