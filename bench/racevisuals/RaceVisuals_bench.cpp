@@ -1,10 +1,12 @@
 // The cost of the car visuals in a race, headless on the null renderer, on the built default content:
 // - the race frame of eight cars with the car models and effects on against the same race with them off,
-//   in the same run: the visuals' share of the frame, and its share of the goal (at most a quarter);
+//   in the same run: the visuals' share of the frame, and its share of the goal (at most a quarter). The
+//   frames are timed by the processor time of the thread that runs them, so that on a busy machine the
+//   time spent waiting for a core counts against neither side;
 // - the simulation speed of a full race with them on, in race seconds per wall second.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,15 +26,17 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using F = RaceInputFeedbackData;
 constexpr double kMaxRaceSeconds = 900;
 constexpr double kGoalShare = 0.25;
 constexpr int kFramesAfterStart = 60 * 8;  // past the countdown, the field spread out
 constexpr int kTimedFrames = 60 * 20;
 
-double Since(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
+// Seconds of processor time this thread has used.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 class Session {
@@ -86,16 +90,16 @@ public:
         RaceManager::instance->Deactivate(true);
         engine::Engine::RunFrame();
     }
-    // Wall seconds of `kTimedFrames` race frames, the visuals on or off; negative when the race did not load.
+    // Thread seconds of `kTimedFrames` race frames, the visuals on or off; negative when the race did not load.
     static double TimedFrames(const RaceInitializeData& setup, bool visualsOn) {
         Switches(visualsOn);
         if (!Load(setup)) return -1;
         engine::Engine::RunFrames(kFramesAfterStart);
-        const auto t0 = Clock::now();
+        const double t0 = ThreadSeconds();
         engine::Engine::RunFrames(kTimedFrames);
-        const double wall = Since(t0);
+        const double used = ThreadSeconds() - t0;
         EndRace();
-        return wall;
+        return used;
     }
 
 private:
