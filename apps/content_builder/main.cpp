@@ -11,6 +11,7 @@
 #include <string>
 
 #include "apps/content_builder/ContentBuilder.h"
+#include "apps/content_builder/RemoteConfigDocument.h"
 
 int main(int argc, char** argv) {
     std::string source, out, url = "{{server}}", generated;
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
     }
     std::error_code ec;
     std::filesystem::remove_all(out, ec);
-    if (!builder.Write(out, server, url, error)) {
+    if (!builder.Write(out, server, url, error) || !RemoteConfigDocument::Write(source, out, error)) {
         std::fprintf(stderr, "content_builder: %s\n", error.c_str());
         return 1;
     }

@@ -7,6 +7,14 @@
 #include <fstream>
 #include <sstream>
 
+namespace {
+// The most an analytics event may hold, and the most posts and log lines kept, so a flood of requests
+// cannot fill the memory.
+constexpr size_t kMaxEventBytes = 64 * 1024;
+constexpr size_t kMaxCollected = 100000;
+constexpr size_t kMaxLogged = 100000;
+}  // namespace
+
 struct ContentServer::Impl {
     std::string root;
     httplib::Server server;
@@ -15,16 +23,45 @@ struct ContentServer::Impl {
     mutable std::mutex mutex;
     std::map<std::string, int> counts;
     int total = 0;
+    std::vector<std::string> log;
+    std::vector<std::string> collected;
+    std::optional<long long> timeStamp;
+
+    void Count(const httplib::Request& req) {
+        std::lock_guard<std::mutex> lock(mutex);
+        ++counts[req.path];
+        ++total;
+        if (log.size() < kMaxLogged) log.push_back(req.method + " " + req.path);
+    }
 };
 
 ContentServer::ContentServer(std::string root) : impl_(std::make_unique<Impl>()) {
     impl_->root = std::move(root);
-    impl_->server.Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+    impl_->server.set_payload_max_length(kMaxEventBytes);
+    impl_->server.Get("/timestamp.php", [this](const httplib::Request& req, httplib::Response& res) {
+        impl_->Count(req);
+        std::optional<long long> fixed;
         {
             std::lock_guard<std::mutex> lock(impl_->mutex);
-            ++impl_->counts[req.path];
-            ++impl_->total;
+            fixed = impl_->timeStamp;
         }
+        const long long now = std::chrono::duration_cast<std::chrono::seconds>(
+                                  std::chrono::system_clock::now().time_since_epoch())
+                                  .count();
+        res.set_content(std::to_string(fixed.value_or(now)), "text/plain");
+    });
+    impl_->server.Post("/analytics", [this](const httplib::Request& req, httplib::Response& res) {
+        impl_->Count(req);
+        if (req.body.size() > kMaxEventBytes) {
+            res.status = 413;
+            return;
+        }
+        std::lock_guard<std::mutex> lock(impl_->mutex);
+        if (impl_->collected.size() < kMaxCollected) impl_->collected.push_back(req.body);
+        res.set_content("{}", "application/json");
+    });
+    impl_->server.Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+        impl_->Count(req);
         std::string file = ResolvePath(impl_->root, req.path);
         std::error_code ec;
         if (file.empty() || !std::filesystem::is_regular_file(file, ec)) {
@@ -82,6 +119,21 @@ int ContentServer::RequestCount(const std::string& path) const {
 int ContentServer::TotalRequests() const {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     return impl_->total;
+}
+
+std::vector<std::string> ContentServer::RequestLog() const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    return impl_->log;
+}
+
+std::vector<std::string> ContentServer::CollectedEvents() const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    return impl_->collected;
+}
+
+void ContentServer::SetTimeStamp(std::optional<long long> seconds) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->timeStamp = seconds;
 }
 
 std::string ContentServer::ResolvePath(const std::string& root, const std::string& requestPath) {

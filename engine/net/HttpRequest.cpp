@@ -40,6 +40,9 @@ struct HttpRequest::State {
     Clock::time_point start;
     Clock::time_point lastByte;
     std::thread worker;
+    // Set for a POST.
+    std::optional<std::string> postBody;
+    std::string contentType;
 };
 
 namespace {
@@ -164,9 +167,17 @@ void Run(HttpRequest::State* s) {
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &OnProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, s);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
+    curl_slist* headers = nullptr;
+    if (s->postBody) {
+        headers = curl_slist_append(headers, ("Content-Type: " + s->contentType).c_str());
+        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(s->postBody->size()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, s->postBody->data());
+    }
     CURLcode rc = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &s->code);
     curl_easy_cleanup(curl);
+    curl_slist_free_all(headers);
     s->error = ErrorText(*s, rc, errbuf);
     if (!s->error.empty()) std::string().swap(s->body);  // gives the memory back, not just the bytes
     s->done = true;
@@ -181,9 +192,25 @@ HttpRequest::HttpRequest(std::string url, size_t maxBytes) : state_(std::make_sh
 }
 
 std::unique_ptr<HttpRequest> HttpRequest::Get(std::string url, size_t maxBytes) {
+    return Start(std::move(url), maxBytes, std::nullopt, {});
+}
+
+std::unique_ptr<HttpRequest> HttpRequest::Post(std::string url, std::string body, std::string contentType) {
+    // Content types come from our own callers; a line break would end the header early.
+    contentType.erase(
+        std::remove_if(contentType.begin(), contentType.end(), [](char c) { return c == '\r' || c == '\n'; }),
+        contentType.end());
+    return Start(std::move(url), 0, std::move(body), std::move(contentType));
+}
+
+std::unique_ptr<HttpRequest> HttpRequest::Start(std::string url, size_t maxBytes,
+                                                std::optional<std::string> postBody,
+                                                std::string contentType) {
     GlobalInit();
     std::unique_ptr<HttpRequest> r(new HttpRequest(std::move(url), maxBytes));
     State* s = r->state_.get();
+    s->postBody = std::move(postBody);
+    s->contentType = std::move(contentType);
     s->stallMs = HttpSettings::stallTimeoutMs();
     s->deadlineMs = HttpSettings::deadlineMs();
     s->start = Clock::now();

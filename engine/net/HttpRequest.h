@@ -1,10 +1,11 @@
 #pragma once
-// One plain HTTP GET, run off the main thread and polled each frame: done flag, download progress, the
-// error text (empty on success), the status code and the body. Every request ends by the deadline of the
+// One plain HTTP GET (or POST), run off the main thread and polled each frame: done flag, download progress,
+// the error text (empty on success), the status code and the body. Every request ends by the deadline of the
 // settings, and a body larger than its limit is refused before it is kept.
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine::net {
@@ -14,6 +15,8 @@ public:
     // Starts the request at once. Only http and https addresses are fetched; anything else fails.
     // `maxBytes` (0: none) tightens the settings' body limit for a body whose size the caller knows.
     static std::unique_ptr<HttpRequest> Get(std::string url, size_t maxBytes = 0);
+    // The same for a POST of `body` with its content type (an analytics collector's call).
+    static std::unique_ptr<HttpRequest> Post(std::string url, std::string body, std::string contentType);
     // Stops a running transfer and waits for its thread.
     ~HttpRequest();
     HttpRequest(const HttpRequest&) = delete;
@@ -36,6 +39,8 @@ public:
 
 private:
     HttpRequest(std::string url, size_t maxBytes);
+    static std::unique_ptr<HttpRequest> Start(std::string url, size_t maxBytes,
+                                              std::optional<std::string> postBody, std::string contentType);
     std::shared_ptr<State> state_;
 };
 

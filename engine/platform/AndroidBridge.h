@@ -1,7 +1,8 @@
 #pragma once
 // What the game reaches of Android: the window's flags and bar colours (worked on Android's interface
-// thread), the vibrator, the storage statistics and the colour packing of the platform. On a desktop the
-// back end writes each call as a log line instead.
+// thread), the vibrator, the storage statistics, the colour packing of the platform, the advertising
+// identifier and the consent plug-in's bits. On a desktop the back end writes each call as a log line
+// instead, and keeps the identifier and the consent in the persistent data folder.
 
 #include <cstdint>
 #include <functional>
@@ -39,6 +40,12 @@ public:
     virtual void CancelVibration() = 0;
 
     virtual StorageStats Storage() const = 0;
+
+    // The advertising identifier of the device; empty when it cannot be read.
+    virtual std::string AdvertisingId() = 0;
+    // The consent plug-in's answer: one character per consent purpose, '1' granted; empty when it has
+    // none. Throws std::runtime_error when the plug-in call itself fails.
+    virtual std::string ConsentBits() = 0;
 
     // The bridge in use (the desktop one unless another is installed).
     static AndroidBridge& current();

@@ -2,11 +2,14 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AdvertisingIdFile.h"
+#include "engine/platform/ConsentStore.h"
 
 namespace engine::platform {
 namespace {
@@ -56,6 +59,16 @@ StorageStats DesktopAndroidBridge::Storage() const {
         return {};
     }
     return {space.capacity, space.free, space.available};
+}
+
+std::string DesktopAndroidBridge::AdvertisingId() {
+    if (!idReadable_) return {};
+    return AdvertisingIdFile::ReadOrCreate(Application::persistentDataPath() + "/" + kAdvertisingIdFile);
+}
+
+std::string DesktopAndroidBridge::ConsentBits() {
+    if (consentFails_) throw std::runtime_error("Android: the consent plug-in call failed");
+    return ConsentStore::Read().bits;
 }
 
 }  // namespace engine::platform

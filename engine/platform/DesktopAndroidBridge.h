@@ -1,7 +1,8 @@
 #pragma once
 // The Android bridge on a desktop: bars and vibration become "Android: ..." log lines, work for the
 // interface thread runs at the end of the frame, and storage figures come from the persistent data
-// folder's file system.
+// folder's file system. The advertising identifier is a random one kept in the data folder (deleting the
+// file resets it, as resetting it on a phone does); the consent bits are those of the consent store.
 
 #include <vector>
 
@@ -28,12 +29,21 @@ public:
 
     StorageStats Storage() const override;
 
+    std::string AdvertisingId() override;
+    std::string ConsentBits() override;
+    // Lets a test play a phone whose identifier cannot be read, or whose consent plug-in fails.
+    void SetAdvertisingIdReadable(bool readable) { idReadable_ = readable; }
+    void SetConsentPluginFails(bool fails) { consentFails_ = fails; }
+    static constexpr const char* kAdvertisingIdFile = "advertising_id.txt";
+
     // Runs the posted work, in order; the end of each frame calls it.
     void RunPosted();
     size_t pendingCount() const { return posted_.size(); }
 
 private:
     int apiLevel_ = 34;
+    bool idReadable_ = true;
+    bool consentFails_ = false;
     std::vector<std::function<void()>> posted_;
 };
 
