@@ -12,6 +12,7 @@
 #include "apps/zorvanti/BootHeartbeat.h"
 #include "apps/zorvanti/FreeCameraPanel.h"
 #include "apps/zorvanti/GameOptions.h"
+#include "apps/zorvanti/OnlineConfiguration.h"
 #include "apps/zorvanti/QuitControls.h"
 #include "apps/zorvanti/ShowcaseControls.h"
 #include "content/car_showcase/CarShowcase.h"
@@ -49,13 +50,15 @@ std::unique_ptr<Meta_Config> ReadEconomy(const std::string& file) {
 }
 
 // The boot scene: the authored objects of the scene file, then the boot manager and the configuration.
-bool BuildMetaScene(engine::Scene& scene, const std::string& sceneFile, MetaScene& meta, Meta_Config* economy) {
+bool BuildMetaScene(engine::Scene& scene, const std::string& sceneFile, MetaScene& meta, Meta_Config* economy,
+                    OnlineConfiguration& online) {
     std::ifstream in(sceneFile, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     auto doc = engine::ParseJson(text.str(), sceneFile);
     if (!doc || !engine::SceneFile::Populate(scene, *doc)) return false;
-    meta.Populate(scene)->publishMetaConfig = [economy] {
+    meta.Populate(scene)->publishMetaConfig = [economy, &online] {
+        online.Publish();
         Meta_Config::instance = economy;
         return economy != nullptr;
     };
@@ -114,6 +117,7 @@ int main(int argc, char** argv) {
     if (!windowed) engine::RenderSystem::Init({.backend = engine::RenderOptions::Backend::Null});
     MetaScene meta(content + "/bundles/config/ABConfig.json");
     std::unique_ptr<Meta_Config> economy = ReadEconomy(content + "/bundles/config/MetaConfig.json");
+    OnlineConfiguration online;
     BootHooks::connectionsInitialize = &StaticConnections::Initialize;
     BootHooks::connectionsUnsubscribe = &StaticConnections::Unsubscribe;
     float bootProgress = 0;
@@ -121,7 +125,7 @@ int main(int argc, char** argv) {
     GameManager::onProgressAction.Add(onProgress);
     const std::string sceneFile = content + "/scenes/Boot.scene.json";
     engine::SceneManager::AddBuildScene("Scenes/Meta.scene", [&](engine::Scene& s) {
-        return BuildMetaScene(s, sceneFile, meta, economy.get());
+        return BuildMetaScene(s, sceneFile, meta, economy.get(), online);
     });
 
     auto started = std::chrono::steady_clock::now();

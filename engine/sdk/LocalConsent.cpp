@@ -40,7 +40,6 @@ void LocalConsent::Later(Completion onDone, std::optional<ConsentError> error) {
 void LocalConsent::Update(const ConsentRequestParameters&, Completion onDone) {
     auto error = ErrorOf(Script().updateError);
     if (!error) {
-        updated_ = true;
         ConsentRecord r = ConsentStore::Read();
         if (r.status == "unknown") {
             r.status = Script().formRequired ? "required" : "not_required";
@@ -92,8 +91,9 @@ void LocalConsent::Answer(bool accept) {
 }
 
 bool LocalConsent::CanRequestAds() const {
+    // An answer given in an earlier run counts, as the service keeps it between runs.
     const std::string status = ConsentStore::Read().status;
-    return updated_ && (status == "obtained" || status == "not_required");
+    return status == "obtained" || status == "not_required";
 }
 
 ConsentInformationStatus LocalConsent::status() const {

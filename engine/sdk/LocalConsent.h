@@ -34,7 +34,6 @@ private:
     // Runs `onDone` in the next frame, as the service's completions come.
     void Later(Completion onDone, std::optional<ConsentError> error);
 
-    bool updated_ = false;
     bool mainThread_ = false;
     bool panels_;
     std::unique_ptr<ServicePanel> panel_;

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/sdk/VendorServices.h"
+#include "online/vendor/VitalsCaller.h"
 
 engine::Task<void> MetaVendorServices::InitializeAsync() {
     engine::sdk::VendorServicesOptions options;
@@ -15,4 +16,7 @@ engine::Task<void> MetaVendorServices::InitializeAsync() {
         failure = e.what();
     }
     if (!failure.empty()) onError.Invoke(failure);
+    // The telemetry starts with the meta load, of which this is the first step, so the loads and scenes
+    // after it are measured; it does not depend on the vendor's services.
+    VitalsCaller::Initialize();
 }

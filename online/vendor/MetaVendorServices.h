@@ -1,5 +1,6 @@
 #pragma once
-// Starts the engine vendor's online services; a failure goes to `onError` and never stops the caller.
+// Starts the engine vendor's online services, then the performance telemetry; a failure goes to `onError`
+// and never stops the caller.
 
 #include <string>
 

@@ -2,6 +2,7 @@
 // decodes to the field numbers and values written.
 #include "engine/sdk/PerformanceTuner.h"
 #include "engine/sdk/Proto3Writer.h"
+#include "tests/engine/sdk/ProtoDecode.h"
 #include "tests/engine/sdk/SdkFixture.h"
 
 using namespace engine::sdk;
@@ -9,43 +10,6 @@ using namespace engine::sdk;
 namespace {
 using TelemetryTest = sdk_testing::SdkTest;
 
-// The records of a length-delimited file.
-std::vector<std::string> Records(const std::string& bytes) {
-    std::vector<std::string> out;
-    size_t at = 0;
-    while (at < bytes.size()) {
-        uint64_t length = 0;
-        int shift = 0;
-        while (at < bytes.size()) {
-            const auto b = static_cast<unsigned char>(bytes[at++]);
-            length |= static_cast<uint64_t>(b & 0x7F) << shift;
-            shift += 7;
-            if (!(b & 0x80)) break;
-        }
-        out.push_back(bytes.substr(at, length));
-        at += length;
-    }
-    return out;
-}
-
-// protoc's reading of one message, white space folded.
-std::string DecodeRaw(const std::string& dir, const std::string& message) {
-    const std::string file = dir + "/message.bin";
-    std::ofstream(file, std::ios::binary) << message;
-    auto [out, status] =
-        testing_support::RunShell("protoc --decode_raw < " + testing_support::ShellQuote(file));
-    EXPECT_EQ(status, 0) << "protoc from protobuf-compiler is needed";
-    std::string folded;
-    for (char c : out) {
-        if (c == '\n' || c == ' ') {
-            if (!folded.empty() && folded.back() != ' ') folded += ' ';
-        } else {
-            folded += c;
-        }
-    }
-    while (!folded.empty() && folded.back() == ' ') folded.pop_back();
-    return folded;
-}
 }  // namespace
 
 TEST_F(TelemetryTest, VarintsAndMessagesDecodeAsWritten) {
@@ -61,7 +25,7 @@ TEST_F(TelemetryTest, VarintsAndMessagesDecodeAsWritten) {
         {Proto3Writer().Varint(1, int64_t{1} << 40).Bytes(3, Proto3Writer().Varint(1, 7).bytes()).bytes(),
          "1: 1099511627776 3 { 1: 7 }"},
     };
-    for (const Case& c : cases) EXPECT_EQ(DecodeRaw(dataDir, c.bytes), c.decoded);
+    for (const Case& c : cases) EXPECT_EQ(sdk_testing::DecodeRaw(dataDir, c.bytes), c.decoded);
 }
 
 TEST_F(TelemetryTest, EachCallIsOneDelimitedRecordWithItsHandle) {
@@ -81,11 +45,12 @@ TEST_F(TelemetryTest, EachCallIsOneDelimitedRecordWithItsHandle) {
     EXPECT_EQ(group, 1u);
     EXPECT_EQ(load, 2u);
     EXPECT_EQ(uploads, 6);
-    const auto records = Records(ReadData(LocalPerformanceTuner::kFileName));
+    const auto records = sdk_testing::Records(ReadData(LocalPerformanceTuner::kFileName));
     const std::string expected[] = {
         "1: 1 5 { 1: 2 }", "1: 2 3 { 1: 16 }", "1: 3 2: 1 4 { 1: 5 }", "1: 5 2: 2 3 { 2: 1 } 4 { 1: 5 }",
         "1: 6 2: 2",       "1: 4 2: 1",
     };
     ASSERT_EQ(records.size(), std::size(expected));
-    for (size_t i = 0; i < records.size(); ++i) EXPECT_EQ(DecodeRaw(dataDir, records[i]), expected[i]) << i;
+    for (size_t i = 0; i < records.size(); ++i)
+        EXPECT_EQ(sdk_testing::DecodeRaw(dataDir, records[i]), expected[i]) << i;
 }
