@@ -1,12 +1,14 @@
 #include "wiring/StaticConnections.h"
 
 #include "car/visuals_model/CarVisualsModel_Controller.h"
+#include "online/vendor/VitalsCaller.h"
 #include "race/general/RaceResultData.h"
 #include "race/inputs/RaceInputs_Manager.h"
 #include "race/race/Benchmark_Config.h"
 #include "race/race/ParticlesController.h"
 #include "race/race/RaceManager.h"
 #include "race_view/audio/RaceAudioWorld_Manager.h"
+#include "race_view/visuals_world/RaceVisualsWorld_Manager.h"
 #include "shell/boot/GameManager.h"
 #include "shell/general/SettingsData.h"
 #include "shell/settings/SettingsUpdater.h"
@@ -21,7 +23,9 @@ using B = StaticConnections::Binding;
 using SU = SettingsUpdater;
 using RM = RaceManager;
 
-int TargetGraphicsLevel() { return Benchmark_Config::Return_BenchmarkIndex(); }
+int TargetGraphicsLevel() {
+    return Benchmark_Config::Return_BenchmarkIndex();
+}
 
 const std::vector<StaticConnections::Row> kRows = {
     {3, "SettingsData.return_DoBenchmark", B::Sets, "Benchmark_Config.Return_DoBenchmark",
@@ -30,17 +34,21 @@ const std::vector<StaticConnections::Row> kRows = {
      [] { SettingsData::return_TargetGraphicsLevel.Set(&TargetGraphicsLevel); }},
     {12, "SettingsUpdater.updateTargetFrameRateAction", B::Adds, "GameManager.UpdateTargetFrameRate",
      [] { SU::updateTargetFrameRateAction.Add(&GameManager::UpdateTargetFrameRate); }},
-    {14, "SettingsUpdater.onCarParticlesActiveAction", B::Adds, "ParticlesController.Global_OnCarParticleSystemChange",
+    {14, "SettingsUpdater.onCarParticlesActiveAction", B::Adds,
+     "ParticlesController.Global_OnCarParticleSystemChange",
      [] { SU::onCarParticlesActiveAction.Add(&ParticlesController::Global_OnCarParticleSystemChange); }},
     {15, "SettingsUpdater.onWorldParticlesActiveAction", B::Adds,
      "ParticlesController.Global_OnWorldParticleSystemChange",
      [] { SU::onWorldParticlesActiveAction.Add(&ParticlesController::Global_OnWorldParticleSystemChange); }},
     {16, "SettingsUpdater.onCameraParticlesActiveAction", B::Adds,
      "ParticlesController.Global_OnCameraParticleSystemChange",
-     [] { SU::onCameraParticlesActiveAction.Add(&ParticlesController::Global_OnCameraParticleSystemChange); }},
+     [] {
+         SU::onCameraParticlesActiveAction.Add(&ParticlesController::Global_OnCameraParticleSystemChange);
+     }},
     {17, "SettingsUpdater.onQualityLevelAction", B::Adds, "ParticlesController.OnQualityLevel",
      [] { SU::onQualityLevelAction.Add(&ParticlesController::OnQualityLevel); }},
-    {18, "SettingsUpdater.onShadowActiveAction", B::Adds, "CarVisualsModel_Controller.OnAOModelEnableStateChange",
+    {18, "SettingsUpdater.onShadowActiveAction", B::Adds,
+     "CarVisualsModel_Controller.OnAOModelEnableStateChange",
      [] { SU::onShadowActiveAction.Add(&CarVisualsModel_Controller::OnAOModelEnableStateChange); }},
     {22, "SettingsUpdater.onModifyPPAction", B::Adds, "RaceInputs_Manager.OnModifyPP",
      [] { SU::onModifyPPAction.Add(&RaceInputs_Manager::OnModifyPP); }},
@@ -54,6 +62,8 @@ const std::vector<StaticConnections::Row> kRows = {
      [] { RM::onRaceCompleteQuitAction.Add(&GameManager::OnRaceCompleteQuit); }},
     {54, "RaceManager.onRaceAbandonQuitAction", B::Adds, "GameManager.OnRaceAbandonQuit",
      [] { RM::onRaceAbandonQuitAction.Add(&GameManager::OnRaceAbandonQuit); }},
+    {55, "RaceVisualsWorld_Manager.onSceneLoaded", B::Adds, "VitalsCaller.Set_SceneInfo",
+     [] { RaceVisualsWorld_Manager::onSceneLoaded.Add(&VitalsCaller::Set_SceneInfo); }},
     {59, "Audio_System.onWorldAudioSourceCreated", B::Adds, "RaceAudioWorld_Manager.OnWorldAudioSourceCreated",
      [] { Audio_System::onWorldAudioSourceCreated.Add(&RaceAudioWorld_Manager::OnWorldAudioSourceCreated); }},
     {60, "AssetBundles_System.action", B::Adds, "GameObjectPool_System.CleanNullPrefabs",
@@ -61,7 +71,9 @@ const std::vector<StaticConnections::Row> kRows = {
 };
 }  // namespace
 
-const std::vector<StaticConnections::Row>& StaticConnections::Return_Rows() { return kRows; }
+const std::vector<StaticConnections::Row>& StaticConnections::Return_Rows() {
+    return kRows;
+}
 
 void StaticConnections::Initialize() {
     if (initialized) return;

@@ -123,6 +123,8 @@ Task<void> LocalAdMediation::RunShow(Kind kind, uint64_t id, std::string placeme
                                                    }}});
         }
     }
+    // Nothing is raised within the call that asked for the show, as a real mediation answers later.
+    co_await NextFrame();
     std::stable_sort(script.events.begin(), script.events.end(),
                      [](const AdScriptEvent& a, const AdScriptEvent& b) { return a.atMs < b.atMs; });
     int elapsed = 0;

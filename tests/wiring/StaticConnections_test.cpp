@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 
 #include "engine/core/Application.h"
@@ -15,9 +17,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/LightmapSettings.h"
+#include "engine/sdk/PerformanceTuner.h"
+#include "online/vendor/VitalsCaller.h"
 #include "race/general/RaceResultData.h"
 #include "race/race/Benchmark_Config.h"
 #include "race/race/RaceManager.h"
+#include "race_view/visuals_world/RaceVisualsWorld_Manager.h"
 #include "shell/boot/GameManager.h"
 #include "shell/general/SettingsData.h"
 #include "shell/settings/SettingsUpdater.h"
@@ -46,6 +51,7 @@ std::map<std::string, size_t> Counts() {
         {"RaceManager.onActivateRaceAction", RaceManager::onActivateRaceAction.Count()},
         {"RaceManager.onRaceDeactivateAction", RaceManager::onRaceDeactivateAction.Count()},
         {"RaceManager.onRaceAbandonQuitAction", RaceManager::onRaceAbandonQuitAction.Count()},
+        {"RaceVisualsWorld_Manager.onSceneLoaded", RaceVisualsWorld_Manager::onSceneLoaded.Count()},
         {"AssetBundles_System.action", AssetBundles_System::action.Count()},
         {"Audio_System.onWorldAudioSourceCreated", Audio_System::onWorldAudioSourceCreated.Count()},
     };
@@ -71,6 +77,7 @@ protected:
         RaceManager::onRaceAbandonQuitAction.Clear();
         AssetBundles_System::action.Clear();
         Audio_System::onWorldAudioSourceCreated.Clear();
+        RaceVisualsWorld_Manager::onSceneLoaded.Clear();
         BakedLight_System::onSetEnviroment.Clear();
         SettingsData::return_DoBenchmark.Clear();
         SettingsData::return_TargetGraphicsLevel.Clear();
@@ -83,8 +90,10 @@ TEST_F(StaticConnectionsTest, TheRowsPresentInTableOrder) {
         "3. SettingsData.return_DoBenchmark sets Benchmark_Config.Return_DoBenchmark",
         "4. SettingsData.return_TargetGraphicsLevel sets Benchmark_Config.Return_BenchmarkIndex",
         "12. SettingsUpdater.updateTargetFrameRateAction adds GameManager.UpdateTargetFrameRate",
-        "14. SettingsUpdater.onCarParticlesActiveAction adds ParticlesController.Global_OnCarParticleSystemChange",
-        "15. SettingsUpdater.onWorldParticlesActiveAction adds ParticlesController.Global_OnWorldParticleSystemChange",
+        "14. SettingsUpdater.onCarParticlesActiveAction adds "
+        "ParticlesController.Global_OnCarParticleSystemChange",
+        "15. SettingsUpdater.onWorldParticlesActiveAction adds "
+        "ParticlesController.Global_OnWorldParticleSystemChange",
         "16. SettingsUpdater.onCameraParticlesActiveAction adds "
         "ParticlesController.Global_OnCameraParticleSystemChange",
         "17. SettingsUpdater.onQualityLevelAction adds ParticlesController.OnQualityLevel",
@@ -95,6 +104,7 @@ TEST_F(StaticConnectionsTest, TheRowsPresentInTableOrder) {
         "52. RaceManager.onRaceDeactivateAction adds SettingsUpdater.OnActivateGarage",
         "53. RaceManager.onRaceCompleteQuitAction adds GameManager.OnRaceCompleteQuit",
         "54. RaceManager.onRaceAbandonQuitAction adds GameManager.OnRaceAbandonQuit",
+        "55. RaceVisualsWorld_Manager.onSceneLoaded adds VitalsCaller.Set_SceneInfo",
         "59. Audio_System.onWorldAudioSourceCreated adds RaceAudioWorld_Manager.OnWorldAudioSourceCreated",
         "60. AssetBundles_System.action adds GameObjectPool_System.CleanNullPrefabs",
     };
@@ -145,7 +155,10 @@ TEST_F(StaticConnectionsTest, TheEventsReachTheirHandlers) {
              SettingsData::instance->targetFps = 50;
              SU::Update_TargetFps();
          },
-         [] { return engine::Application::targetFrameRate() == 50 && engine::Time::fixedDeltaTime() == 1.0f / 50; }},
+         [] {
+             return engine::Application::targetFrameRate() == 50 &&
+                    engine::Time::fixedDeltaTime() == 1.0f / 50;
+         }},
         {"an abandoned race clears the race's lightmaps",
          [] {
              engine::LightmapSettings::lightmaps.resize(2);
@@ -187,9 +200,25 @@ TEST_F(StaticConnectionsTest, ACompletedRaceQuitSavesTheResultAndClearsTheLightm
     EXPECT_TRUE(std::filesystem::exists(dataDir + "/" + RaceResultData::Return_FileName(result)));
 }
 
+TEST_F(StaticConnectionsTest, AWorldSceneLoadedTagsTheTelemetryWithIt) {
+    StaticConnections::Initialize();
+    engine::sdk::PerformanceTuner::SetInstance(nullptr);
+    VitalsCaller::Initialize();
+    engine::Scene* scene = engine::SceneManager::CreateScene("visual_city_3");
+    RaceVisualsWorld_Manager::onSceneLoaded.Invoke(scene);
+    std::ifstream in(dataDir + "/" + engine::sdk::LocalPerformanceTuner::kFileName, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The last record: the call that sets the annotation (2) with its scene name 16, "visual_city_3".
+    const std::string annotation = {0x08, 0x02, 0x1a, 0x02, 0x08, 0x10};
+    ASSERT_GE(bytes.size(), annotation.size());
+    EXPECT_EQ(bytes.substr(bytes.size() - annotation.size()), annotation);
+    engine::sdk::PerformanceTuner::SetInstance(nullptr);
+}
+
 TEST_F(StaticConnectionsTest, UnsubscribeEmptiesOnlyTheBakedLightingEvent) {
     StaticConnections::Initialize();
-    BakedLight_System::onSetEnviroment.Add(engine::Delegate<void(const std::string&)>([](const std::string&) {}));
+    BakedLight_System::onSetEnviroment.Add(
+        engine::Delegate<void(const std::string&)>([](const std::string&) {}));
     const std::map<std::string, size_t> before = Counts();
     StaticConnections::Unsubscribe();
     EXPECT_FALSE(StaticConnections::initialized);

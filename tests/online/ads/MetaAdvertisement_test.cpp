@@ -107,7 +107,9 @@ TEST_F(Advertisement, AnInterstitialFinishesItsCallerOnce) {
         RunMs(2500);
         EXPECT_EQ(finished, 1);
         EXPECT_EQ(errors_.size(), c.error ? 1u : 0u);
-        if (c.error) EXPECT_EQ(errors_[0], "Interstitial Show Error");
+        if (c.error) {
+            EXPECT_EQ(errors_[0], "Interstitial Show Error");
+        }
     }
     EXPECT_TRUE(log.Contains("the interstitial did not close within 2000 ms; the game goes on"));
 }

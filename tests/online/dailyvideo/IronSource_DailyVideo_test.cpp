@@ -5,6 +5,7 @@
 
 #include "apps/content_server/ContentServer.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/sdk/LocalAdMediation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -54,8 +55,8 @@ protected:
     IronSource_DailyVideo_Config config;
     ContentServer server{"/nonexistent"};
     std::vector<std::string> events;
-    engine::Delegate<> opened{[this] { events.push_back("open"); }};
-    engine::Delegate<> closed{[this] { events.push_back("close"); }};
+    engine::Delegate<void()> opened{[this] { events.push_back("open"); }};
+    engine::Delegate<void()> closed{[this] { events.push_back("close"); }};
     engine::Delegate<void(int32_t)> seen{
         [this](int32_t i) { events.push_back("seen " + std::to_string(i)); }};
 };

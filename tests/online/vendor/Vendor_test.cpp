@@ -30,7 +30,9 @@ TEST_F(VendorAndTelemetry, AFailingStartReachesOnErrorAndTheStartStillCompletes)
             static_cast<engine::sdk::LocalPerformanceTuner&>(engine::sdk::PerformanceTuner::instance())
                 .started())
             << "the telemetry starts with the meta load either way";
-        if (*failure) EXPECT_EQ(errors[0], "vendor services did not start: no project linked");
+        if (*failure) {
+            EXPECT_EQ(errors[0], "vendor services did not start: no project linked");
+        }
     }
 }
 
