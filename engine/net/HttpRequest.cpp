@@ -219,6 +219,8 @@ std::unique_ptr<HttpRequest> HttpRequest::Start(std::string url, size_t maxBytes
     return r;
 }
 
+void HttpRequest::Abort() { state_->abort = true; }
+
 HttpRequest::~HttpRequest() {
     state_->abort = true;
     if (state_->worker.joinable()) state_->worker.join();

@@ -19,6 +19,8 @@ public:
     static std::unique_ptr<HttpRequest> Post(std::string url, std::string body, std::string contentType);
     // Stops a running transfer and waits for its thread.
     ~HttpRequest();
+    // Asks a running transfer to stop, without waiting: it is done soon after.
+    void Abort();
     HttpRequest(const HttpRequest&) = delete;
     HttpRequest& operator=(const HttpRequest&) = delete;
 
