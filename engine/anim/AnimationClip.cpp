@@ -1,8 +1,10 @@
 #include "engine/anim/AnimationClip.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Messages.h"
 
 namespace engine {
 namespace {
@@ -36,10 +38,40 @@ void AnimationClip::Binding::Fields(FieldVisitor& v) {
     v("curve", curve);
 }
 
+void AnimationClip::Event::Fields(FieldVisitor& v) {
+    v("time", time);
+    v("functionName", functionName);
+    v("floatParameter", floatParameter);
+    v("intParameter", intParameter);
+    v("stringParameter", stringParameter);
+}
+
 void AnimationClip::Fields(FieldVisitor& v) {
     v("length", length);
     v("wrapMode", wrapMode);
     v("bindings", bindings);
+    v("events", events);
+}
+
+void AnimationClip::FireEvents(GameObject& root, float from, float to, bool fromIncluded) const {
+    if (events.empty() || to < from) return;
+    std::vector<const Event*> due;
+    for (const Event& e : events)
+        if ((e.time > from || (fromIncluded && e.time == from)) && e.time <= to) due.push_back(&e);
+    std::stable_sort(due.begin(), due.end(), [](const Event* a, const Event* b) { return a->time < b->time; });
+    // A receiver may deactivate or destroy the animated object: the handle tells.
+    Handle<GameObject> target(&root);
+    for (const Event* e : due) {
+        if (!target) return;
+        MessageValue value;
+        if (!e->stringParameter.empty())
+            value = e->stringParameter;
+        else if (e->intParameter != 0)
+            value = e->intParameter;
+        else
+            value = e->floatParameter;
+        Messages::Send(*target, e->functionName, value);
+    }
 }
 
 void AnimationClip::SetCurve(std::string path, std::string property, AnimationCurve curve) {

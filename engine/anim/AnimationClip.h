@@ -24,6 +24,16 @@ public:
         AnimationCurve curve;
         void Fields(FieldVisitor& v);
     };
+    // A moment of the clip that calls the method `functionName` on the animated object's components,
+    // with the text when one is set, else the whole number when not zero, else the number.
+    struct Event {
+        float time = 0;
+        std::string functionName;
+        float floatParameter = 0;
+        int intParameter = 0;
+        std::string stringParameter;
+        void Fields(FieldVisitor& v);
+    };
     using Setter = std::function<void(GameObject& target, float value)>;
 
     explicit AnimationClip(std::string name = {}) : Object(std::move(name)) {}
@@ -31,11 +41,16 @@ public:
     float length = 1;
     WrapMode wrapMode = WrapMode::Once;
     std::vector<Binding> bindings;
+    std::vector<Event> events;
     void Fields(FieldVisitor& v);
 
     void SetCurve(std::string path, std::string property, AnimationCurve curve);
     // Writes every bound property at `time`; missing objects and unknown properties are skipped.
     void SampleAnimation(GameObject& root, float time) const;
+
+    // Calls the events whose time lies in (from, to] (from included when `fromIncluded`), in time order; an
+    // event naming no method of the object is logged.
+    void FireEvents(GameObject& root, float from, float to, bool fromIncluded = false) const;
 
     static void RegisterProperty(const std::string& property, Setter setter);
     static bool HasProperty(const std::string& property);

@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -28,15 +29,25 @@ void Animator::Reset() {
     if (!c) return;
     for (const auto& p : c->parameters) values_[p.name] = p.type == AnimatorGraph::ParameterType::Trigger ? 0 : p.defaultValue;
     state_ = c->defaultState;
+    entered_ = true;
 }
 
-void Animator::SetTrigger(const std::string& name) { values_[name] = 1; }
-void Animator::ResetTrigger(const std::string& name) { values_[name] = 0; }
-void Animator::SetBool(const std::string& name, bool value) { values_[name] = value ? 1.0f : 0.0f; }
+void Animator::SetValue(const std::string& name, float value) {
+    AnimatorGraph* c = controller_.get();
+    if (c && !c->FindParameter(name)) {
+        Log::Warning("Animator: parameter " + name + " does not exist on " + gameObject()->name());
+        return;
+    }
+    values_[name] = value;
+}
+
+void Animator::SetTrigger(const std::string& name) { SetValue(name, 1); }
+void Animator::ResetTrigger(const std::string& name) { SetValue(name, 0); }
+void Animator::SetBool(const std::string& name, bool value) { SetValue(name, value ? 1.0f : 0.0f); }
 bool Animator::GetBool(const std::string& name) const { return GetFloat(name) != 0; }
-void Animator::SetInteger(const std::string& name, int value) { values_[name] = float(value); }
+void Animator::SetInteger(const std::string& name, int value) { SetValue(name, float(value)); }
 int Animator::GetInteger(const std::string& name) const { return static_cast<int>(GetFloat(name)); }
-void Animator::SetFloat(const std::string& name, float value) { values_[name] = value; }
+void Animator::SetFloat(const std::string& name, float value) { SetValue(name, value); }
 float Animator::GetFloat(const std::string& name) const {
     auto it = values_.find(name);
     return it == values_.end() ? 0 : it->second;
@@ -52,6 +63,7 @@ void Animator::Play(const std::string& state, float normalizedTime) {
     state_ = state;
     float length = s->clip ? s->clip->length : 0;
     time_ = normalizedTime * length;
+    entered_ = time_ == 0;
     Sample();
 }
 
@@ -92,6 +104,7 @@ void Animator::TakeTransitions() {
         }
         state_ = t.to;
         time_ = 0;
+        entered_ = true;
         return;
     }
 }
@@ -106,11 +119,39 @@ void Animator::Sample() {
     s->clip->SampleAnimation(*gameObject(), t);
 }
 
+// Events between two clip times of the current state; a looping clip calls those of every pass it made.
+void Animator::FireEvents(float from, float to) {
+    AnimatorGraph* c = controller_.get();
+    const AnimatorGraph::State* s = c ? c->FindState(state_) : nullptr;
+    if (!s || !s->clip || to < from) return;
+    const AnimationClip& clip = *s->clip;
+    const float length = clip.length;
+    bool first = entered_;
+    entered_ = false;
+    if (!s->loop || length <= 0) {
+        float end = length > 0 ? std::min(to, length) : to;
+        if (from < end || (first && from == end)) clip.FireEvents(*gameObject(), from, end, first);
+        return;
+    }
+    // At most a few passes a frame: a clip far shorter than a frame calls each pass's events once.
+    float pass = std::floor(from / length);
+    for (int i = 0; i < 4 && pass * length <= to; ++i, pass += 1) {
+        float a = std::max(from, pass * length) - pass * length, b = std::min(to, (pass + 1) * length) - pass * length;
+        clip.FireEvents(*gameObject(), a, b, first || (i > 0 && a == 0));
+        first = false;
+    }
+}
+
 void Animator::Advance(float seconds) {
     AnimatorGraph* c = controller_.get();
     if (!c) return;
+    Handle<GameObject> self(gameObject());
     const AnimatorGraph::State* s = c->FindState(state_);
+    const float from = time_;
     time_ += seconds * speed * (s ? s->speed : 1);
+    if (time_ > from || entered_) FireEvents(from, time_);
+    // An event may have switched the animator off or removed its object.
+    if (!self || !controller_) return;
     TakeTransitions();
     Sample();
 }

@@ -18,6 +18,12 @@ public:
 
     void Fields(FieldVisitor& v) override;
     void Update() override;
+    // Steps by `seconds` at once, whatever the frame time; 0 poses the object as the current state stands
+    // without moving on.
+    void Update(float seconds) { Advance(seconds); }
+    // Binds the animator to its object afresh: back to the default state with the default parameter
+    // values, as when the controller was first set.
+    void Rebind() { Reset(); }
 
     AnimatorGraph* runtimeAnimatorController() const { return controller_.get(); }
     // Starts over in the controller's default state with its default parameter values.
@@ -37,7 +43,8 @@ public:
     const std::string& currentState() const { return state_; }
     // Time in the current state as a share of its clip (past 1 once a clip has played through).
     float normalizedTime() const;
-    // Advances by `seconds` (what Update does with the frame time).
+    // Advances by `seconds` (what Update does with the frame time), calling the clip's events passed on
+    // the way, then takes a transition whose conditions hold.
     void Advance(float seconds);
 
 private:
@@ -45,11 +52,16 @@ private:
     bool Holds(const AnimatorGraph::Condition& c) const;
     void TakeTransitions();
     void Sample();
+    void FireEvents(float from, float to);
+    // Sets a parameter the controller declares; one it lacks is logged and left alone.
+    void SetValue(const std::string& name, float value);
 
     Handle<AnimatorGraph> controller_;
     std::map<std::string, float> values_;
     std::string state_;
     float time_ = 0;
+    // The state was just entered: an event at its very start is still due.
+    bool entered_ = true;
 };
 
 }  // namespace engine

@@ -1,8 +1,13 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
+#include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/SdlInputSource.h"
 
 namespace engine {
@@ -12,6 +17,13 @@ struct InputState {
     std::unique_ptr<InputSource> source;
     InputFrame now, before;
     std::vector<Touch> touches;
+    // Taps so far of each finger down, and where and when the last finger lifted with how many taps.
+    std::map<int, int> taps;
+    Vector2 lastLiftPosition{0, 0};
+    float lastLiftTime = -1000;
+    int lastLiftTaps = 0;
+    std::set<std::string, std::less<>> unknownAxes;
+    int framesRead = 0;
     bool installed = false;
     bool textInput = false;
 };
@@ -20,6 +32,8 @@ InputState& S() {
     static InputState s;
     return s;
 }
+
+constexpr float kAxisSensitivity = 0.1f;
 
 size_t Index(KeyCode key) {
     return std::min(static_cast<size_t>(key), static_cast<size_t>(KeyCode::Count) - 1);
@@ -34,7 +48,19 @@ void OnShutdown() {
     s.textInput = false;
     s.now = s.before = {};
     s.touches.clear();
+    s.taps.clear();
+    s.framesRead = 0;
+    s.unknownAxes.clear();
+    s.lastLiftTime = -1000;
+    s.lastLiftTaps = 0;
     Engine::shutdownStep().Remove(&OnShutdown);
+}
+
+int TapsOfNewFinger(const Vector2& at) {
+    const auto& s = S();
+    const bool again = Time::unscaledTime() - s.lastLiftTime <= Input::kMultiTapTime &&
+                       glm::length(at - s.lastLiftPosition) <= Input::kMultiTapDistance;
+    return again ? s.lastLiftTaps + 1 : 1;
 }
 
 void BuildTouches() {
@@ -42,17 +68,29 @@ void BuildTouches() {
     s.touches.clear();
     for (const auto& f : s.now.fingers) {
         Touch t{f.id, f.position, {0, 0}, TouchPhase::Began};
+        bool known = false;
         for (const auto& p : s.before.fingers)
             if (p.id == f.id) {
+                known = true;
                 t.deltaPosition = f.position - p.position;
                 t.phase = t.deltaPosition == Vector2(0, 0) ? TouchPhase::Stationary : TouchPhase::Moved;
             }
+        if (!known || !s.taps.count(f.id)) s.taps[f.id] = TapsOfNewFinger(f.position);
+        t.tapCount = s.taps[f.id];
         s.touches.push_back(t);
     }
     for (const auto& p : s.before.fingers) {
         const bool still =
             std::any_of(s.now.fingers.begin(), s.now.fingers.end(), [&](auto& f) { return f.id == p.id; });
-        if (!still) s.touches.push_back({p.id, p.position, {0, 0}, TouchPhase::Ended});
+        if (still) continue;
+        const int taps = s.taps.count(p.id) ? s.taps[p.id] : 1;
+        s.taps.erase(p.id);
+        s.lastLiftPosition = p.position;
+        s.lastLiftTime = Time::unscaledTime();
+        s.lastLiftTaps = taps;
+        Touch t{p.id, p.position, {0, 0}, TouchPhase::Ended};
+        t.tapCount = taps;
+        s.touches.push_back(t);
     }
 }
 
@@ -83,6 +121,7 @@ void Input::Update() {
     s.before = std::move(s.now);
     s.now = {};
     s.source->Poll(s.now);
+    if (s.framesRead < 2) ++s.framesRead;
     BuildTouches();
 }
 
@@ -122,6 +161,22 @@ bool Input::GetMouseButtonUp(int button) {
 Vector2 Input::mousePosition() {
     Install();
     return S().now.mousePosition;
+}
+Vector2 Input::mouseScrollDelta() {
+    Install();
+    return S().now.mouseScrollDelta;
+}
+
+float Input::GetAxis(std::string_view name) {
+    Install();
+    auto& s = S();
+    // Movement counts from the second frame the pointer is read, so the first read is no jump.
+    const Vector2 moved = s.framesRead < 2 ? Vector2(0, 0) : s.now.mousePosition - s.before.mousePosition;
+    if (name == "Mouse X") return moved.x * kAxisSensitivity;
+    if (name == "Mouse Y") return moved.y * kAxisSensitivity;
+    if (name == "Mouse ScrollWheel") return s.now.mouseScrollDelta.y * kAxisSensitivity;
+    if (s.unknownAxes.insert(std::string(name)).second) Log::Warning("Input axis " + std::string(name) + " is not set up");
+    return 0;
 }
 
 const std::vector<TextEdit>& Input::typed() {

@@ -3,6 +3,7 @@
 // frame in the engine's input step from the window (SDL) or, headless, from a scripted source.
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/input/InputSource.h"
@@ -22,6 +23,14 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static Vector2 mousePosition();
+    // Wheel notches turned this frame (y away from the player positive).
+    static Vector2 mouseScrollDelta();
+    // The named axes: "Mouse X" and "Mouse Y", the pointer's movement this frame in pixels × 0.1, and
+    // "Mouse ScrollWheel", the wheel's turn × 0.1. Any other name is logged once and reads 0.
+    static float GetAxis(std::string_view name);
+    // A finger put down within this time and distance of where the last one lifted continues its taps.
+    static constexpr float kMultiTapTime = 0.3f;
+    static constexpr float kMultiTapDistance = 40;
 
     // What was typed since the last frame (characters, erasing, caret keys, Enter), for the focused field.
     static const std::vector<TextEdit>& typed();

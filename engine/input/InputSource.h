@@ -34,6 +34,8 @@ struct InputFrame {
     std::bitset<3> mouseButtons;
     std::bitset<3> mouseButtonsPressed;
     Vector2 mousePosition{0, 0};
+    // Wheel turns since the last read, in notches (y away from the player positive).
+    Vector2 mouseScrollDelta{0, 0};
     std::vector<Finger> fingers;
     // In units of gravity, device axes; zero on a device without an accelerometer.
     Vector3 acceleration{0, 0, 0};

@@ -14,6 +14,7 @@ void ScriptedInputSource::Clear() {
     fingers_.clear();
     taps_.reset();
     typed_.clear();
+    scroll_ = {0, 0};
 }
 
 void ScriptedInputSource::Poll(InputFrame& out) {
@@ -23,6 +24,8 @@ void ScriptedInputSource::Poll(InputFrame& out) {
     taps_.reset();
     out.typed = std::move(typed_);
     typed_.clear();
+    out.mouseScrollDelta = scroll_;
+    scroll_ = {0, 0};
     out.fingers.clear();
     for (auto& [id, p] : fingers_) out.fingers.push_back({id, p});
 }

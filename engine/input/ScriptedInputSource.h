@@ -18,6 +18,8 @@ public:
     bool textInputActive() const { return textInput_; }
     void SetMouse(Vector2 position) { frame_.mousePosition = position; }
     void SetMouseButton(int button, bool held);
+    // Wheel notches turned before the next input step.
+    void Scroll(Vector2 notches) { scroll_ += notches; }
     // A finger down (or moved) at `position`; lifting it ends its touch at the next step.
     void SetFinger(int id, Vector2 position) { fingers_[id] = position; }
     void LiftFinger(int id) { fingers_.erase(id); }
@@ -32,6 +34,7 @@ private:
     InputFrame frame_;
     InputFrame::KeySet taps_;
     std::vector<TextEdit> typed_;
+    Vector2 scroll_{0, 0};
     bool textInput_ = false;
     std::map<int, Vector2> fingers_;
 };

@@ -88,6 +88,7 @@ struct SdlInputSource::Pending {
     InputFrame::KeySet held, pressed;
     std::bitset<3> buttons, buttonsPressed;
     std::vector<TextEdit> typed;
+    Vector2 wheel{0, 0};
     bool seeded = false;
 };
 
@@ -143,6 +144,7 @@ int SdlInputSource::Watch(void* self, SDL_Event* event) {
         case SDL_KEYUP:
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL:
         case SDL_TEXTINPUT:
             static_cast<SdlInputSource*>(self)->Record(*event);
             break;
@@ -157,6 +159,9 @@ void SdlInputSource::Record(const SDL_Event& e) {
     std::lock_guard guard(p.lock);
     if (e.type == SDL_TEXTINPUT) {
         p.typed.push_back({TextEdit::Kind::Insert, e.text.text});
+    } else if (e.type == SDL_MOUSEWHEEL) {
+        const float turn = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        p.wheel += Vector2(static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)) * turn;
     } else if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) {
         const bool down = e.type == SDL_KEYDOWN;
         if (const size_t k = KeyIndex(e.key.keysym.scancode)) {
@@ -191,6 +196,7 @@ void SdlInputSource::Poll(InputFrame& out) {
         p.buttons.reset();
         p.buttonsPressed.reset();
         p.typed.clear();
+        p.wheel = {0, 0};
         p.seeded = false;
         return;
     }
@@ -225,6 +231,8 @@ void SdlInputSource::Poll(InputFrame& out) {
         out.mouseButtonsPressed = p.buttonsPressed;
         out.typed = std::move(p.typed);
         p.typed.clear();
+        out.mouseScrollDelta = p.wheel;
+        p.wheel = {0, 0};
         p.pressed.reset();
         p.buttonsPressed.reset();
     }

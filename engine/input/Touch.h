@@ -12,6 +12,8 @@ struct Touch {
     Vector2 position{0, 0};  // screen pixels, origin at the lower-left corner
     Vector2 deltaPosition{0, 0};
     TouchPhase phase = TouchPhase::Began;
+    // 1 for a single tap; a finger put down again quickly near where the last one lifted counts on.
+    int tapCount = 1;
 };
 
 }  // namespace engine

@@ -170,6 +170,9 @@ struct GlRenderBackend::Impl {
     // The main light's depth from its side, sampled with comparison; always bound to its own unit.
     static constexpr int kShadowUnit = 15;
     static constexpr int kShadowSize = 2048;
+    // The winding of front faces on screen: the game's meshes wind counter-clockwise about their outward
+    // normal, which the camera's flip of depth shows clockwise.
+    static constexpr GLenum kFront = GL_CW, kMirroredFront = GL_CCW;
     GLuint shadowFbo = 0, shadowDepth = 0;
     Matrix4x4 shadowVP{1};
 
@@ -448,6 +451,19 @@ struct GlRenderBackend::Impl {
         }
     }
 
+    // A material's "_Cull" chooses the faces left out: 0 none (the default), 1 front, 2 back. A mirrored
+    // (negative-scale) transform turns its triangles' winding round, so the front faces are the other way.
+    void SetCulling(const Material& material, const Matrix4x4& model) {
+        const int cull = static_cast<int>(material.GetFloat("_Cull"));
+        if (cull != 1 && cull != 2) {
+            glDisable(GL_CULL_FACE);
+            return;
+        }
+        glEnable(GL_CULL_FACE);
+        glCullFace(cull == 1 ? GL_FRONT : GL_BACK);
+        glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? kMirroredFront : kFront);
+    }
+
     void DrawSky(const CameraView& view) {
         Program& p = ProgramFor("sky", {});
         glUseProgram(p.id);
@@ -483,6 +499,7 @@ struct GlRenderBackend::Impl {
             SetBlend(sh->blend(), sh->program() == "skidmarks");
             if (view.overlay) glDepthMask(GL_FALSE);
             glUniformMatrix4fv(p.Loc("uModel"), 1, GL_FALSE, &it.model[0][0]);
+            SetCulling(*it.material, it.model);
             glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(it.model)));
             glUniformMatrix3fv(p.Loc("uNormalMat"), 1, GL_FALSE, &normal[0][0]);
             glUniform4f(p.Loc("uLightmapST"), it.lightmapScaleOffset.x, it.lightmapScaleOffset.y,
@@ -506,6 +523,8 @@ struct GlRenderBackend::Impl {
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
         glDisable(GL_POLYGON_OFFSET_FILL);
+        glDisable(GL_CULL_FACE);
+        glFrontFace(kFront);
     }
 
     void PostPass(const CameraView& view, const GlTarget& source, GLuint fbo, int x, int y, int w, int h) {

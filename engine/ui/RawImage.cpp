@@ -8,13 +8,14 @@ namespace engine::ui {
 void RawImage::Fields(FieldVisitor& v) {
     Graphic::Fields(v);
     v("texture", texture_);
+    v("uvRect", uvRect);
 }
 
 void RawImage::PopulateMesh(UiMesh& mesh) const {
     RectTransform* rt = rectTransform();
     if (!rt) return;
     const Rect r = rt->rect();
-    mesh.AddQuad(r.min(), r.max(), {0, 0}, {1, 1}, drawnColor());
+    mesh.AddQuad(r.min(), r.max(), {uvRect.x, uvRect.y}, {uvRect.x + uvRect.z, uvRect.y + uvRect.w}, drawnColor());
 }
 
 }  // namespace engine::ui

@@ -4,11 +4,14 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Messages.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Renderer.h"
 
 ENGINE_REGISTER(engine::Component, WasteRandomizer)
+// The car display tells a model's decorations whether several cars are unlocked at once.
+ENGINE_MESSAGE(WasteRandomizer, MultipleUnlock)
 
 void WasteRandomizer::Fields(engine::FieldVisitor& v) {
     v("renderers", renderers);

@@ -67,6 +67,62 @@ protected:
     Camera* cam = nullptr;
 };
 
+// Pixels of a picture that are not the background.
+int Covered(const Texture2D& picture, const Color& background) {
+    int n = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const Color c = picture.GetPixel(x, y);
+            n += std::abs(c.r - background.r) + std::abs(c.g - background.g) + std::abs(c.b - background.b) > 0.05f;
+        }
+    return n;
+}
+
+TEST_F(PictureTest, BackFacesCulledAndMirroredCopiesKeepTheirFrontFaces) {
+    Material* m = assets.Make(shaders::kLit, {1, 0.4f, 0.2f, 1});
+    m->SetFloat("_Cull", 2);
+    MeshRenderer* plane = assets.Object("plane", Mesh::CreatePlane(2, 2, 1), m, {0, 1, 0});
+    Transform* t = plane->transform();
+    // Stood up with its face (its up) towards the camera.
+    t->SetEulerAngles({-90, 0, 0});
+    if (t->up().z > 0) t->SetEulerAngles({90, 0, 0});
+    ASSERT_LT(t->up().z, -0.99f);
+    const int front = Covered(*Picture(), background);
+    EXPECT_GT(front, 300) << "the face towards the camera is drawn";
+
+    struct Case {
+        const char* what;
+        Vector3 scale;
+        bool turned;
+        bool shown;
+    } cases[] = {
+        {"turned away", {1, 1, 1}, true, false},
+        {"mirrored left to right", {-1, 1, 1}, false, true},
+        {"mirrored through its face, now facing away", {1, -1, 1}, false, false},
+        {"mirrored through its face and turned back", {1, -1, 1}, true, true},
+    };
+    const Quaternion facing = t->rotation();
+    for (const auto& c : cases) {
+        t->SetLocalScale(c.scale);
+        t->SetRotation(c.turned ? facing * glm::angleAxis(glm::radians(180.0f), Vector3(1, 0, 0)) : facing);
+        const int covered = Covered(*Picture(), background);
+        if (c.shown)
+            EXPECT_NEAR(covered, front, front / 20) << c.what;
+        else
+            EXPECT_EQ(covered, 0) << c.what;
+    }
+}
+
+TEST_F(PictureTest, WithoutCullingBothSidesShowAsBefore) {
+    Material* m = assets.Make(shaders::kLit, {1, 0.4f, 0.2f, 1});
+    MeshRenderer* plane = assets.Object("plane", Mesh::CreatePlane(2, 2, 1), m, {0, 1, 0});
+    plane->transform()->SetEulerAngles({90, 0, 0});
+    const int one = Covered(*Picture(), background);
+    plane->transform()->SetEulerAngles({-90, 0, 0});
+    EXPECT_GT(one, 300);
+    EXPECT_NEAR(Covered(*Picture(), background), one, one / 20);
+}
+
 TEST_F(PictureTest, BoxShowsWhereTheCameraLooksAndNowhereElse) {
     assets.Box("box", {0, 1, 0}, assets.Make(shaders::kLit, {1, 0.2f, 0.1f, 1}));
     auto p = Picture();
