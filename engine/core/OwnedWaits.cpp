@@ -20,8 +20,9 @@ Task<void> OneFrame(const WaitOwners& owners) {
 }
 }  // namespace
 
-WaitOwners::WaitOwners(std::initializer_list<const Object*> owners) {
-    for (const Object* o : owners) anchors_.push_back(o ? o->anchor() : std::make_shared<ObjectAnchor>());
+void WaitOwners::Add(const Object* o) {
+    // A missing owner is one that is already gone.
+    anchors_.push_back(o ? o->anchor() : std::make_shared<ObjectAnchor>());
 }
 
 bool WaitOwners::Alive() const {

@@ -5,7 +5,6 @@
 // `TaskCancelled`, so no step after a wait ever reaches what was torn down meanwhile.
 
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -24,11 +23,15 @@ public:
 // The objects a wait belongs to; none given means it belongs to nothing and only ends on its own.
 class WaitOwners {
 public:
-    WaitOwners(std::initializer_list<const Object*> owners);
+    template <class... O>
+    WaitOwners(const O*... owners) {
+        (Add(owners), ...);
+    }
     // False once any owner is gone (or was none when the wait was made).
     bool Alive() const;
 
 private:
+    void Add(const Object* owner);
     std::vector<std::shared_ptr<ObjectAnchor>> anchors_;
 };
 

@@ -74,7 +74,8 @@ TEST_F(OwnedWaitsTest, AGoneOwnerEndsEveryWaitWithinAFrameAndTheStepDoesNotRunOn
     EXPECT_EQ(OwnedWaits::Pending(), 0);
     for (auto* t : {&a, &b, &c, &d}) EXPECT_TRUE(t->IsCompleted());
     // A wait made for an owner that is already gone does not wait at all.
-    auto e = AfterFrame({nullptr}, &reached);
+    const Object* none = nullptr;
+    auto e = AfterFrame({none}, &reached);
     EXPECT_TRUE(e.IsCompleted());
     EXPECT_EQ(reached, 0);
 }
