@@ -1,7 +1,10 @@
 #include "wiring/StaticConnections.h"
 
 #include "car/visuals_model/CarVisualsModel_Controller.h"
+#include "meta/displays/car_display/CarDisplay_Manager.h"
+#include "meta/displays/crash_tutorial/CrashAnim.h"
 #include "online/vendor/VitalsCaller.h"
+#include "race/gameplay/RaceGameplay_Manager_Tutorial.h"
 #include "race/general/RaceResultData.h"
 #include "race/inputs/RaceInputs_Manager.h"
 #include "race/race/Benchmark_Config.h"
@@ -10,6 +13,7 @@
 #include "race_view/audio/RaceAudioWorld_Manager.h"
 #include "race_view/visuals_world/RaceVisualsWorld_Manager.h"
 #include "shell/boot/GameManager.h"
+#include "shell/general/CarList_Config.h"
 #include "shell/general/SettingsData.h"
 #include "shell/settings/SettingsUpdater.h"
 #include "toolkit/assetbundles/AssetBundles_System.h"
@@ -52,6 +56,8 @@ const std::vector<StaticConnections::Row> kRows = {
      [] { SU::onShadowActiveAction.Add(&CarVisualsModel_Controller::OnAOModelEnableStateChange); }},
     {22, "SettingsUpdater.onModifyPPAction", B::Adds, "RaceInputs_Manager.OnModifyPP",
      [] { SU::onModifyPPAction.Add(&RaceInputs_Manager::OnModifyPP); }},
+    {43, "CarDisplay_Manager.Return_ElementColor", B::Sets, "CarList_Config.Return_CarColor",
+     [] { CarDisplay_Manager::Return_ElementColor.Set(&CarList_Config::Return_CarColor); }},
     {50, "RaceManager.onRaceCompleteQuitAction", B::Adds, "RaceResultData.InvokeAddRaceData",
      [] { RM::onRaceCompleteQuitAction.Add(&RaceResultData::InvokeAddRaceData); }},
     {51, "RaceManager.onActivateRaceAction", B::Adds, "SettingsUpdater.OnActivateRace",
@@ -64,6 +70,12 @@ const std::vector<StaticConnections::Row> kRows = {
      [] { RM::onRaceAbandonQuitAction.Add(&GameManager::OnRaceAbandonQuit); }},
     {55, "RaceVisualsWorld_Manager.onSceneLoaded", B::Adds, "VitalsCaller.Set_SceneInfo",
      [] { RaceVisualsWorld_Manager::onSceneLoaded.Add(&VitalsCaller::Set_SceneInfo); }},
+    {56, "RaceGameplay_Manager_Tutorial.onStartTutorialPhaseGlobal", B::Adds, "CrashAnim.OnStartTutorialPhase",
+     [] { RaceGameplay_Manager_Tutorial::onStartTutorialPhaseGlobal.Add(&CrashAnim::OnStartTutorialPhase); }},
+    {57, "RaceGameplay_Manager_Tutorial.onEndTutorialPhaseGlobal", B::Adds, "CrashAnim.OnEndTutorialPhase",
+     [] { RaceGameplay_Manager_Tutorial::onEndTutorialPhaseGlobal.Add(&CrashAnim::OnEndTutorialPhase); }},
+    {58, "RaceGameplay_Manager_Tutorial.onDeactivateTutorial", B::Adds, "CrashAnim.OnDeactivateTutorial",
+     [] { RaceGameplay_Manager_Tutorial::onDeactivateTutorial.Add(&CrashAnim::OnDeactivateTutorial); }},
     {59, "Audio_System.onWorldAudioSourceCreated", B::Adds, "RaceAudioWorld_Manager.OnWorldAudioSourceCreated",
      [] { Audio_System::onWorldAudioSourceCreated.Add(&RaceAudioWorld_Manager::OnWorldAudioSourceCreated); }},
     {60, "AssetBundles_System.action", B::Adds, "GameObjectPool_System.CleanNullPrefabs",

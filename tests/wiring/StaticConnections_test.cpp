@@ -18,12 +18,16 @@
 #include "engine/core/Time.h"
 #include "engine/render/LightmapSettings.h"
 #include "engine/sdk/PerformanceTuner.h"
+#include "meta/displays/car_display/CarDisplay_Manager.h"
+#include "meta/displays/crash_tutorial/CrashAnim.h"
 #include "online/vendor/VitalsCaller.h"
+#include "race/gameplay/RaceGameplay_Manager_Tutorial.h"
 #include "race/general/RaceResultData.h"
 #include "race/race/Benchmark_Config.h"
 #include "race/race/RaceManager.h"
 #include "race_view/visuals_world/RaceVisualsWorld_Manager.h"
 #include "shell/boot/GameManager.h"
+#include "shell/general/CarList_Config.h"
 #include "shell/general/SettingsData.h"
 #include "shell/settings/SettingsUpdater.h"
 #include "tests/support/TestSupport.h"
@@ -54,6 +58,11 @@ std::map<std::string, size_t> Counts() {
         {"RaceVisualsWorld_Manager.onSceneLoaded", RaceVisualsWorld_Manager::onSceneLoaded.Count()},
         {"AssetBundles_System.action", AssetBundles_System::action.Count()},
         {"Audio_System.onWorldAudioSourceCreated", Audio_System::onWorldAudioSourceCreated.Count()},
+        {"RaceGameplay_Manager_Tutorial.onStartTutorialPhaseGlobal",
+         RaceGameplay_Manager_Tutorial::onStartTutorialPhaseGlobal.Count()},
+        {"RaceGameplay_Manager_Tutorial.onEndTutorialPhaseGlobal",
+         RaceGameplay_Manager_Tutorial::onEndTutorialPhaseGlobal.Count()},
+        {"RaceGameplay_Manager_Tutorial.onDeactivateTutorial", RaceGameplay_Manager_Tutorial::onDeactivateTutorial.Count()},
     };
 }
 
@@ -82,6 +91,10 @@ protected:
         SettingsData::return_DoBenchmark.Clear();
         SettingsData::return_TargetGraphicsLevel.Clear();
         SettingsData::instance.reset();
+        RaceGameplay_Manager_Tutorial::onStartTutorialPhaseGlobal.Clear();
+        RaceGameplay_Manager_Tutorial::onEndTutorialPhaseGlobal.Clear();
+        RaceGameplay_Manager_Tutorial::onDeactivateTutorial.Clear();
+        CarDisplay_Manager::Return_ElementColor.Clear();
     }
 };
 
@@ -99,12 +112,16 @@ TEST_F(StaticConnectionsTest, TheRowsPresentInTableOrder) {
         "17. SettingsUpdater.onQualityLevelAction adds ParticlesController.OnQualityLevel",
         "18. SettingsUpdater.onShadowActiveAction adds CarVisualsModel_Controller.OnAOModelEnableStateChange",
         "22. SettingsUpdater.onModifyPPAction adds RaceInputs_Manager.OnModifyPP",
+        "43. CarDisplay_Manager.Return_ElementColor sets CarList_Config.Return_CarColor",
         "50. RaceManager.onRaceCompleteQuitAction adds RaceResultData.InvokeAddRaceData",
         "51. RaceManager.onActivateRaceAction adds SettingsUpdater.OnActivateRace",
         "52. RaceManager.onRaceDeactivateAction adds SettingsUpdater.OnActivateGarage",
         "53. RaceManager.onRaceCompleteQuitAction adds GameManager.OnRaceCompleteQuit",
         "54. RaceManager.onRaceAbandonQuitAction adds GameManager.OnRaceAbandonQuit",
         "55. RaceVisualsWorld_Manager.onSceneLoaded adds VitalsCaller.Set_SceneInfo",
+        "56. RaceGameplay_Manager_Tutorial.onStartTutorialPhaseGlobal adds CrashAnim.OnStartTutorialPhase",
+        "57. RaceGameplay_Manager_Tutorial.onEndTutorialPhaseGlobal adds CrashAnim.OnEndTutorialPhase",
+        "58. RaceGameplay_Manager_Tutorial.onDeactivateTutorial adds CrashAnim.OnDeactivateTutorial",
         "59. Audio_System.onWorldAudioSourceCreated adds RaceAudioWorld_Manager.OnWorldAudioSourceCreated",
         "60. AssetBundles_System.action adds GameObjectPool_System.CleanNullPrefabs",
     };
@@ -183,6 +200,34 @@ TEST_F(StaticConnectionsTest, TheEventsReachTheirHandlers) {
              engine::GameObject* made = scene ? scene->FindRoot("Engine Loop") : nullptr;
              return made && made->GetComponent<AudioPause>();
          }},
+        {"the car displays take their colours from the catalogue",
+         [] {
+             std::string error;
+             static std::unique_ptr<CarList_Config> list = CarList_Config::FromJson(
+                 R"({"vehicles": [{"name": "gomi", "bodyColors": [{"colorTag": "classic", "colors": [[1, 0, 0, 1]]}]}]})",
+                 error);
+             CarList_Config::instance = list.get();
+         },
+         [] {
+             const auto colours = CarDisplay_Manager::Return_ElementColor("gomi", "classic");
+             CarList_Config::instance.reset();
+             return colours && colours->size() == 1 && (*colours)[0].r == 1;
+         }},
+        {"the tutorial's first phase runs the crash animation",
+         [] {
+             engine::SceneManager::CreateScene("Crash Tutorial");
+             engine::GameObject::Create("Crash Animation")->AddComponent<CrashAnim>();
+             RaceGameplay_Manager_Tutorial::onStartTutorialPhaseGlobal.Invoke(1);
+         },
+         [] { return CrashAnim::instance && CrashAnim::instance->activated; }},
+        {"its end stops it", [] { RaceGameplay_Manager_Tutorial::onEndTutorialPhaseGlobal.Invoke(1); },
+         [] { return !CrashAnim::instance->activated; }},
+        {"switching the tutorial off stops it too",
+         [] {
+             CrashAnim::instance->Activate();
+             RaceGameplay_Manager_Tutorial::onDeactivateTutorial.Invoke();
+         },
+         [] { return !CrashAnim::instance->activated; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

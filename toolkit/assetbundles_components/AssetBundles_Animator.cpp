@@ -1,8 +1,29 @@
 #include "toolkit/assetbundles_components/AssetBundles_Animator.h"
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/bundles/AnimatorController.h"
+#include "engine/bundles/AssetLoaders.h"
+#include "engine/core/JsonFields.h"
 #include "engine/core/TypeRegistry.h"
 #include "toolkit/assetbundles/AssetBundles_Reference.h"
+
+namespace {
+// The clips a bundle's animator controllers name: their fields as JSON (length, wrap mode, curves bound by
+// path and property, events).
+const bool kClipLoader = [] {
+    engine::AssetLoaders::Register(
+        "AnimationClip", [](const engine::AssetSource& s, std::string& error) -> std::unique_ptr<engine::Object> {
+            auto j = engine::ParseJson(s.bytes, s.name);
+            auto clip = std::make_unique<engine::AnimationClip>(std::string(s.name));
+            if (!j || !j->is_object() || !engine::FromJson(*j, *clip)) {
+                error = "animation clip is not a clip's JSON";
+                return nullptr;
+            }
+            return clip;
+        });
+    return true;
+}();
+}  // namespace
 
 void AssetBundles_Animator::Fields(engine::FieldVisitor& v) {
     v("animator", animator);
