@@ -1,6 +1,6 @@
 // The garage scene of the built "garage" bundle on the software renderer: the car in its colours standing in
 // the middle of the view with its mirrored reflection showing through the floor below it, and an orbit drag
-// changing the car's outline.
+// changing the car's outline; and the main menu's load of the scene, which only logs when it fails.
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -94,6 +94,30 @@ TEST_F(GaragePicture, AnOrbitDragChangesTheCarsOutline) {
     auto after = Picture(camera());
     EXPECT_GT(Changed(*before, *after, kW / 2 - 30, kH / 2 - 15, kW / 2 + 30, kH / 2 + 15).count, 300);
     Input::SetSource(nullptr);
+}
+
+class GarageLoad : public displays_test::DisplayTest {};
+
+TEST_F(GarageLoad, TheMenuLoadsTheGarageWithTheTierCarAndAFailedLoadOnlyLogs) {
+    struct Case {
+        bool bundle;
+        bool loaded;
+    } cases[] = {{false, false}, {true, true}};
+    for (const auto& c : cases) {
+        if (c.bundle) {
+            ASSERT_TRUE(RunUntil(CarDisplay_Manager::LoadBundle("garage")));
+        }
+        testing_support::LogCapture log;
+        Main_Garage view;
+        view.currentCar = "none yet";
+        ASSERT_TRUE(RunUntil(view.LoadAsync())) << "the task completes either way";
+        EXPECT_EQ(static_cast<bool>(Garage_Manager::instance), c.loaded);
+        EXPECT_EQ(log.Contains("Loading the garage failed"), !c.loaded);
+        if (c.loaded) {
+            EXPECT_EQ(view.currentCar, "") << "the tier car: no economy published, no car";
+            EXPECT_FALSE(view.activated) << "locked on the menu pose";
+        }
+    }
 }
 
 }  // namespace
