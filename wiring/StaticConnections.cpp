@@ -11,10 +11,13 @@
 #include "race/race/ParticlesController.h"
 #include "race/race/RaceManager.h"
 #include "race_view/audio/RaceAudioWorld_Manager.h"
+#include "race_view/hud/Canvas_Input.h"
+#include "race_view/hud/RaceHud_Manager.h"
 #include "race_view/visuals_world/RaceVisualsWorld_Manager.h"
 #include "shell/boot/GameManager.h"
 #include "shell/general/CarList_Config.h"
 #include "shell/general/SettingsData.h"
+#include "shell/launch/LoadRace.h"
 #include "shell/settings/SettingsUpdater.h"
 #include "toolkit/assetbundles/AssetBundles_System.h"
 #include "toolkit/audio/Audio_System.h"
@@ -54,10 +57,26 @@ const std::vector<StaticConnections::Row> kRows = {
     {18, "SettingsUpdater.onShadowActiveAction", B::Adds,
      "CarVisualsModel_Controller.OnAOModelEnableStateChange",
      [] { SU::onShadowActiveAction.Add(&CarVisualsModel_Controller::OnAOModelEnableStateChange); }},
+    {19, "SettingsUpdater.onInputModeAction", B::Adds, "Canvas_Input.UpdateSteeringUI",
+     [] { SU::onInputModeAction.Add(&Canvas_Input::UpdateSteeringUI); }},
+    {20, "SettingsUpdater.onShowElementUI", B::Adds, "RaceHud_Manager.OnShowElementUI",
+     [] { SU::onShowElementUI.Add(&RaceHud_Manager::OnShowElementUI); }},
+    {21, "SettingsUpdater.onModifyPPAction", B::Adds, "RaceVisualsWorld_Manager.UpdatePP",
+     [] { SU::onModifyPPAction.Add(&RaceVisualsWorld_Manager::UpdatePP); }},
     {22, "SettingsUpdater.onModifyPPAction", B::Adds, "RaceInputs_Manager.OnModifyPP",
      [] { SU::onModifyPPAction.Add(&RaceInputs_Manager::OnModifyPP); }},
+    {24, "SettingsUpdater.onAutomaticBrakeAction", B::Adds, "Canvas_Input.UpdateSteeringUI",
+     [] { SU::onAutomaticBrakeAction.Add(&Canvas_Input::UpdateSteeringUI); }},
+    {25, "SettingsUpdater.onQualityLevelAction", B::Adds, "RaceVisualsWorld_Manager.OnQualityLevel",
+     [] { SU::onQualityLevelAction.Add(&RaceVisualsWorld_Manager::OnQualityLevel); }},
     {43, "CarDisplay_Manager.Return_ElementColor", B::Sets, "CarList_Config.Return_CarColor",
      [] { CarDisplay_Manager::Return_ElementColor.Set(&CarList_Config::Return_CarColor); }},
+    {47, "RaceManager.onRaceAbandonQuitAction", B::Adds, "LoadRace.OnRaceAbandonQuit",
+     [] { RM::onRaceAbandonQuitAction.Add(&LoadRace::OnRaceAbandonQuit); }},
+    {48, "RaceManager.onRaceCompleteQuitAction", B::Adds, "LoadRace.OnRaceCompleteQuit",
+     [] { RM::onRaceCompleteQuitAction.Add(&LoadRace::OnRaceCompleteQuit); }},
+    {49, "RaceManager.onRaceRestartAction", B::Adds, "LoadRace.OnRaceRestart",
+     [] { RM::onRaceRestartAction.Add(&LoadRace::OnRaceRestart); }},
     {50, "RaceManager.onRaceCompleteQuitAction", B::Adds, "RaceResultData.InvokeAddRaceData",
      [] { RM::onRaceCompleteQuitAction.Add(&RaceResultData::InvokeAddRaceData); }},
     {51, "RaceManager.onActivateRaceAction", B::Adds, "SettingsUpdater.OnActivateRace",
@@ -80,6 +99,8 @@ const std::vector<StaticConnections::Row> kRows = {
      [] { Audio_System::onWorldAudioSourceCreated.Add(&RaceAudioWorld_Manager::OnWorldAudioSourceCreated); }},
     {60, "AssetBundles_System.action", B::Adds, "GameObjectPool_System.CleanNullPrefabs",
      [] { AssetBundles_System::action.Add(&GameObjectPool_System::CleanNullPrefabs); }},
+    {61, "BakedLight_System.onSetEnviroment", B::Adds, "RaceVisualsWorld_Manager.OnSetLightEnviroment",
+     [] { BakedLight_System::onSetEnviroment.Add(&RaceVisualsWorld_Manager::OnSetLightEnviroment); }},
 };
 }  // namespace
 

@@ -25,6 +25,10 @@ std::optional<GameOptions> GameOptions::Parse(int argc, char** argv) {
             const char* v = value();
             if (!v) return std::fprintf(stderr, "--content-dir needs a folder\n"), std::nullopt;
             o.contentDir = v;
+        } else if (a == "--content-server") {
+            const char* v = value();
+            if (!v) return std::fprintf(stderr, "--content-server needs an address\n"), std::nullopt;
+            o.contentServer = v;
         } else if (a == "--test-quit-at") {
             const char* frame = value();
             const char* what = value();
@@ -35,7 +39,7 @@ std::optional<GameOptions> GameOptions::Parse(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "usage: zorvanti [--headless|--window] [--frames N] [--data-dir DIR] [--content-dir DIR]\n"
-                         "                [--test-quit-at FRAME escape|close]\n");
+                         "                [--content-server URL] [--test-quit-at FRAME escape|close]\n");
             return std::nullopt;
         }
     }

@@ -10,6 +10,8 @@ struct GameOptions {
     bool framesGiven = false;
     std::string dataDir;
     std::string contentDir;
+    // The content server the boot fetches its manifest from; empty: the boot scene's own setting.
+    std::string contentServer;
     // --test-quit-at FRAME escape|close: for tests of the windowed game, at that frame the program puts an
     // Escape press (or a window close) into the window's event queue and so ends as a player would end it.
     enum class TestQuit { None, Escape, Close };

@@ -32,6 +32,8 @@
 #include "shell/boot/GameManager.h"
 #include "shell/boot/MetaScene.h"
 #include "toolkit/sceneloader/SceneLoader_System.h"
+#include "shell/launch/StartRace.h"
+#include "wiring/MetaRaceEconomy.h"
 #include "wiring/StaticConnections.h"
 
 namespace {
@@ -51,17 +53,19 @@ std::unique_ptr<Meta_Config> ReadEconomy(const std::string& file) {
 
 // The boot scene: the authored objects of the scene file, then the boot manager and the configuration.
 bool BuildMetaScene(engine::Scene& scene, const std::string& sceneFile, MetaScene& meta, Meta_Config* economy,
-                    OnlineConfiguration& online) {
+                    OnlineConfiguration& online, const std::string& contentServer) {
     std::ifstream in(sceneFile, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     auto doc = engine::ParseJson(text.str(), sceneFile);
     if (!doc || !engine::SceneFile::Populate(scene, *doc)) return false;
-    meta.Populate(scene)->publishMetaConfig = [economy, &online] {
+    AssignConfig* assign = meta.Populate(scene);
+    assign->publishMetaConfig = [economy, &online] {
         online.Publish();
         Meta_Config::instance = economy;
         return economy != nullptr;
     };
+    if (!contentServer.empty()) assign->gameObject()->GetComponent<GameManager>()->contentServer = contentServer;
     return true;
 }
 
@@ -120,12 +124,18 @@ int main(int argc, char** argv) {
     OnlineConfiguration online;
     BootHooks::connectionsInitialize = &StaticConnections::Initialize;
     BootHooks::connectionsUnsubscribe = &StaticConnections::Unsubscribe;
+    MetaRaceEconomy raceEconomy;
+    StartRace::economy = &raceEconomy;
+    // The remote tuning overlay, once remote configuration has read one.
+    BootHooks::remoteTuning = []() -> const Remote_ABData* {
+        return RemoteConfig_ABConfigLoader::abConfig ? &*RemoteConfig_ABConfigLoader::abConfig : nullptr;
+    };
     float bootProgress = 0;
     engine::Delegate<void(float)> onProgress([&bootProgress](float p) { bootProgress = p; });
     GameManager::onProgressAction.Add(onProgress);
     const std::string sceneFile = content + "/scenes/Boot.scene.json";
     engine::SceneManager::AddBuildScene("Scenes/Meta.scene", [&](engine::Scene& s) {
-        return BuildMetaScene(s, sceneFile, meta, economy.get(), online);
+        return BuildMetaScene(s, sceneFile, meta, economy.get(), online, options->contentServer);
     });
 
     auto started = std::chrono::steady_clock::now();
@@ -166,10 +176,11 @@ int main(int argc, char** argv) {
     const int ran = heartbeat ? heartbeat->frames : 0;
     const char* ended = !quitAsked ? "its frames ran out" : quit->quitByEscape() ? "Escape" : "the window closed";
     const bool booted = gameManager && gameManager->booted();
+    const std::string stopped = gameManager ? gameManager->stopReason() : std::string();
     GameManager::onProgressAction.Remove(onProgress);
 
     std::printf("zorvanti %s: boot at %g%%%s\n", engine::Application::version().c_str(), bootProgress,
-                booted ? ", access granted" : ", still loading");
+                booted ? ", access granted" : !stopped.empty() ? (", stopped: " + stopped).c_str() : ", still loading");
 
     std::printf("zorvanti %s: scene '%s' with %d objects ran %d frames (%.2f s of game time) in %.3f s; ended: %s\n",
                 engine::Application::version().c_str(), scene ? scene->name().c_str() : "?",
@@ -177,6 +188,7 @@ int main(int argc, char** argv) {
     engine::Engine::Shutdown();
     showcase.reset();
     BootHooks::Reset();
+    StartRace::economy = nullptr;
     engine::RenderSystem::Shutdown();
     return ran > 0 ? 0 : 1;
 }

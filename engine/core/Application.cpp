@@ -19,6 +19,7 @@ struct AppState {
     bool focused = true;
     bool headless = true;
     bool quit = false;
+    int memoryOverride = 0;
 };
 AppState& S() {
     static AppState s;
@@ -59,7 +60,9 @@ void Application::Quit() { S().quit = true; }
 bool Application::quitRequested() { return S().quit; }
 void Application::ClearQuit() { S().quit = false; }
 void Application::OpenURL(const std::string& url) { Log::Info("open URL: " + url); }
+void Application::SetSystemMemorySizeOverride(int megabytes) { S().memoryOverride = megabytes > 0 ? megabytes : 0; }
 int Application::systemMemorySize() {
+    if (S().memoryOverride > 0) return S().memoryOverride;
     long pages = sysconf(_SC_PHYS_PAGES), size = sysconf(_SC_PAGE_SIZE);
     return pages > 0 && size > 0 ? static_cast<int>((static_cast<long long>(pages) * size) >> 20) : 0;
 }

@@ -31,6 +31,8 @@ public:
     static void OpenURL(const std::string& url);
     // The device's memory in megabytes.
     static int systemMemorySize();
+    // Makes `systemMemorySize` report `megabytes` (a test's device); 0 or less reports the machine's own.
+    static void SetSystemMemorySizeOverride(int megabytes);
 };
 
 }  // namespace engine

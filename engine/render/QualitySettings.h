@@ -2,6 +2,9 @@
 // Quality switches of the running game: level-of-detail bias, shadow distance and the render pipeline
 // asset that overrides the default one (none: the default).
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -15,6 +18,8 @@ public:
     static inline int qualityLevel = 0;
     // The override of the default pipeline asset for the current quality level.
     static inline Handle<RenderPipelineAsset> renderPipeline;
+    // The names of the quality levels, lowest first.
+    static inline std::vector<std::string> names{"Low", "Medium", "High", "Ultra"};
 };
 
 }  // namespace engine

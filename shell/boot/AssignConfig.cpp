@@ -14,7 +14,10 @@
 #include "race_view/visuals_car/RaceVisualsCarModel_Config.h"
 #include "race_view/visuals_car/RaceVisualsCar_Config.h"
 #include "race_view/visuals_car/VisualCar_Controller.h"
+#include "race_view/audio/RaceAudioCar_Config.h"
+#include "race_view/visuals_world/RaceVisualsWorld_Config.h"
 #include "shell/game/AB_Config.h"
+#include "shell/settings/Pipeline_Config.h"
 #include "toolkit/assetbundles/AssetBundles_Config.h"
 #include "toolkit/audio/Audio_Config.h"
 #include "toolkit/debuglog/DebugLog_Config.h"
@@ -41,6 +44,7 @@ void AssignConfig::Publish() {
     published.clear();
     Set(published, "Race_Config", Race_Config::instance, raceConfig);
     Set(published, "Benchmark_Config", Benchmark_Config::instance, benchmarkConfig);
+    Set(published, "Pipeline_Config", Pipeline_Config::instance, pipelineConfig);
     Set(published, "RaceInputs_Config", RaceInputs_Config::instance, raceInputsConfig);
     Set(published, "RaceGameplay_Config", RaceGameplay_Config::instance, raceGameplayConfig);
     Set(published, "GroundMaterials_Config", GroundMaterials_Config::instance,
@@ -54,6 +58,12 @@ void AssignConfig::Publish() {
     }
     Set(published, "CarVisualsEffects_Config", CarVisualsEffects_Config::instance,
                                   carVisualsEffectsConfig);
+    Set(published, "RaceVisualsWorld_Config", RaceVisualsWorld_Config::instance, raceVisualsWorldConfig);
+    // The race knows the car audio's configuration by the race's own view of it.
+    if (raceAudioCarConfig) {
+        IRaceAudioCar_Config::instance = engine::Handle<IRaceAudioCar_Config>(raceAudioCarConfig.get());
+        published.emplace_back("RaceAudioCar_Config");
+    }
     if (publishMetaConfig && publishMetaConfig()) published.emplace_back("Meta_Config");
     Set(published, "AB_Config", AB_Config::instance, abConfig);
     // The profile writes into the configurations published above; one missing is logged by the profile.

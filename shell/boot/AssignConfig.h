@@ -12,12 +12,15 @@
 
 class Race_Config;
 class Benchmark_Config;
+class Pipeline_Config;
 class RaceInputs_Config;
 class RaceGameplay_Config;
 class GroundMaterials_Config;
 class RaceVisualsCar_Config;
 class RaceVisualsCarModel_Config;
 class CarVisualsEffects_Config;
+class RaceVisualsWorld_Config;
+class RaceAudioCar_Config;
 class AB_Config;
 class DebugLog_Config;
 class SceneLoader_Config;
@@ -35,8 +38,11 @@ public:
     engine::Handle<RaceVisualsCar_Config> raceVisualsCarConfig;
     engine::Handle<RaceVisualsCarModel_Config> raceVisualsCarModelConfig;
     engine::Handle<CarVisualsEffects_Config> carVisualsEffectsConfig;
+    engine::Handle<RaceAudioCar_Config> raceAudioCarConfig;
     engine::Handle<AB_Config> abConfig;
     // Borrowed from whoever built the scene; they outlive it.
+    Pipeline_Config* pipelineConfig = nullptr;
+    RaceVisualsWorld_Config* raceVisualsWorldConfig = nullptr;
     DebugLog_Config* debugLogConfig = nullptr;
     SceneLoader_Config* sceneLoaderConfig = nullptr;
     Audio_Config* audioConfig = nullptr;

@@ -32,7 +32,10 @@ void BootHooks::UnsubscribeConnections() {
     if (connectionsUnsubscribe) connectionsUnsubscribe();
 }
 
+const Remote_ABData* BootHooks::RemoteTuning() { return remoteTuning ? remoteTuning() : nullptr; }
+
 void BootHooks::Reset() {
+    remoteTuning = {};
     metaStartLoad = {};
     metaLoadAsync = {};
     metaSplashLoadComplete = {};

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class Remote_ABData;
+
 class BootHooks {
 public:
     // Hands the developer-device flag to the boot when the meta game grants access.
@@ -15,12 +17,15 @@ public:
     static inline std::function<void()> metaSplashLoadComplete;
     static inline std::function<void()> connectionsInitialize;
     static inline std::function<void()> connectionsUnsubscribe;
+    // The remote tuning record, once the online services have one.
+    static inline std::function<const Remote_ABData*()> remoteTuning;
 
     static void StartLoad();
     static void LoadAsync(GrantAccess onComplete);
     static void SplashLoadComplete();
     static void InitializeConnections();
     static void UnsubscribeConnections();
+    static const Remote_ABData* RemoteTuning();
 
     // Every hook back to its default.
     static void Reset();

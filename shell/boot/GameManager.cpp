@@ -3,12 +3,17 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/LightmapSettings.h"
 #include "race/race/RaceManager.h"
 #include "shell/boot/BootHooks.h"
 #include "shell/boot/InitialLoad.h"
+#include "shell/game/AB_Config.h"
+#include "shell/general/CarList_Config.h"
 #include "shell/general/SettingsData.h"
 #include "shell/settings/SettingsUpdater.h"
+#include "toolkit/assetbundles/AssetBundles_System.h"
 #include "toolkit/audio/Audio_System.h"
 #include "toolkit/debuglog/DebugLog_System.h"
 #include "toolkit/postprocessing/PostProcessing_Pipeline_Manager.h"
@@ -44,13 +49,57 @@ engine::Task<void> GameManager::Load() {
         _initialLoadProgress = p;
         UpdateProgress();
     });
+    // Every race and screen needs the catalogue: without it the game cannot go on.
+    if (!CarList_Config::instance) {
+        _stopReason = std::string("the car list '") + std::string(CarList_Config::kAssetName) + "' of the bundle '" +
+                      std::string(CarList_Config::kBundleName) + "' is missing or broken";
+        DebugLog_System::DebugLog("Boot", "The boot stopped: " + _stopReason, DebugLog_System::DebugLogType::Error);
+        co_return;
+    }
     _loading = true;
-    BootHooks::LoadAsync([this](bool) { _loading = false; });
+    BootHooks::LoadAsync([this](bool developerDevice) { complete_ = OnComplete(developerDevice); });
     while (_loading) co_await engine::NextFrame();
     _metaProgress = 100;
     UpdateProgress();
     _booted = true;
     BootHooks::SplashLoadComplete();
+}
+
+std::string GameManager::Return_ManifestAddress(const std::string& _server, bool _developerDevice) {
+    std::string path = kManifestPath;
+    path.replace(path.find('@'), 1, _developerDevice ? "Dev" : "Prod");
+    path.replace(path.find('#'), 1, AssetBundles_System::Return_TargetPlatform());
+    if (!_server.empty() && _server.back() != '/') return _server + "/" + path;
+    return _server + path;
+}
+
+engine::Task<void> GameManager::OnComplete(bool _developerDevice) {
+    // Whatever fails here, the player is let in on the saved manifest: a stuck splash helps nobody.
+    try {
+        if (contentServer.empty())
+            DebugLog_System::DebugLog("Boot", "No content server is set: the bundles come from the game's own folder",
+                                      DebugLog_System::DebugLogType::Normal);
+        else
+            co_await AssetBundles_System::DownloadAssetBundlesFromServer(
+                Return_ManifestAddress(contentServer, _developerDevice), {});
+        if (_developerDevice) {
+            if (devConsole) devConsole->SetActive(true);
+        } else {
+            DebugLog_System::DebugLog("Boot", "Not a developer's device: the log is switched off",
+                                      DebugLog_System::DebugLogType::Normal);
+            engine::Log::SetEnabled(false);
+            if (devConsole) engine::Destroy(devConsole.get());
+        }
+        AB_Config* profile = AB_Config::instance.get();
+        const Remote_ABData* remote = BootHooks::RemoteTuning();
+        if (profile && !profile->abData.useLocalData && remote) profile->Set_Data(*remote);
+    } catch (const engine::TaskCancelled&) {
+        throw;
+    } catch (const std::exception& e) {
+        DebugLog_System::DebugLog("Boot", std::string("The end of the boot failed: ") + e.what(),
+                                  DebugLog_System::DebugLogType::Error);
+    }
+    _loading = false;
 }
 
 void GameManager::UpdateProgress() const {

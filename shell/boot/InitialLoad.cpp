@@ -43,6 +43,8 @@ engine::Task<void> InitialLoad::Steps(std::vector<DefaultBundle> bundles, Progre
         if (report) report(Return_Progress());
     };
     Report();
+    // The screen stays on while the game boots.
+    SettingsUpdater::Set_SleepMode(true);
     // The settings' defaults ask the benchmark providers that the wiring installs: wiring first.
     BootHooks::InitializeConnections();
     SettingsData::Load();
@@ -70,6 +72,7 @@ engine::Task<void> InitialLoad::Steps(std::vector<DefaultBundle> bundles, Progre
 
     GameObjectPool_System::Initialize();
     SettingsUpdater::Update_Everything();
+    SettingsUpdater::Set_SleepMode();
     Report();
 }
 

@@ -14,7 +14,11 @@
 #include "race_view/visuals_car/RaceVisualsCarModel_Config.h"
 #include "race_view/visuals_car/RaceVisualsCar_Config.h"
 #include "race_view/visuals_car/VisualCar_Controller.h"
+#include "race_view/audio/RaceAudioCar_Config.h"
+#include "race_view/visuals_world/RaceVisualsWorld_Config.h"
+#include "engine/ui/DebugTextArea.h"
 #include "shell/boot/AssignConfig.h"
+#include "shell/boot/DevConsole.h"
 #include "shell/boot/GameManager.h"
 #include "shell/boot/PersistentManager.h"
 #include "shell/game/AB_Config.h"
@@ -48,20 +52,36 @@ void TakeBack(Slot& slot, const std::unique_ptr<T>& mine) {
 MetaScene::MetaScene(const std::string& abConfigFile)
     : race_(std::make_unique<Race_Config>()),
       benchmark_(std::make_unique<Benchmark_Config>()),
+      menuPipeline_(std::make_unique<engine::RenderPipelineAsset>("Pipeline - Metagame")),
+      racePipeline_(std::make_unique<engine::RenderPipelineAsset>("Pipeline - Race")),
+      pipeline_(std::make_unique<Pipeline_Config>()),
       inputs_(std::make_unique<RaceInputs_Config>()),
       gameplay_(std::make_unique<RaceGameplay_Config>()),
       ground_(std::make_unique<GroundMaterials_Config>()),
       visualsCar_(std::make_unique<RaceVisualsCar_Config>()),
       visualsCarModel_(std::make_unique<RaceVisualsCarModel_Config>()),
       visualsEffects_(std::make_unique<CarVisualsEffects_Config>()),
+      visualsWorld_(std::make_unique<RaceVisualsWorld_Config>()),
+      audioCar_(std::make_unique<RaceAudioCar_Config>()),
       ab_(ReadProfile(abConfigFile)),
       debugLog_(std::make_unique<DebugLog_Config>()),
       sceneLoader_(std::make_unique<SceneLoader_Config>()),
       audio_(std::make_unique<Audio_Config>()),
       assetBundles_(std::make_unique<AssetBundles_Config>()),
-      language_(std::make_unique<Language_Config>()) {}
+      language_(std::make_unique<Language_Config>()) {
+    // The menus and garage draw in high dynamic range; races draw without it, at the render scale the
+    // settings choose, and both keep the main light's shadows switchable.
+    menuPipeline_->supportsHDR = true;
+    racePipeline_->supportsHDR = false;
+    pipeline_->metagamePipeline = menuPipeline_.get();
+    pipeline_->racePipeline = racePipeline_.get();
+    // The game writes its log lines; on a player's device the boot switches the log off at its end.
+    debugLog_->logInBuilds = true;
+}
 
 MetaScene::~MetaScene() {
+    TakeBack(Pipeline_Config::instance, pipeline_);
+    TakeBack(RaceVisualsWorld_Config::instance, visualsWorld_);
     TakeBack(DebugLog_Config::instance, debugLog_);
     TakeBack(SceneLoader_Config::instance, sceneLoader_);
     TakeBack(Audio_Config::instance, audio_);
@@ -84,12 +104,22 @@ AssignConfig* MetaScene::Populate(engine::Scene& scene) {
     assign->raceVisualsCarModelConfig = visualsCarModel_.get();
     assign->carVisualsEffectsConfig = visualsEffects_.get();
     assign->abConfig = ab_.get();
+    assign->pipelineConfig = pipeline_.get();
+    assign->raceVisualsWorldConfig = visualsWorld_.get();
+    assign->raceAudioCarConfig = audioCar_.get();
     assign->debugLogConfig = debugLog_.get();
     assign->sceneLoaderConfig = sceneLoader_.get();
     assign->audioConfig = audio_.get();
     assign->assetBundlesConfig = assetBundles_.get();
     assign->languageConfig = language_.get();
-    manager->AddComponent<GameManager>();
+    auto* game = manager->AddComponent<GameManager>();
     manager->AddComponent<PersistentManager>();
+    // The developer console stays hidden until the boot knows the device is a developer's.
+    engine::GameObject* console = engine::GameObject::Create(kDevConsoleName, &scene);
+    console->SetActive(false);
+    auto* area = console->AddComponent<engine::ui::DebugTextArea>();
+    area->title = kDevConsoleName;
+    console->AddComponent<DevConsole>()->area = area;
+    game->devConsole = console;
     return assign;
 }

@@ -7,12 +7,15 @@
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "engine/render/RenderPipelineAsset.h"
 #include "shell/boot/AssignConfig.h"
+#include "shell/settings/Pipeline_Config.h"
 
 class MetaScene {
 public:
     static constexpr const char* kSceneName = "Meta";
     static constexpr const char* kManagerName = "Game Manager";
+    static constexpr const char* kDevConsoleName = "Dev Console";
 
     // `abConfigFile`: the authored tuning profile (JSON); empty or unreadable keeps the profile's defaults,
     // the latter with a log line.
@@ -29,12 +32,17 @@ public:
 private:
     std::unique_ptr<Race_Config> race_;
     std::unique_ptr<Benchmark_Config> benchmark_;
+    std::unique_ptr<engine::RenderPipelineAsset> menuPipeline_;
+    std::unique_ptr<engine::RenderPipelineAsset> racePipeline_;
+    std::unique_ptr<Pipeline_Config> pipeline_;
     std::unique_ptr<RaceInputs_Config> inputs_;
     std::unique_ptr<RaceGameplay_Config> gameplay_;
     std::unique_ptr<GroundMaterials_Config> ground_;
     std::unique_ptr<RaceVisualsCar_Config> visualsCar_;
     std::unique_ptr<RaceVisualsCarModel_Config> visualsCarModel_;
     std::unique_ptr<CarVisualsEffects_Config> visualsEffects_;
+    std::unique_ptr<RaceVisualsWorld_Config> visualsWorld_;
+    std::unique_ptr<RaceAudioCar_Config> audioCar_;
     std::unique_ptr<AB_Config> ab_;
     std::unique_ptr<DebugLog_Config> debugLog_;
     std::unique_ptr<SceneLoader_Config> sceneLoader_;

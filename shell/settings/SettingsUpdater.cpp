@@ -4,7 +4,9 @@
 
 #include "engine/bundles/BundleName.h"
 #include "engine/bundles/TextAsset.h"
+#include "engine/platform/ScreenSleep.h"
 #include "engine/render/QualitySettings.h"
+#include "shell/settings/Pipeline_Config.h"
 #include "shell/general/SettingsData.h"
 #include "toolkit/assetbundles/AssetBundles_System.h"
 #include "toolkit/audio/Audio_System.h"
@@ -27,6 +29,7 @@ void SettingsUpdater::Update_Everything() {
                                   DebugLog_System::DebugLogType::Error);
         return;
     }
+    Update_RenderPipeline();
     Update_InputMode();
     Update_AutomaticBrake();
     Update_VisualizeTrackGuideLine();
@@ -46,7 +49,23 @@ void SettingsUpdater::Update_Everything() {
     UpdateDebug();
 }
 
-void SettingsUpdater::Update_InputMode() { onInputModeAction.Invoke(); }
+void SettingsUpdater::Update_RenderPipeline() {
+    const Pipeline_Config* pipelines = Pipeline_Config::instance;
+    if (!pipelines) return;
+    engine::QualitySettings::renderPipeline = raceActive ? pipelines->racePipeline : pipelines->metagamePipeline;
+}
+
+void SettingsUpdater::Update_InputMode() {
+    Set_SleepMode();
+    onInputModeAction.Invoke();
+}
+
+void SettingsUpdater::Set_SleepMode(bool neverSleep) {
+    engine::platform::ScreenSleep::SetTimeout(neverSleep ? engine::platform::ScreenSleep::NeverSleep
+                                                         : engine::platform::ScreenSleep::SystemSetting);
+}
+
+void SettingsUpdater::Set_SleepMode() { Set_SleepMode(Settings() && Settings()->gameplayInputMode == 1); }
 
 void SettingsUpdater::Update_AutomaticBrake() { onAutomaticBrakeAction.Invoke(); }
 

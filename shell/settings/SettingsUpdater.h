@@ -31,8 +31,11 @@ public:
 
     static constexpr int kHighestQualityLevel = 3;
 
-    // Every setting, in a fixed order; nothing when no settings record is loaded (logged).
+    // Every setting, in a fixed order, the render pipeline first; nothing when no settings record is loaded
+    // (logged).
     static void Update_Everything();
+    // The menus' or the race's render pipeline for the current quality level.
+    static void Update_RenderPipeline();
     static void Update_InputMode();
     static void Update_AutomaticBrake();
     static void Update_VisualizeTrackGuideLine();
@@ -57,6 +60,11 @@ public:
     // False when neither form could be read: the language stays as it was.
     static engine::Task<bool> LanguageAsync(std::string oldLanguage, std::string newLanguage);
     static std::string Return_TextBundleName(const std::string& language);
+
+    // Never sleep, or the system's sleep setting.
+    static void Set_SleepMode(bool neverSleep);
+    // Never sleep while steering by tilting the device, else the system's setting.
+    static void Set_SleepMode();
 
     static void OnActivateRace();
     static void OnActivateGarage();

@@ -29,6 +29,7 @@
 #include "shell/boot/GameManager.h"
 #include "shell/general/CarList_Config.h"
 #include "shell/general/SettingsData.h"
+#include "shell/launch/LoadRace.h"
 #include "shell/settings/SettingsUpdater.h"
 #include "tests/support/TestSupport.h"
 #include "race/presentation/AudioPause.h"
@@ -51,11 +52,15 @@ std::map<std::string, size_t> Counts() {
         {"SettingsUpdater.onQualityLevelAction", SU::onQualityLevelAction.Count()},
         {"SettingsUpdater.onShadowActiveAction", SU::onShadowActiveAction.Count()},
         {"SettingsUpdater.onModifyPPAction", SU::onModifyPPAction.Count()},
+        {"SettingsUpdater.onInputModeAction", SU::onInputModeAction.Count()},
+        {"SettingsUpdater.onShowElementUI", SU::onShowElementUI.Count()},
+        {"SettingsUpdater.onAutomaticBrakeAction", SU::onAutomaticBrakeAction.Count()},
         {"RaceManager.onRaceCompleteQuitAction", RaceManager::onRaceCompleteQuitAction.Count()},
         {"RaceManager.onActivateRaceAction", RaceManager::onActivateRaceAction.Count()},
         {"RaceManager.onRaceDeactivateAction", RaceManager::onRaceDeactivateAction.Count()},
         {"RaceManager.onRaceAbandonQuitAction", RaceManager::onRaceAbandonQuitAction.Count()},
         {"RaceVisualsWorld_Manager.onSceneLoaded", RaceVisualsWorld_Manager::onSceneLoaded.Count()},
+        {"RaceManager.onRaceRestartAction", RaceManager::onRaceRestartAction.Count()},
         {"AssetBundles_System.action", AssetBundles_System::action.Count()},
         {"Audio_System.onWorldAudioSourceCreated", Audio_System::onWorldAudioSourceCreated.Count()},
         {"RaceGameplay_Manager_Tutorial.onStartTutorialPhaseGlobal",
@@ -63,6 +68,7 @@ std::map<std::string, size_t> Counts() {
         {"RaceGameplay_Manager_Tutorial.onEndTutorialPhaseGlobal",
          RaceGameplay_Manager_Tutorial::onEndTutorialPhaseGlobal.Count()},
         {"RaceGameplay_Manager_Tutorial.onDeactivateTutorial", RaceGameplay_Manager_Tutorial::onDeactivateTutorial.Count()},
+        {"BakedLight_System.onSetEnviroment", BakedLight_System::onSetEnviroment.Count()},
     };
 }
 
@@ -84,6 +90,8 @@ protected:
         RaceManager::onActivateRaceAction.Clear();
         RaceManager::onRaceDeactivateAction.Clear();
         RaceManager::onRaceAbandonQuitAction.Clear();
+        RaceManager::onRaceRestartAction.Clear();
+        LoadRace::Reset();
         AssetBundles_System::action.Clear();
         Audio_System::onWorldAudioSourceCreated.Clear();
         RaceVisualsWorld_Manager::onSceneLoaded.Clear();
@@ -111,8 +119,16 @@ TEST_F(StaticConnectionsTest, TheRowsPresentInTableOrder) {
         "ParticlesController.Global_OnCameraParticleSystemChange",
         "17. SettingsUpdater.onQualityLevelAction adds ParticlesController.OnQualityLevel",
         "18. SettingsUpdater.onShadowActiveAction adds CarVisualsModel_Controller.OnAOModelEnableStateChange",
+        "19. SettingsUpdater.onInputModeAction adds Canvas_Input.UpdateSteeringUI",
+        "20. SettingsUpdater.onShowElementUI adds RaceHud_Manager.OnShowElementUI",
+        "21. SettingsUpdater.onModifyPPAction adds RaceVisualsWorld_Manager.UpdatePP",
         "22. SettingsUpdater.onModifyPPAction adds RaceInputs_Manager.OnModifyPP",
+        "24. SettingsUpdater.onAutomaticBrakeAction adds Canvas_Input.UpdateSteeringUI",
+        "25. SettingsUpdater.onQualityLevelAction adds RaceVisualsWorld_Manager.OnQualityLevel",
         "43. CarDisplay_Manager.Return_ElementColor sets CarList_Config.Return_CarColor",
+        "47. RaceManager.onRaceAbandonQuitAction adds LoadRace.OnRaceAbandonQuit",
+        "48. RaceManager.onRaceCompleteQuitAction adds LoadRace.OnRaceCompleteQuit",
+        "49. RaceManager.onRaceRestartAction adds LoadRace.OnRaceRestart",
         "50. RaceManager.onRaceCompleteQuitAction adds RaceResultData.InvokeAddRaceData",
         "51. RaceManager.onActivateRaceAction adds SettingsUpdater.OnActivateRace",
         "52. RaceManager.onRaceDeactivateAction adds SettingsUpdater.OnActivateGarage",
@@ -124,6 +140,7 @@ TEST_F(StaticConnectionsTest, TheRowsPresentInTableOrder) {
         "58. RaceGameplay_Manager_Tutorial.onDeactivateTutorial adds CrashAnim.OnDeactivateTutorial",
         "59. Audio_System.onWorldAudioSourceCreated adds RaceAudioWorld_Manager.OnWorldAudioSourceCreated",
         "60. AssetBundles_System.action adds GameObjectPool_System.CleanNullPrefabs",
+        "61. BakedLight_System.onSetEnviroment adds RaceVisualsWorld_Manager.OnSetLightEnviroment",
     };
     const std::vector<std::string> listing = StaticConnections::Return_Listing();
     for (const std::string& line : listing) std::printf("%s\n", line.c_str());
@@ -236,6 +253,23 @@ TEST_F(StaticConnectionsTest, TheEventsReachTheirHandlers) {
     }
 }
 
+// The race's quit events reach the launcher first (it deactivates the race at once), then the save, then
+// the lightmaps; an abandoned race is never saved.
+TEST_F(StaticConnectionsTest, TheRaceQuitHandlersComeInTableOrder) {
+    std::map<std::string, std::vector<std::string>> handlers;
+    for (const auto& row : StaticConnections::Return_Rows()) handlers[row.event].push_back(row.handler);
+    EXPECT_EQ(handlers["RaceManager.onRaceCompleteQuitAction"],
+              (std::vector<std::string>{"LoadRace.OnRaceCompleteQuit", "RaceResultData.InvokeAddRaceData",
+                                        "GameManager.OnRaceCompleteQuit"}));
+    // The settings reach the particles before the world visuals, and the world visuals before the inputs.
+    EXPECT_EQ(handlers["SettingsUpdater.onQualityLevelAction"],
+              (std::vector<std::string>{"ParticlesController.OnQualityLevel", "RaceVisualsWorld_Manager.OnQualityLevel"}));
+    EXPECT_EQ(handlers["SettingsUpdater.onModifyPPAction"],
+              (std::vector<std::string>{"RaceVisualsWorld_Manager.UpdatePP", "RaceInputs_Manager.OnModifyPP"}));
+    EXPECT_EQ(handlers["RaceManager.onRaceAbandonQuitAction"],
+              (std::vector<std::string>{"LoadRace.OnRaceAbandonQuit", "GameManager.OnRaceAbandonQuit"}));
+}
+
 TEST_F(StaticConnectionsTest, ACompletedRaceQuitSavesTheResultAndClearsTheLightmaps) {
     StaticConnections::Initialize();
     RaceResultData result;
@@ -265,10 +299,15 @@ TEST_F(StaticConnectionsTest, UnsubscribeEmptiesOnlyTheBakedLightingEvent) {
     BakedLight_System::onSetEnviroment.Add(
         engine::Delegate<void(const std::string&)>([](const std::string&) {}));
     const std::map<std::string, size_t> before = Counts();
+    BakedLight_System::onSetEnviroment.Add(engine::Delegate<void(const std::string&)>([](const std::string&) {}));
+    std::map<std::string, size_t> before = Counts();
     StaticConnections::Unsubscribe();
     EXPECT_FALSE(StaticConnections::initialized);
     EXPECT_EQ(BakedLight_System::onSetEnviroment.Count(), 0u);
-    EXPECT_EQ(Counts(), before);
+    std::map<std::string, size_t> after = Counts();
+    before.erase("BakedLight_System.onSetEnviroment");
+    after.erase("BakedLight_System.onSetEnviroment");
+    EXPECT_EQ(after, before);
 }
 
 }  // namespace

@@ -14,7 +14,15 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/net/HttpSettings.h"
+#include "engine/ui/DebugTextArea.h"
+#include "apps/content_server/ContentServer.h"
+#include "shell/game/AB_Config.h"
+#include "shell/game/Remote_ABData.h"
+#include "tests/engine/net/TestHttpServer.h"
+#include "toolkit/debuglog/DebugLog_System.h"
 #include "meta/data/Meta_Config.h"
 #include "shell/boot/AssignConfig.h"
 #include "shell/boot/BootHooks.h"
@@ -96,6 +104,7 @@ protected:
         engine::SceneManager::AddBuildScene("Scenes/Meta.scene", [](engine::Scene& s) {
             BootTest* t = current;
             t->assign = t->meta->Populate(s);
+            t->assign->gameObject()->GetComponent<GameManager>()->contentServer = t->server;
             // The boot's log lines are written, as in a developer's build.
             t->logs.logInBuilds = true;
             t->assign->debugLogConfig = &t->logs;
@@ -110,6 +119,7 @@ protected:
     void TearDown() override {
         GameManager::onProgressAction.Remove(onProgress);
         EngineTest::TearDown();
+        engine::Log::SetEnabled(true);
         BootHooks::Reset();
         InitialLoad::Reset();
         SettingsUpdater::Reset();
@@ -122,18 +132,26 @@ protected:
         DebugLog_Config::instance = nullptr;
     }
 
-    // Loads the boot scene and runs frames until the boot is done or waits for the meta game, or `frames` ran.
-    GameManager* Boot(int frames) {
+    // Loads the boot scene and runs frames until the boot is done or stopped (or, with `untilMetaLoad`, until
+    // it waits for the meta game), or `frames` ran.
+    GameManager* Boot(int frames, bool untilMetaLoad = false) {
         auto load = SceneLoader_System::LoadSceneAndSetActive(MetaScene::kSceneName);
         engine::Engine::RunUntilComplete(load, 100);
         engine::Scene* scene = engine::SceneManager::GetSceneByName(MetaScene::kSceneName);
         engine::GameObject* root = scene ? scene->FindRoot(MetaScene::kManagerName) : nullptr;
         GameManager* gm = root ? root->GetComponent<GameManager>() : nullptr;
-        if (gm) engine::Engine::RunUntil([gm] { return gm->booted() || gm->loading(); }, frames);
+        if (gm)
+            engine::Engine::RunUntil(
+                [gm, untilMetaLoad] {
+                    return gm->booted() || !gm->stopReason().empty() || (untilMetaLoad && gm->loading());
+                },
+                frames);
         return gm;
     }
 
     static inline BootTest* current = nullptr;
+    // No content server unless a test starts one.
+    std::string server;
     DebugLog_Config logs;
     std::unique_ptr<Meta_Config> economy;
     std::unique_ptr<MetaScene> meta;
@@ -148,9 +166,9 @@ TEST_F(BootTest, TheDefaultContentBootsToAccessWithTheProgressTheSplashShows) {
     ASSERT_TRUE(gm->booted());
 
     const std::vector<std::string> order = {
-        "Race_Config",        "Benchmark_Config",    "RaceInputs_Config",     "RaceGameplay_Config",
+        "Race_Config",        "Benchmark_Config",    "Pipeline_Config",       "RaceInputs_Config",     "RaceGameplay_Config",
         "GroundMaterials_Config", "RaceVisualsCar_Config", "CarVisualsModel_Config", "CarVisualsEffects_Config",
-        "Meta_Config",        "AB_Config",           "AB_Config.ApplyData",   "DebugLog_Config",
+        "RaceVisualsWorld_Config", "RaceAudioCar_Config", "Meta_Config",        "AB_Config",           "AB_Config.ApplyData",   "DebugLog_Config",
         "SceneLoader_Config", "Audio_Config",        "AssetBundles_Config",   "Language_Config"};
     ASSERT_NE(assign, nullptr);
     EXPECT_EQ(assign->published, order);
@@ -189,7 +207,7 @@ TEST_F(BootTest, TheMetaGamesStepsRunInOrderAndAccessWaitsForItsGrant) {
     };
     BootHooks::metaSplashLoadComplete = [&] { calls.push_back("SplashLoadComplete"); };
 
-    GameManager* gm = Boot(600);
+    GameManager* gm = Boot(600, true);
     ASSERT_NE(gm, nullptr);
     ASSERT_TRUE(grant);
     EXPECT_FALSE(gm->booted());
@@ -207,14 +225,18 @@ TEST_F(BootTest, TheMetaGamesStepsRunInOrderAndAccessWaitsForItsGrant) {
     EXPECT_EQ(calls, (std::vector<std::string>{"StartLoad at 0", "LoadAsync", "SplashLoadComplete"}));
 }
 
-TEST_F(BootTest, BundlesThatAreMissingDoNotHoldTheBootBack) {
-    // A bundle folder with only some of the default bundles and the English texts.
+// A bundle folder with only some of the default bundles and the English texts.
+std::string PartialBundleFolder(const std::vector<const char*>& bundles) {
     const std::string folder = testing_support::MakeScratchDir("bundles");
     std::filesystem::create_directories(folder + "/AssetBundles");
-    for (const char* bundle : {"garage", "text-english"})
+    for (const char* bundle : bundles)
         std::filesystem::copy_file(std::string(GAME_CONTENT_OUT) + "/AssetBundles/" + bundle,
                                    folder + "/AssetBundles/" + bundle);
-    engine::Application::SetStreamingAssetsPath(folder);
+    return folder;
+}
+
+TEST_F(BootTest, BundlesThatAreMissingDoNotHoldTheBootBack) {
+    engine::Application::SetStreamingAssetsPath(PartialBundleFolder({"garage", "car - data", "text-english"}));
     testing_support::LogCapture log;
 
     GameManager* gm = Boot(600);
@@ -222,11 +244,174 @@ TEST_F(BootTest, BundlesThatAreMissingDoNotHoldTheBootBack) {
     EXPECT_TRUE(gm->booted());
     EXPECT_EQ(progress.back(), 100.0f);
     EXPECT_TRUE(AssetBundles_System::Return_IsAssetBundleLoaded("garage"));
-    EXPECT_FALSE(AssetBundles_System::Return_IsAssetBundleLoaded("car - data"));
-    EXPECT_FALSE(CarList_Config::instance);
-    EXPECT_TRUE(log.Contains("The bundle 'car - data' is not loaded")) << "the missing car list is not told";
+    EXPECT_FALSE(AssetBundles_System::Return_IsAssetBundleLoaded("ui_metagame_worlds"));
+    EXPECT_TRUE(CarList_Config::instance);
     EXPECT_TRUE(Language_System::strings.has_value());
     EXPECT_TRUE(GameObjectPool_System::objectPoolContainer);
 }
+
+TEST_F(BootTest, WithoutTheCarListTheBootStopsWithAClearMessage) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> bundles;
+    };
+    const Case cases[] = {{"no car data bundle", {"garage", "text-english"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Application::SetStreamingAssetsPath(PartialBundleFolder(c.bundles));
+        testing_support::LogCapture log;
+        bool metaLoadStarted = false;
+        BootHooks::metaLoadAsync = [&](BootHooks::GrantAccess) { metaLoadStarted = true; };
+
+        GameManager* gm = Boot(600);
+        ASSERT_NE(gm, nullptr);
+        for (int i = 0; i < 30; ++i) engine::Engine::RunFrame();
+        EXPECT_FALSE(gm->booted());
+        EXPECT_FALSE(metaLoadStarted);
+        EXPECT_FALSE(CarList_Config::instance);
+        EXPECT_NE(gm->stopReason().find("Car List Config"), std::string::npos) << gm->stopReason();
+        EXPECT_TRUE(log.Contains("The boot stopped: the car list 'Car List Config' of the bundle 'car - data' is "
+                                 "missing or broken"));
+        EXPECT_LT(progress.back(), 100.0f);
+    }
+}
+
+TEST_F(BootTest, TheManifestAddressNamesTheDeviceKindAndThePlatform) {
+    struct Case {
+        const char* server;
+        bool developer;
+        const char* address;
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:9/", false, "http://127.0.0.1:9/dalvo-qmvd/Zorvanti/Prod/R140.Android.json"},
+        {"http://127.0.0.1:9", true, "http://127.0.0.1:9/dalvo-qmvd/Zorvanti/Dev/R140.Android.json"},
+        {"https://content.example/cdn/", false, "https://content.example/cdn/dalvo-qmvd/Zorvanti/Prod/R140.Android.json"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GameManager::Return_ManifestAddress(c.server, c.developer), c.address);
+}
+
+}  // namespace
+
+namespace {
+
+const std::string kProdPath = "/dalvo-qmvd/Zorvanti/Prod/R140.Android.json";
+const std::string kDevPath = "/dalvo-qmvd/Zorvanti/Dev/R140.Android.json";
+
+TEST_F(BootTest, AtTheEndThePlayersDeviceFetchesTheProdManifestAndSwitchesTheLogOff) {
+    ContentServer content(GAME_CONTENT_OUT);
+    ASSERT_GT(content.Start(), 0);
+    server = content.baseUrl();
+    GameManager* gm = Boot(600);
+    ASSERT_NE(gm, nullptr);
+    engine::Engine::RunUntil([gm] { return gm->booted(); }, 1000000);
+    ASSERT_TRUE(gm->booted());
+    EXPECT_EQ(progress.back(), 100.0f);
+    EXPECT_EQ(content.RequestCount(kProdPath), 1);
+    EXPECT_EQ(content.RequestCount(kDevPath), 0);
+    EXPECT_TRUE(AssetBundles_System::IsManifestBundleReady());
+    EXPECT_FALSE(engine::Log::Enabled());
+    engine::Engine::RunFrame();
+    EXPECT_FALSE(gm->devConsole) << "the developer console stayed on a player's device";
+}
+
+TEST_F(BootTest, ADevelopersDeviceFetchesTheDevManifestAndKeepsTheConsoleAndTheLog) {
+    ContentServer content(GAME_CONTENT_OUT);
+    ASSERT_GT(content.Start(), 0);
+    server = content.baseUrl();
+    BootHooks::metaLoadAsync = [](BootHooks::GrantAccess grant) { grant(true); };
+    GameManager* gm = Boot(600);
+    ASSERT_NE(gm, nullptr);
+    engine::Engine::RunUntil([gm] { return gm->booted(); }, 1000000);
+    ASSERT_TRUE(gm->booted());
+    EXPECT_EQ(content.RequestCount(kDevPath), 1);
+    EXPECT_EQ(content.RequestCount(kProdPath), 0);
+    EXPECT_TRUE(engine::Log::Enabled());
+    ASSERT_TRUE(gm->devConsole);
+    EXPECT_TRUE(gm->devConsole->activeSelf());
+    // The console shows what is logged from now on.
+    DebugLog_System::DebugLog("Boot", "a developer's line", DebugLog_System::DebugLogType::Normal);
+    auto* area = gm->devConsole->GetComponent<engine::ui::DebugTextArea>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_NE(area->text.find("a developer's line"), std::string::npos) << area->text;
+}
+
+TEST_F(BootTest, TheRemoteTuningOverlaysTheProfile) {
+    Remote_ABData remote;
+    remote.aiAssistanceWeight = 0.77f;
+    BootHooks::remoteTuning = [&remote] { return &remote; };
+    GameManager* gm = Boot(600);
+    ASSERT_NE(gm, nullptr);
+    engine::Engine::RunUntil([gm] { return gm->booted(); }, 1000000);
+    ASSERT_TRUE(gm->booted());
+    EXPECT_FLOAT_EQ(AB_Config::instance->abData.aiAssistanceWeight, 0.77f);
+}
+
+TEST_F(BootTest, WithUseLocalDataTheRemoteTuningIsIgnored) {
+    Remote_ABData remote;
+    remote.aiAssistanceWeight = 0.77f;
+    BootHooks::remoteTuning = [&remote] { return &remote; };
+    BootHooks::metaLoadAsync = [](BootHooks::GrantAccess grant) {
+        AB_Config::instance->abData.useLocalData = true;
+        grant(false);
+    };
+    GameManager* gm = Boot(600);
+    ASSERT_NE(gm, nullptr);
+    engine::Engine::RunUntil([gm] { return gm->booted(); }, 1000000);
+    ASSERT_TRUE(gm->booted());
+    EXPECT_NE(AB_Config::instance->abData.aiAssistanceWeight, 0.77f);
+}
+
+// A content server failing in each way the field sees: the boot still lets the player in, on the manifest
+// saved by an earlier run.
+class ServerFaultTest : public BootTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(ServerFaultTest, TheBootStillLetsThePlayerInOnTheSavedManifest) {
+    {
+        // An earlier run that reached the server and saved its manifest.
+        ContentServer content(GAME_CONTENT_OUT);
+        ASSERT_GT(content.Start(), 0);
+        auto fetch = AssetBundles_System::DownloadAssetBundlesFromServer(content.baseUrl() + kProdPath, {});
+        engine::Engine::RunUntilComplete(fetch, 1000000);
+        ASSERT_TRUE(AssetBundles_System::IsManifestBundleReady());
+        AssetBundles_System::Reset();
+    }
+    const std::string boot = ReadAll(std::string(GAME_CONTENT_OUT) + kProdPath);
+    const std::string manifest = ReadAll(std::string(GAME_CONTENT_OUT) + "/Android/AssetBundles");
+    const std::string french = ReadAll(std::string(GAME_CONTENT_OUT) + "/Android/text-french");
+    engine::net::HttpSettings::SetStallTimeoutMs(300);
+    engine::net::HttpSettings::SetDeadlineMs(1500);
+    testing_support::TestHttpServer http;
+    auto bootFile = [&] {
+        std::string b = boot;
+        for (size_t at; (at = b.find("{{server}}")) != std::string::npos;) b.replace(at, 10, http.url());
+        return b;
+    };
+    const std::string fault = GetParam();
+    if (fault == "down")
+        server = "http://127.0.0.1:1/";
+    else {
+        server = http.url();
+        if (fault == "500") http.Set(kProdPath, {500, "", 0});
+        if (fault == "stall") http.Set(kProdPath, {200, bootFile(), 5000});
+        if (fault == "truncated") {
+            http.Set(kProdPath, {200, bootFile(), 0});
+            http.Set("/Android/AssetBundles", {200, manifest.substr(0, manifest.size() / 2), 0});
+        }
+        if (fault == "hash") {
+            http.Set(kProdPath, {200, bootFile(), 0});
+            http.Set("/Android/AssetBundles", {200, manifest, 0});
+            http.Set("/Android/text-english", {200, french, 0});
+        }
+    }
+    GameManager* gm = Boot(600);
+    ASSERT_NE(gm, nullptr);
+    engine::Engine::RunUntil([gm] { return gm->booted(); }, 1000000);
+    engine::net::HttpSettings::Reset();
+    ASSERT_TRUE(gm->booted()) << fault;
+    EXPECT_EQ(progress.back(), 100.0f);
+    EXPECT_TRUE(AssetBundles_System::IsManifestBundleReady()) << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ServerFaultTest, ::testing::Values("down", "500", "stall", "truncated", "hash"));
 
 }  // namespace

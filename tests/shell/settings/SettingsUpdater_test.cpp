@@ -9,7 +9,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/ScreenSleep.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/RenderPipelineAsset.h"
+#include "shell/settings/Pipeline_Config.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/JsonFields.h"
 #include "shell/general/SettingsData.h"
@@ -193,6 +196,50 @@ TEST_F(SettingsUpdaterTest, TheMixerGetsEachGroupsVolumeAndEffectsAQuarterUnder)
     Audio_System::initialized = false;
     Audio_System::initializeAudioPiece.Clear();
     Audio_Config::instance = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// The render pipeline follows the race; the screen stays awake while steering by tilting.
+TEST_F(SettingsUpdaterTest, ThePipelineFollowsTheRaceAndTheScreenStaysAwakeOnlyForTiltSteering) {
+    engine::RenderPipelineAsset menus("menus"), race("race");
+    Pipeline_Config pipelines;
+    pipelines.metagamePipeline = &menus;
+    pipelines.racePipeline = &race;
+    Pipeline_Config::instance = &pipelines;
+    using Sleep = engine::platform::ScreenSleep;
+    struct Case {
+        bool inRace;
+        int inputMode;
+        engine::RenderPipelineAsset* pipeline;
+        int sleep;
+    };
+    const Case cases[] = {
+        {false, 0, &menus, Sleep::SystemSetting},
+        {true, 0, &race, Sleep::SystemSetting},
+        {true, 1, &race, Sleep::NeverSleep},
+        {false, 1, &menus, Sleep::NeverSleep},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.inRace) + " " + std::to_string(c.inputMode));
+        SettingsData::instance->gameplayInputMode = c.inputMode;
+        if (c.inRace)
+            SettingsUpdater::OnActivateRace();
+        else
+            SettingsUpdater::OnActivateGarage();
+        EXPECT_EQ(engine::QualitySettings::renderPipeline.get(), c.pipeline);
+        EXPECT_EQ(Sleep::timeout(), c.sleep);
+    }
+    // The boot keeps the screen on whatever the setting, then hands it back to the setting.
+    SettingsUpdater::Set_SleepMode(true);
+    EXPECT_EQ(Sleep::timeout(), Sleep::NeverSleep);
+    SettingsData::instance->gameplayInputMode = 0;
+    SettingsUpdater::Set_SleepMode();
+    EXPECT_EQ(Sleep::timeout(), Sleep::SystemSetting);
+    Pipeline_Config::instance = nullptr;
+    engine::QualitySettings::renderPipeline = nullptr;
 }
 
 }  // namespace

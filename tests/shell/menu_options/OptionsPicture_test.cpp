@@ -1,0 +1,86 @@
+// The options page drawn by OpenGL on Mesa's software renderer (SDL's off-screen video driver), read back
+// pixel by pixel: the panel, the switches' green marks and the selected preset button are on the picture,
+// and turning a switch on changes the pixels where it stands.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "tests/shell/menu_options/OptionsFixture.h"
+
+namespace {
+
+constexpr int kW = static_cast<int>(OptionsPage::kWidth), kH = static_cast<int>(OptionsPage::kHeight);
+
+struct Shot {
+    int panel = 0, green = 0, gold = 0;
+    std::vector<engine::Color> pixels;
+    engine::Color At(int x, int y) const { return pixels[static_cast<size_t>(y * kW + x)]; }
+};
+
+class OptionsPicture : public options_testing::OptionsTest {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        OptionsTest::SetUp();
+        engine::RenderOptions o;
+        o.backend = engine::RenderOptions::Backend::OpenGL;
+        o.width = kW;
+        o.height = kH;
+        started = engine::RenderSystem::Init(o);
+        ASSERT_TRUE(started) << "no OpenGL context: install libgl1-mesa-dri (Mesa's software renderer)";
+        engine::ui::Display::SetSize(kW, kH);
+    }
+    void TearDown() override {
+        if (started) engine::RenderSystem::Shutdown();
+        OptionsTest::TearDown();
+    }
+    static Shot Take() {
+        engine::Engine::RunFrame();
+        engine::Texture2D picture(kW, kH);
+        picture.ReadPixels({0, 0, kW, kH}, 0, 0);
+        Shot s;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const engine::Color c = picture.GetPixel(x, y);
+                s.pixels.push_back(c);
+                if (std::abs(c.r - 0.12f) < 0.03f && std::abs(c.g - 0.13f) < 0.03f && std::abs(c.b - 0.17f) < 0.03f)
+                    ++s.panel;
+                if (c.g > 0.7f && c.r < 0.3f && c.b < 0.45f) ++s.green;
+                if (c.r > 0.85f && c.g > 0.65f && c.b < 0.3f) ++s.gold;
+            }
+        return s;
+    }
+    bool started = false;
+};
+
+TEST_F(OptionsPicture, ThePageIsDrawnAndASwitchTurnedOnShowsItsMark) {
+    SettingsData::instance->visualizeTrackGuideLine = false;
+    options->ApplyInteractables();
+    const Shot before = Take();
+    EXPECT_GT(before.panel, kW * kH / 4) << "the page's panel is missing";
+    EXPECT_GT(before.green, 100) << "no switch mark or slider fill drawn";
+    EXPECT_GT(before.gold, 200) << "the selected buttons are not drawn";
+
+    // The track-line switch's square: 26 × 26 at (40, 166).
+    options->visualizeTrackLine->SetIsOn(true);
+    const Shot after = Take();
+    int changed = 0, greenInside = 0;
+    for (int y = 170; y < 188; ++y)
+        for (int x = 44; x < 62; ++x) {
+            const engine::Color a = before.At(x, y), b = after.At(x, y);
+            changed += std::abs(a.g - b.g) > 0.2f;
+            greenInside += b.g > 0.7f && b.r < 0.3f;
+        }
+    EXPECT_GT(changed, 200) << "turning the switch on left its pixels as they were";
+    EXPECT_GT(greenInside, 200) << "the mark is not green";
+    EXPECT_GT(after.green, before.green);
+}
+
+}  // namespace
