@@ -298,8 +298,6 @@ TEST_F(StaticConnectionsTest, UnsubscribeEmptiesOnlyTheBakedLightingEvent) {
     StaticConnections::Initialize();
     BakedLight_System::onSetEnviroment.Add(
         engine::Delegate<void(const std::string&)>([](const std::string&) {}));
-    const std::map<std::string, size_t> before = Counts();
-    BakedLight_System::onSetEnviroment.Add(engine::Delegate<void(const std::string&)>([](const std::string&) {}));
     std::map<std::string, size_t> before = Counts();
     StaticConnections::Unsubscribe();
     EXPECT_FALSE(StaticConnections::initialized);
