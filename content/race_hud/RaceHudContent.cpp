@@ -32,6 +32,7 @@
 #include "race_view/hud/RaceData_Time.h"
 #include "race_view/hud/RaceData_TopRight.h"
 #include "race_view/hud/RaceHud_References.h"
+#include "toolkit/ui_language/Text_Controller.h"
 #include "toolkit/ui_utils/SafeAreaFitter.h"
 
 using engine::Color;
@@ -109,7 +110,15 @@ CustomButton_Controller* Button(GameObject* parent, const std::string& name, con
     button->images.push_back(H<ui::Graphic>(image));
     button->highlightedColors.push_back({c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, c.a});
     button->blockedColors.push_back({c.r * 0.4f, c.g * 0.4f, c.b * 0.4f, c.a});
-    if (!caption.empty()) Label(image->gameObject(), "Label", Full(), caption, 28);
+    if (caption.rfind("HUD_", 0) == 0) {
+        // A text code, shown in the player's language.
+        ui::Text* label = Label(image->gameObject(), "Label", Full(), caption, 28);
+        auto* text = label->gameObject()->AddComponent<Text_Controller>();
+        text->text = H(label);
+        text->textCode = caption;
+    } else if (!caption.empty()) {
+        Label(image->gameObject(), "Label", Full(), caption, 28);
+    }
     return button;
 }
 
@@ -127,6 +136,13 @@ CanvasController* SubGroup(GameObject* parent, const std::string& name, const Pl
     GameObject* go = Node(parent, name, p);
     auto* controller = go->AddComponent<CanvasController>();
     controller->canvasGroup = H(Group(go));
+    return controller;
+}
+
+Text_Controller* Localised(GameObject* parent, const std::string& name, const Place& p, int size, Color c) {
+    ui::Text* text = Label(parent, name, p, "", size, ui::TextAnchor::MiddleCenter, c);
+    auto* controller = text->gameObject()->AddComponent<Text_Controller>();
+    controller->text = H(text);
     return controller;
 }
 
@@ -324,9 +340,10 @@ Canvas_Input* InputLayer(GameObject* parent) {
         s->raycastTarget = false;
         shine = H(s);
     };
-    slot("LeftSkill", {0, 0}, 60, c->leftNitroButton, c->leftSkillCanvasGroup, c->leftSkillProgressImage,
+    // Inward of the corner buttons' column, above the steering buttons.
+    slot("LeftSkill", {0, 0}, 140, c->leftNitroButton, c->leftSkillCanvasGroup, c->leftSkillProgressImage,
          c->leftSkillShiny, c->leftSkillPivot);
-    slot("RightSkill", {1, 0}, -60, c->rightNitroButton, c->rightSkillCanvasGroup, c->rightSkillProgressImage,
+    slot("RightSkill", {1, 0}, -140, c->rightNitroButton, c->rightSkillCanvasGroup, c->rightSkillProgressImage,
          c->rightSkillShiny, c->rightSkillPivot);
     GameObject* glow = Node(c->rightSkillPivot->gameObject(), "Glow", Full());
     auto* buttonGlow = glow->AddComponent<ButtonGlow>();
@@ -361,7 +378,7 @@ Canvas_Pause* PauseLayer(GameObject* parent) {
     GameObject* left = Node(main, "Left", {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
     c->leftPivot = H(left->transform());
     Img(left, "Panel", At({1, 0.5f}, {1, 0.5f}, {-10, 0}, {380, 420}), kPanel);
-    Label(left, "Title", At({1, 0.5f}, {1, 0.5f}, {-20, 120}, {360, 80}), "PAUSE", 56, ui::TextAnchor::MiddleRight);
+    Localised(left, "Title", At({1, 0.5f}, {1, 0.5f}, {-20, 120}, {360, 80}), 56, kWhite)->textCode = "HUD_Pause";
     c->stageText = H(Label(left, "Stage", At({1, 0.5f}, {1, 0.5f}, {-20, 40}, {360, 50}), "", 30,
                            ui::TextAnchor::MiddleRight));
     GameObject* right = Node(main, "Right", {{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
@@ -370,14 +387,14 @@ Canvas_Pause* PauseLayer(GameObject* parent) {
     auto button = [&](const std::string& name, float y, const std::string& caption) {
         return H(Button(right, name, At({0, 0.5f}, {0, 0.5f}, {40, y}, {300, 70}), {0.2f, 0.5f, 0.9f, 1}, caption));
     };
-    c->resumeButton = button("Resume", 135, "RESUME");
-    c->restartButton = button("Restart", 45, "RESTART");
-    c->settingsButton = button("Settings", -45, "SETTINGS");
+    c->resumeButton = button("Resume", 135, "HUD_Resume");
+    c->restartButton = button("Restart", 45, "HUD_Restart");
+    c->settingsButton = button("Settings", -45, "HUD_Settings");
     GameObject* quit = Node(right, "QuitCanvas", Full());
     auto* quitController = quit->AddComponent<CanvasController>();
     quitController->canvasGroup = H(Group(quit));
     c->quitButtonCanvasGroup = H(quitController);
-    c->quitButton = H(Button(quit, "Quit", At({0, 0.5f}, {0, 0.5f}, {40, -135}, {300, 70}), {0.7f, 0.2f, 0.2f, 1}, "QUIT"));
+    c->quitButton = H(Button(quit, "Quit", At({0, 0.5f}, {0, 0.5f}, {40, -135}, {300, 70}), {0.7f, 0.2f, 0.2f, 1}, "HUD_Quit"));
     c->hideButton = H(Button(main, "Hide", At({0, 0}, {0, 0}, {30, 30}, {90, 60}), kButton, "-"));
     GameObject* hidden = Node(go, "Hidden", Full());
     c->hiddenGroup = H(Group(hidden, 0));
@@ -387,12 +404,6 @@ Canvas_Pause* PauseLayer(GameObject* parent) {
 
 // ---- Intro, bars, tutorial, frame-rate warning ----
 
-Text_Controller* Localised(GameObject* parent, const std::string& name, const Place& p, int size, Color c) {
-    ui::Text* text = Label(parent, name, p, "", size, ui::TextAnchor::MiddleCenter, c);
-    auto* controller = text->gameObject()->AddComponent<Text_Controller>();
-    controller->text = H(text);
-    return controller;
-}
 
 Canvas_CinematicStart* IntroLayer(GameObject* parent) {
     CanvasController* layer = Layer(parent, "Canvas_CinematicStart", 3);
@@ -471,17 +482,23 @@ Canvas_Tutorial* TutorialLayer(GameObject* parent) {
         return g->gameObject();
     };
     GameObject* choose = phase(0);
+    Localised(choose, "Title", At({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 140}, {700, 60}), 36, kWhite)->textCode =
+        "HUD_ChooseControls";
     c->pressAButton = H(Button(choose, "Buttons", At({0.5f, 0.5f}, {0.5f, 0.5f}, {-250, -40}, {220, 160}), kSkill, "A"));
     c->pressBButton = H(Button(choose, "Tilt", At({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {220, 160}), kSkill, "B"));
     c->pressCButton = H(Button(choose, "Manual", At({0.5f, 0.5f}, {0.5f, 0.5f}, {250, -40}, {220, 160}), kSkill, "C"));
     GameObject* hand = Img(choose, "Hand", At({0.5f, 0.5f}, {0.5f, 0.5f}, {-250, -140}, {50, 50}), kWhite)->gameObject();
     hand->AddComponent<HandMovement>()->loopMovement = {0, 30};
     GameObject* crash = phase(1);
+    Localised(crash, "Title", At({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 180}, {700, 50}), 30, kWhite)->textCode =
+        "HUD_CrashTutorial";
     auto* picture = Node(crash, "CrashTutorial", At({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {640, 300}))->AddComponent<ui::RawImage>();
     picture->raycastTarget = false;
     c->crashTutorial = H(picture);
-    c->endPhaseButtons.push_back(H(Button(crash, "Continue", At({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -170}, {260, 60}), kSkill, "OK")));
+    c->endPhaseButtons.push_back(H(Button(crash, "Continue", At({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -170}, {260, 60}), kSkill, "HUD_Continue")));
     GameObject* nitro = phase(2);
+    Localised(nitro, "Title", At({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {700, 60}), 36, kWhite)->textCode =
+        "HUD_NitroTutorial";
     auto* pulse = Img(nitro, "Pulse", At({1, 0}, {1, 0}, {-85, 300}, {170, 170}), {0.6f, 0.95f, 1, 0.4f})->gameObject();
     pulse->AddComponent<Grower>()->animationCurve = engine::AnimationCurve({{0, 1}, {0.4f, 1.15f}, {0.8f, 1}});
     return c;
@@ -494,8 +511,9 @@ Canvas_FPSWarning* WarningLayer(GameObject* parent) {
     auto* c = go->AddComponent<Canvas_FPSWarning>();
     c->canvasController = H(layer);
     Img(go, "Panel", At({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 300}), kPanel, true);
-    c->optionsButton = H(Button(go, "Options", At({0.5f, 0.5f}, {0.5f, 0.5f}, {-140, -80}, {240, 70}), kSkill, "OPTIONS"));
-    c->continueButton = H(Button(go, "Continue", At({0.5f, 0.5f}, {0.5f, 0.5f}, {140, -80}, {240, 70}), kSkill, "CONTINUE"));
+    Localised(go, "Message", At({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 50}, {560, 80}), 30, kWhite)->textCode = "HUD_FPSWarning";
+    c->optionsButton = H(Button(go, "Options", At({0.5f, 0.5f}, {0.5f, 0.5f}, {-140, -80}, {240, 70}), kSkill, "HUD_Options"));
+    c->continueButton = H(Button(go, "Continue", At({0.5f, 0.5f}, {0.5f, 0.5f}, {140, -80}, {240, 70}), kSkill, "HUD_Continue"));
     return c;
 }
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/ui/Canvas.h"
 #include "race/general/RaceInputFeedbackData.h"
 #include "race/presentation/IMinimapManager.h"
 #include "race_view/hud/Canvas_CinematicBar.h"
@@ -92,6 +93,9 @@ engine::Task<void> RaceHud_Manager::LoadAssetsAsync(std::string gameMode, bool, 
             engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene(SCENE_NAME));
             engine::GameObject* hud = engine::Instantiate(*hudTemplate);
             hud->SetName(hudTemplate->name());
+            // Sized to the screen while it is live, so what is placed by the screen's height before the
+            // first frame (the letterbox bars) is placed right.
+            engine::ui::Canvas::ForceUpdateCanvases();
             RaceHud_References* refs = hud->GetComponent<RaceHud_References>();
             refs->Deactivate();
             if (Canvas_CinematicBar* bars = refs->canvasCinematicBar.get()) bars->canvasRect = refs->parentRect;

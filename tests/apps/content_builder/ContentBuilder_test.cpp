@@ -147,9 +147,9 @@ TEST_F(BuiltContentTest, ServedContentDownloadsOnceAndThenComesFromTheCache) {
     EXPECT_FALSE(task.IsFaulted());
     EXPECT_TRUE(AssetBundles_System::IsManifestBundleReady());
     // Ten with the worlds' gameplay and visual bundles, fifteen with the cars' and the car effects, the
-    // configuration bundle, the race HUD's, twelve of the race's sounds (car, five engines, race, three
-    // music pieces, world and ambience), and the car-unlock and crash-tutorial scenes.
-    EXPECT_EQ(AssetBundles_System::serverAssetBundles.size(), 51u);
+    // configuration bundle, the race HUD's and its card pictures, twelve of the race's sounds (car, five
+    // engines, race, three music pieces, world and ambience), and the car-unlock and crash-tutorial scenes.
+    EXPECT_EQ(AssetBundles_System::serverAssetBundles.size(), 52u);
     for (const std::string& language : kLanguages) {
         std::string bundle = "text-" + engine::BundleName::Lower(language);
         EXPECT_TRUE(AssetBundles_System::Return_AssetBundleCached(bundle)) << bundle;

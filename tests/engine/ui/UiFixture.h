@@ -82,6 +82,19 @@ protected:
     engine::ScriptedInputSource* keys = nullptr;
 };
 
+// Starts OpenGL on Mesa's software renderer with SDL's off-screen video driver, drawing `w` × `h` pixels;
+// false when no context can be had.
+inline bool StartOffscreenRenderer(int w, int h) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    engine::RenderOptions o;
+    o.backend = engine::RenderOptions::Backend::OpenGL;
+    o.width = w;
+    o.height = h;
+    return engine::RenderSystem::Init(o);
+}
+inline constexpr const char* kNoOffscreenRenderer =
+    "no OpenGL context: install libgl1-mesa-dri (Mesa's software renderer)";
+
 // The interface of `kW` × `kH` pixels drawn by OpenGL on Mesa's software renderer with SDL's off-screen
 // video driver, for pictures read back pixel by pixel.
 class UiPictureTest : public UiTest {
@@ -90,14 +103,9 @@ public:
 
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
         UiTest::SetUp();
-        engine::RenderOptions o;
-        o.backend = engine::RenderOptions::Backend::OpenGL;
-        o.width = kW;
-        o.height = kH;
-        started = engine::RenderSystem::Init(o);
-        ASSERT_TRUE(started) << "no OpenGL context: install libgl1-mesa-dri (Mesa's software renderer)";
+        started = StartOffscreenRenderer(kW, kH);
+        ASSERT_TRUE(started) << kNoOffscreenRenderer;
         engine::ui::Display::SetSize(kW, kH);
         engine::Time::SetFixedDeltaTime(0.02f);
     }

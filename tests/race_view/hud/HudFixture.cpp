@@ -78,6 +78,7 @@ void HudTest::BuildHud() {
         engine::Scene* race = engine::SceneManager::GetActiveScene();
         engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene(RaceHud_Manager::SCENE_NAME));
         engine::GameObject* hud = engine::Instantiate(*hudTemplate);
+        engine::ui::Canvas::ForceUpdateCanvases();
         refs = hud->GetComponent<RaceHud_References>();
         refs->Deactivate();
         refs->canvasCinematicBar->canvasRect = refs->parentRect;

@@ -366,10 +366,9 @@ TEST_F(HudTest, LetterboxBarsSlideInAQuarterSecondOfRealTime) {
         manager->Step();
     }
     EXPECT_NEAR(clock, 0.25f, 1.0f / 60 + 1e-4f);
-    const float screen = bars->canvasRect->size().y / 2;  // the shown HUD fills the screen
-    EXPECT_FLOAT_EQ(screen, 360);
-    EXPECT_FLOAT_EQ(bars->upperFade->anchoredPosition.y, screen);
-    EXPECT_FLOAT_EQ(bars->lowerFade->anchoredPosition.y, -screen);
+    EXPECT_FLOAT_EQ(h, 360) << "the HUD is a 720-unit-high screen";
+    EXPECT_FLOAT_EQ(bars->upperFade->anchoredPosition.y, h);
+    EXPECT_FLOAT_EQ(bars->lowerFade->anchoredPosition.y, -h);
     bars->OnActivate();
     bars->OnActivate();
     int steps = 0;

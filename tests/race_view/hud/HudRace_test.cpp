@@ -1,0 +1,163 @@
+// A headless race on the built content with the HUD on: the HUD comes from the bundle "race-hud", its
+// position and timer texts follow the race on every frame, and touches on its brake and nitro buttons
+// drive the player's car through the race's inputs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <variant>
+
+#include "apps/race_runner/RaceRunnerContent.h"
+#include "apps/race_runner/RaceSetupBuilder.h"
+#include "content/worlds/WorldSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Display.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "race/gameplay/CarSkill_Active_Nitro.h"
+#include "race/gameplay/RaceGameplayCar_Controller.h"
+#include "race/gameplay/RaceGameplay_RuntimeData.h"
+#include "race/general/RaceInputFeedbackData.h"
+#include "race/inputs/InputController_Player.h"
+#include "race/race/Car_Controller.h"
+#include "race/race/RaceManager.h"
+#include "race/race/SpawnCars.h"
+#include "race_view/hud/Canvas_Input.h"
+#include "race_view/hud/Canvas_RaceData.h"
+#include "race_view/hud/RaceData_Time.h"
+#include "race_view/hud/RaceData_TopRight.h"
+#include "race_view/hud/RaceHud_References.h"
+#include "tests/support/TestSupport.h"
+#include "toolkit/pool/GameObjectPool_System.h"
+
+namespace {
+using F = RaceInputFeedbackData;
+
+class HudRace : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::RenderSystem::Init({.backend = engine::RenderOptions::Backend::Null});
+        engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Boot"));
+        engine::ui::Display::SetSize(1280, 720);
+        engine::ui::Display::SetSafeArea({});
+        auto* es = engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+        engine::DontDestroyOnLoad(es->gameObject());
+        auto source = std::make_unique<engine::ui::ScriptedPointerSource>();
+        pointer = source.get();
+        es->SetPointerSource(std::move(source));
+        GameObjectPool_System::Initialize();
+        content = std::make_unique<RaceRunnerContent>(std::string(GAME_CONTENT_OUT) + "/Android");
+        F::gameRaceHud = true;
+        F::inputAutoAi = false;
+        F::automaticBrake = false;
+        F::timeScale = 1;
+    }
+    void TearDown() override {
+        if (RaceManager::instance) {
+            RaceManager::instance->ResumeGame();
+            engine::Time::SetTimeScale(1);
+            RaceManager::instance->Deactivate(true);
+            engine::Engine::RunFrame();
+        }
+        F::gameRaceHud = false;
+        F::automaticBrake = true;
+        GameObjectPool_System::CleanGameObjectPool();
+        engine::Engine::RunFrame();
+        content.reset();
+        engine::RenderSystem::Shutdown();
+        EngineTest::TearDown();
+    }
+    static RaceInitializeData RaceSetup() {
+        RaceRunnerOptions o;
+        o.seed = 5;
+        o.world = "city";
+        auto source = WorldGenerator::LoadSource(std::string(GAME_CONTENT_DIR) + "/worlds/city.json");
+        return std::get<RaceInitializeData>(RaceSetupBuilder::Build(o, std::get<WorldSource>(source)));
+    }
+    static bool Load(const RaceInitializeData& setup) {
+        auto task = RaceManager::PlayRaceAsync(setup, false, false);
+        engine::Engine::RunUntilComplete(task, 5000);
+        return task.IsCompleted() && !task.IsFaulted() && task.Result();
+    }
+    static engine::Vector2 CentreOf(engine::Component* c) {
+        engine::ui::Canvas::ForceUpdateCanvases();
+        engine::Vector3 k[4];
+        c->gameObject()->GetComponent<engine::ui::RectTransform>()->GetWorldCorners(k);
+        return {(k[0].x + k[2].x) / 2, (k[0].y + k[2].y) / 2};
+    }
+    static RaceGameplayCar_Controller* Player() {
+        for (auto& hub : SpawnCars::allCars)
+            if (hub && hub->gameplayCar && hub->gameplayCar->Return_IsPlayer()) return hub->gameplayCar.get();
+        return nullptr;
+    }
+
+    std::unique_ptr<RaceRunnerContent> content;
+    engine::ui::ScriptedPointerSource* pointer = nullptr;
+};
+
+TEST_F(HudRace, PositionAndTimerTextsFollowTheRaceAndTouchesDriveTheCar) {
+    ASSERT_TRUE(Load(RaceSetup()));
+    RaceHud_References* refs = RaceHud_References::Return_Instance();
+    ASSERT_NE(refs, nullptr) << "the HUD is built from the bundle race-hud";
+    RaceGameplayCar_Controller* player = Player();
+    ASSERT_NE(player, nullptr);
+    RaceData_TopRight* top = refs->raceData->topRight.get();
+    RaceData_Time* timer = refs->raceData->Return_Time();
+    Canvas_Input* input = refs->input.get();
+
+    int checkedFrames = 0, brakedSoon = 0;
+    int brakeFrom = -1;  // the frame the brake touch began
+    bool nitroFired = false;
+    int nitroFrom = -1;
+    const engine::Vector2 brake = CentreOf(input->rightBrakeButton.get());
+    float topSpeed = 0;
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        topSpeed = std::max(topSpeed, player->Return_CurrentSpeed());
+        // The manual brake acts only above its minimum speed: ten seconds in, the car is sent on that fast
+        // (along its own heading) and the touch comes the frame after.
+        if (frame == 60 * 10 && player->rigid) {
+            const float fast = (InputController_Player::MANUAL_BRAKE_MIN_SPEED + 30) / 3.6f;
+            player->rigid->SetVelocity(player->transform()->forward() * fast);
+        }
+        if (brakeFrom < 0 && frame > 60 * 10 &&
+            player->Return_CurrentSpeed() >= InputController_Player::MANUAL_BRAKE_MIN_SPEED + 5)
+            brakeFrom = frame;
+        const bool pressBrake = brakeFrom >= 0 && frame >= brakeFrom && frame < brakeFrom + 30;
+        CarSkill_Active_Nitro* nitro = dynamic_cast<CarSkill_Active_Nitro*>(player->skillActiveA.get());
+        if (nitroFrom < 0 && brakeFrom >= 0 && frame > brakeFrom + 120 && nitro) {
+            // The bar allows one: full nitro and a boost.
+            CarSkill_Active_Nitro::nitroBoosts = 1;
+            nitro->currentNitro = nitro->current_nitroTotalValue;
+            nitroFrom = frame;
+        }
+        const bool pressNitro = nitroFrom >= 0 && frame >= nitroFrom && frame < nitroFrom + 10;
+        const engine::Vector2 nitroAt = CentreOf(input->rightNitroButton.get());
+        pointer->Set(0, pressNitro ? nitroAt : brake, pressBrake || pressNitro);
+        engine::Engine::RunFrame();
+        // Pressed at this frame's input, polled by this frame's inputs, read by the next physics step.
+        if (brakeFrom >= 0 && frame == brakeFrom + 1) brakedSoon = player->Return_FramesInputs().brakeInput > 0;
+        nitroFired = nitroFired || (nitro && nitro->Return_NitroState());
+        const RaceGameplay_RuntimeData* rt = RaceGameplay_RuntimeData::instance;
+        if (!rt || rt->inCountDown || rt->raceTime <= 0) continue;
+        ++checkedFrames;
+        EXPECT_EQ(top->playerOrderText->text(), std::to_string(player->Return_OrderScore())) << frame;
+        // Written on every other call, so the texts show the time of this frame or the one before.
+        const int now = static_cast<int>(rt->raceTime), before = static_cast<int>(rt->raceTime - 2.5f / 60);
+        const std::string seconds = timer->timerTextData.secondsText->text();
+        EXPECT_TRUE(seconds == RaceData_Time::Pad2(now % 60) || seconds == RaceData_Time::Pad2(std::max(0, before) % 60))
+            << frame << " " << seconds << " at " << rt->raceTime;
+        EXPECT_EQ(timer->timerTextData.minuteText->text(), RaceData_Time::Pad2(std::max(0, before) / 60)) << frame;
+    }
+    CarSkill_Active_Nitro::nitroBoosts = 0;
+    EXPECT_GT(checkedFrames, 600);
+    ASSERT_GE(brakeFrom, 0) << "the car reached the manual brake's speed; top speed " << topSpeed;
+    EXPECT_TRUE(brakedSoon) << "the touch reaches the car's brake input in the next physics step";
+    ASSERT_GE(nitroFrom, 0);
+    EXPECT_TRUE(nitroFired) << "the nitro button fires the nitro";
+}
+
+}  // namespace
