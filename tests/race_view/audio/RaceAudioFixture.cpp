@@ -17,6 +17,15 @@
 
 namespace race_audio_test {
 
+void ForgetAudioSubscribers() {
+    Audio_System::onWorldAudioSourceCreated.Clear();
+    Audio_System::onPauseSfxVoiceAction.Clear();
+    Audio_System::initializeAudioPiece.Clear();
+    AudioPause::onInitializeRaceAction.Clear();
+    AudioPause::onAllCarsReachedEndAction.Clear();
+    AudioListener_Controller::activeAudioListener.reset();
+}
+
 void RaceAudioTest::SetUp() {
     EngineTest::SetUp();
     engine::AudioDevice::Open(engine::AudioBackendKind::Null);
@@ -37,12 +46,7 @@ void RaceAudioTest::SetUp() {
 }
 
 void RaceAudioTest::TearDown() {
-    Audio_System::onWorldAudioSourceCreated.Clear();
-    Audio_System::onPauseSfxVoiceAction.Clear();
-    Audio_System::initializeAudioPiece.Clear();
-    AudioPause::onInitializeRaceAction.Clear();
-    AudioPause::onAllCarsReachedEndAction.Clear();
-    AudioListener_Controller::activeAudioListener.reset();
+    ForgetAudioSubscribers();
     GameObjectPool_System::CleanGameObjectPool();
     EngineTest::TearDown();
     AssetBundles_System::references.clear();

@@ -19,6 +19,9 @@
 
 namespace race_audio_test {
 
+// Drops what the audio system, the pause component and the listener switch hold across tests.
+void ForgetAudioSubscribers();
+
 class RaceAudioTest : public testing_support::EngineTest {
 protected:
     void SetUp() override;
