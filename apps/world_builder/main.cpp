@@ -30,7 +30,7 @@ bool WriteText(const fs::path& p, const std::string& text) {
 // One bundle source folder: its "bundle.json" naming the scenes (and assets) written beside it.
 bool WriteBundle(const fs::path& out, const std::string& name, const std::string& world,
                  const std::vector<std::pair<std::string, const engine::Json*>>& scenes,
-                 const std::string* navMesh) {
+                 const std::string* navMesh, const std::vector<WorldVisualsWriter::Asset>& assets = {}) {
     const fs::path dir = out / name;
     engine::Json source = engine::Json::object();
     source["name"] = name;
@@ -41,6 +41,14 @@ bool WriteBundle(const fs::path& out, const std::string& name, const std::string
         if (!WriteText(dir / file, doc->dump() + "\n")) return false;
         engine::Json& entry = source["scenes"].emplace_back(engine::Json::object());
         entry["path"] = "Assets/Worlds/" + world + "/" + sceneName + ".scene";
+        entry["file"] = file;
+    }
+    for (const WorldVisualsWriter::Asset& a : assets) {
+        const std::string file = a.name + (a.className == "Mesh" ? ".mesh.json" : ".json");
+        if (!WriteText(dir / file, a.className == "Mesh" ? a.text : a.json.dump())) return false;
+        engine::Json& entry = source["assets"].emplace_back(engine::Json::object());
+        entry["name"] = a.name;
+        entry["class"] = a.className;
         entry["file"] = file;
     }
     if (navMesh) {
@@ -93,7 +101,7 @@ int main(int argc, char** argv) {
         if (!navMesh) return Fail("cannot build the navigation mesh of " + w.world);
         const std::string baked = navMesh->Bake();
         if (!WriteBundle(outFolder, "gameplay_" + w.world, w.world, gameplay, &baked) ||
-            !WriteBundle(outFolder, "visual_" + w.world, w.world, visual, nullptr))
+            !WriteBundle(outFolder, "visual_" + w.world, w.world, visual, nullptr, w.visualAssets))
             return Fail("cannot write the bundles of " + w.world);
     }
     std::printf("world_builder: %zu worlds written to %s\n", files.size(), outFolder.c_str());

@@ -136,13 +136,14 @@ std::variant<WorldScenes, std::string> WorldGenerator::Generate(const WorldSourc
     engine::Json vertices = engine::Json::array(), triangles = engine::Json::array();
     for (const BuiltTrack& t : built) {
         out.scenes["visual_" + source.world + "_" + std::to_string(t.source.number)] =
-            TrackSceneWriter::WriteVisualScene(t);
+            WorldVisualsWriter::WriteScene(t, source.climates);
         for (const BuiltPiece& p : t.pieces) {
             const int base = static_cast<int>(vertices.size());
             for (auto& v : p.roadVertices) vertices.push_back({v.x, v.y, v.z});
             for (int i : p.roadTriangles) triangles.push_back(base + i);
         }
     }
+    out.visualAssets = WorldVisualsWriter::WriteAssets(source.world, source.climates, built);
     out.navMeshSource = {{"vertices", vertices}, {"triangles", triangles}};
     return out;
 }

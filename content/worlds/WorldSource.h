@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "content/world_visuals/WorldVisualsWriter.h"
 #include "engine/core/JsonFields.h"
 #include "toolkit/tracktool/TrackSource.h"
 
@@ -26,6 +27,8 @@ struct WorldScenes {
     std::string world;
     // Scene name ("gameplay_city", "visual_city_0", ...) to scene document, in name order.
     std::map<std::string, engine::Json> scenes;
+    // What the visual scenes draw with, for the world's visual bundle.
+    std::vector<WorldVisualsWriter::Asset> visualAssets;
     // Road triangles of every track, for the navigation mesh of the computer drivers.
     engine::Json navMeshSource;
 };

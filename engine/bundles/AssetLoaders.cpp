@@ -11,6 +11,7 @@
 #include "engine/core/SceneFile.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/VolumeProfile.h"
 
 namespace engine {
 namespace {
@@ -71,6 +72,14 @@ Table& Loaders() {
         };
         t[std::string(AssetClass<Material>::name)] = &LoadJsonKind;
         t[std::string(AnimatorController::kAssetClass)] = &LoadJsonKind;
+        t["VolumeProfile"] = [](const AssetSource& s, std::string& e) -> std::unique_ptr<Object> {
+            auto j = ParseJson(s.bytes, "post-processing profile");
+            if (!j) {
+                e = "not JSON";
+                return nullptr;
+            }
+            return VolumeProfile::Read(std::string(s.name), *j, e);
+        };
         t[std::string(AssetBundleManifest::kAssetClass)] = [](const AssetSource& s,
                                                               std::string& e) -> std::unique_ptr<Object> {
             return AssetBundleManifest::Parse(std::string(s.name), s.bytes, e);

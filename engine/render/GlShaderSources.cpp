@@ -258,7 +258,7 @@ void main() {
     }
     if (uRadialBlur > 0.0) {
         vec3 sum = c;
-        for (int i = 1; i < 8; ++i) sum += Sample(uv - (uv - 0.5) * uRadialBlur * 0.4 * float(i) / 7.0);
+        for (int i = 1; i < 8; ++i) sum += Sample(uv - (uv - 0.5) * uRadialBlur * 0.8 * float(i) / 7.0);
         c = sum / 8.0;
     }
     if (uShafts > 0.0) {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Fields.h"
+
 namespace engine {
 
 class VolumeComponent {
@@ -21,6 +23,8 @@ public:
     virtual std::unique_ptr<VolumeComponent> Clone() const = 0;
     // Takes the values of `other`, a component of the same kind.
     virtual void Override(const VolumeComponent& other) = 0;
+    // The values a profile asset gives it; kinds add theirs after the switch.
+    virtual void Fields(FieldVisitor& v) { v("active", active); }
 };
 
 // The usual body of a concrete effect: `class Bloom : public VolumeComponentOf<Bloom> {...}`.

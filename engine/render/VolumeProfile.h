@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/JsonFields.h"
 #include "engine/core/Object.h"
 #include "engine/render/VolumeComponent.h"
 
@@ -28,6 +29,10 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
+    // A profile asset: {"components": [{"type": "Bloom", "intensity": 0.4, ...}, ...]} with the kinds
+    // registered as `VolumeComponent`; none, with the reason, when it has another shape or names an
+    // unknown kind.
+    static std::unique_ptr<VolumeProfile> Read(std::string name, const Json& j, std::string& error);
     void Add(std::unique_ptr<VolumeComponent> component) { components_.push_back(std::move(component)); }
     const std::vector<std::unique_ptr<VolumeComponent>>& components() const { return components_; }
 

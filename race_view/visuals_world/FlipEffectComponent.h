@@ -12,4 +12,8 @@ public:
 
     bool IsActive() const override { return mirror; }
     bool IsTileCompatible() const { return true; }
+    void Fields(engine::FieldVisitor& v) override {
+        VolumeComponent::Fields(v);
+        v("mirror", mirror);
+    }
 };
