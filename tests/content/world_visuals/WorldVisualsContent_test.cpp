@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "apps/race_runner/RaceRunnerContent.h"
-#include "content/world_visuals/WorldVisualsContent.h"
+#include "content/world_visuals_config/WorldVisualsContent.h"
 #include "content/worlds/WorldSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "content/world_visuals/WorldVisualsContent.h"
+#include "content/world_visuals_config/WorldVisualsContent.h"
 
 #include "engine/render/Shader.h"
 
