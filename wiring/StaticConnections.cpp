@@ -11,6 +11,7 @@
 #include "race/race/ParticlesController.h"
 #include "race/race/RaceManager.h"
 #include "race_view/audio/RaceAudioWorld_Manager.h"
+#include "race_view/camera/RaceCamera_Manager.h"
 #include "race_view/hud/Canvas_Input.h"
 #include "race_view/hud/RaceHud_Manager.h"
 #include "race_view/visuals_world/RaceVisualsWorld_Manager.h"
@@ -65,6 +66,8 @@ const std::vector<StaticConnections::Row> kRows = {
      [] { SU::onModifyPPAction.Add(&RaceVisualsWorld_Manager::UpdatePP); }},
     {22, "SettingsUpdater.onModifyPPAction", B::Adds, "RaceInputs_Manager.OnModifyPP",
      [] { SU::onModifyPPAction.Add(&RaceInputs_Manager::OnModifyPP); }},
+    {23, "SettingsUpdater.onQualityLevelAction", B::Adds, "RaceCamera_Manager.UpdateQualityLevel",
+     [] { SU::onQualityLevelAction.Add(&RaceCamera_Manager::UpdateQualityLevel); }},
     {24, "SettingsUpdater.onAutomaticBrakeAction", B::Adds, "Canvas_Input.UpdateSteeringUI",
      [] { SU::onAutomaticBrakeAction.Add(&Canvas_Input::UpdateSteeringUI); }},
     {25, "SettingsUpdater.onQualityLevelAction", B::Adds, "RaceVisualsWorld_Manager.OnQualityLevel",

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "content/race_camera/RaceCameraContent.h"
 #include "content/worlds/WorldSource.h"
 #include "engine/nav/NavMeshData.h"
 
@@ -92,7 +93,10 @@ int main(int argc, char** argv) {
         if (auto* error = std::get_if<std::string>(&source)) return Fail(*error);
         auto scenes = WorldGenerator::Generate(std::get<WorldSource>(source));
         if (auto* error = std::get_if<std::string>(&scenes)) return Fail(*error);
-        const WorldScenes& w = std::get<WorldScenes>(scenes);
+        WorldScenes& w = std::get<WorldScenes>(scenes);
+        // Every visual scene carries the finish cameras of its track.
+        std::string cameraError;
+        if (!RaceCameraContent::AddWorldCameraSets(std::get<WorldSource>(source), w, cameraError)) return Fail(cameraError);
         std::vector<std::pair<std::string, const engine::Json*>> gameplay, visual;
         for (auto& [name, doc] : w.scenes)
             (name.rfind("gameplay_", 0) == 0 ? gameplay : visual).emplace_back(name, &doc);

@@ -25,6 +25,7 @@
 #include "race/general/RaceResultData.h"
 #include "race/race/Benchmark_Config.h"
 #include "race/race/RaceManager.h"
+#include "race_view/camera/RaceCamera_Manager.h"
 #include "race_view/visuals_world/RaceVisualsWorld_Manager.h"
 #include "shell/boot/GameManager.h"
 #include "shell/general/CarList_Config.h"
@@ -123,6 +124,7 @@ TEST_F(StaticConnectionsTest, TheRowsPresentInTableOrder) {
         "20. SettingsUpdater.onShowElementUI adds RaceHud_Manager.OnShowElementUI",
         "21. SettingsUpdater.onModifyPPAction adds RaceVisualsWorld_Manager.UpdatePP",
         "22. SettingsUpdater.onModifyPPAction adds RaceInputs_Manager.OnModifyPP",
+        "23. SettingsUpdater.onQualityLevelAction adds RaceCamera_Manager.UpdateQualityLevel",
         "24. SettingsUpdater.onAutomaticBrakeAction adds Canvas_Input.UpdateSteeringUI",
         "25. SettingsUpdater.onQualityLevelAction adds RaceVisualsWorld_Manager.OnQualityLevel",
         "43. CarDisplay_Manager.Return_ElementColor sets CarList_Config.Return_CarColor",
@@ -245,6 +247,8 @@ TEST_F(StaticConnectionsTest, TheEventsReachTheirHandlers) {
              RaceGameplay_Manager_Tutorial::onDeactivateTutorial.Invoke();
          },
          [] { return !CrashAnim::instance->activated; }},
+        {"a quality change between races finds no race camera and passes it by",
+         [] { SU::onQualityLevelAction.Invoke(1, 3); }, [] { return RaceCamera_Manager::instance == nullptr; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -261,9 +265,11 @@ TEST_F(StaticConnectionsTest, TheRaceQuitHandlersComeInTableOrder) {
     EXPECT_EQ(handlers["RaceManager.onRaceCompleteQuitAction"],
               (std::vector<std::string>{"LoadRace.OnRaceCompleteQuit", "RaceResultData.InvokeAddRaceData",
                                         "GameManager.OnRaceCompleteQuit"}));
-    // The settings reach the particles before the world visuals, and the world visuals before the inputs.
+    // The quality reaches the particles, the race camera and then the world visuals; the post-processing
+    // change reaches the world visuals before the inputs.
     EXPECT_EQ(handlers["SettingsUpdater.onQualityLevelAction"],
-              (std::vector<std::string>{"ParticlesController.OnQualityLevel", "RaceVisualsWorld_Manager.OnQualityLevel"}));
+              (std::vector<std::string>{"ParticlesController.OnQualityLevel", "RaceCamera_Manager.UpdateQualityLevel",
+                                        "RaceVisualsWorld_Manager.OnQualityLevel"}));
     EXPECT_EQ(handlers["SettingsUpdater.onModifyPPAction"],
               (std::vector<std::string>{"RaceVisualsWorld_Manager.UpdatePP", "RaceInputs_Manager.OnModifyPP"}));
     EXPECT_EQ(handlers["RaceManager.onRaceAbandonQuitAction"],
