@@ -10,6 +10,7 @@
 #include <string>
 #include <variant>
 
+#include "bench/support/HeadlessEngine.h"
 #include "apps/race_runner/RaceRunnerContent.h"
 #include "apps/race_runner/RaceSetupBuilder.h"
 #include "content/worlds/WorldSource.h"
@@ -33,13 +34,7 @@ constexpr int kSteps = 2000;
 class Session {
 public:
     Session() {
-        dir_ = (std::filesystem::temp_directory_path() / "zorvanti-bench-hud").string();
-        std::filesystem::remove_all(dir_);
-        engine::EngineOptions o;
-        o.headless = true;
-        o.persistentDataPath = dir_;
-        o.streamingAssetsPath = GAME_CONTENT_OUT;
-        engine::Engine::Init(o);
+        dir_ = bench_support::StartHeadlessEngine("zorvanti-bench-hud");
         if (!engine::RenderSystem::initialized())
             engine::RenderSystem::Init({.backend = engine::RenderOptions::Backend::Null});
         GameObjectPool_System::Initialize();

@@ -11,6 +11,7 @@
 #include <string>
 #include <variant>
 
+#include "bench/support/HeadlessEngine.h"
 #include "apps/race_runner/RaceRunnerContent.h"
 #include "apps/race_runner/RaceSetupBuilder.h"
 #include "engine/core/Engine.h"
@@ -36,13 +37,7 @@ double Since(Clock::time_point start) {
 class Session {
 public:
     Session() {
-        dir_ = (std::filesystem::temp_directory_path() / "zorvanti-bench-raceassembly").string();
-        std::filesystem::remove_all(dir_);
-        engine::EngineOptions o;
-        o.headless = true;
-        o.persistentDataPath = dir_;
-        o.streamingAssetsPath = GAME_CONTENT_OUT;
-        engine::Engine::Init(o);
+        dir_ = bench_support::StartHeadlessEngine("zorvanti-bench-raceassembly");
         content_ = std::make_unique<RaceRunnerContent>(std::string(GAME_CONTENT_OUT) + "/Android");
         RaceInputFeedbackData::inputAutoAi = true;
     }

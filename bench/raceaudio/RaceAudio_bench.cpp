@@ -9,6 +9,7 @@
 #include <string>
 #include <variant>
 
+#include "bench/support/HeadlessEngine.h"
 #include "apps/race_runner/RaceRunnerContent.h"
 #include "apps/race_runner/RaceSetupBuilder.h"
 #include "content/cars/CarListSource.h"
@@ -42,13 +43,7 @@ double Since(Clock::time_point start) {
 class Session {
 public:
     Session() {
-        dir_ = (std::filesystem::temp_directory_path() / "zorvanti-bench-raceaudio").string();
-        std::filesystem::remove_all(dir_);
-        engine::EngineOptions o;
-        o.headless = true;
-        o.persistentDataPath = dir_;
-        o.streamingAssetsPath = GAME_CONTENT_OUT;
-        engine::Engine::Init(o);
+        dir_ = bench_support::StartHeadlessEngine("zorvanti-bench-raceaudio");
         engine::AudioDevice::Open(engine::AudioBackendKind::Null);
         if (!engine::RenderSystem::initialized())
             engine::RenderSystem::Init({.backend = engine::RenderOptions::Backend::Null});

@@ -12,6 +12,7 @@
 #include <string>
 #include <variant>
 
+#include "bench/support/HeadlessEngine.h"
 #include "apps/race_runner/RaceRunnerContent.h"
 #include "apps/race_runner/RaceSetupBuilder.h"
 #include "content/cars/CarListSource.h"
@@ -42,13 +43,7 @@ double ThreadSeconds() {
 class Session {
 public:
     Session() {
-        dir_ = (std::filesystem::temp_directory_path() / "zorvanti-bench-racevisuals").string();
-        std::filesystem::remove_all(dir_);
-        engine::EngineOptions o;
-        o.headless = true;
-        o.persistentDataPath = dir_;
-        o.streamingAssetsPath = GAME_CONTENT_OUT;
-        engine::Engine::Init(o);
+        dir_ = bench_support::StartHeadlessEngine("zorvanti-bench-racevisuals");
         if (!engine::RenderSystem::initialized())
             engine::RenderSystem::Init({.backend = engine::RenderOptions::Backend::Null});
         GameObjectPool_System::Initialize();
