@@ -331,7 +331,7 @@ void RaceData_Player::UpdateBoosts() {
     }
     if (nitroBoostsText)
         nitroBoostsText->SetText(nitroBoosts != 0 ? std::to_string(nitroBoosts)
-                                                  : "+" + std::to_string(boostsForWatchingAd));
+                                                  : std::string("+").append(std::to_string(boostsForWatchingAd)));
     SetAlpha(adsCanvasGroup, nitroBoosts == 0 ? 1 : 0);
 }
 

@@ -8,6 +8,13 @@ namespace {
 void Write(const engine::Handle<engine::ui::Text>& text, std::string value) {
     if (text) text->SetText(std::move(value));
 }
+
+// Appending keeps GCC 12 from a false overlap warning on "literal" + std::to_string(...).
+std::string Prefixed(const char* prefix, int value) {
+    std::string text = prefix;
+    text += std::to_string(value);
+    return text;
+}
 }  // namespace
 
 void RaceData_Time::TimerTextData::Fields(engine::FieldVisitor& v) {
@@ -19,11 +26,11 @@ void RaceData_Time::TimerTextData::Fields(engine::FieldVisitor& v) {
 
 void RaceData_Time::Fields(engine::FieldVisitor& v) { v("timerTextData", timerTextData); }
 
-std::string RaceData_Time::Pad2(int value) { return (value <= 9 ? "0" : "") + std::to_string(value); }
+std::string RaceData_Time::Pad2(int value) { return Prefixed(value <= 9 ? "0" : "", value); }
 
 std::string RaceData_Time::PadMilliseconds(int value) {
-    if (value < 10) return "00" + std::to_string(value);
-    if (value <= 99) return "0" + std::to_string(value);
+    if (value < 10) return Prefixed("00", value);
+    if (value <= 99) return Prefixed("0", value);
     return std::to_string(value);
 }
 
@@ -36,7 +43,7 @@ void RaceData_Time::UpdateTimerText(float raceTime) {
     const int s = static_cast<int>(raceTime);
     if (s / 60 != minutes) {
         minutes = s / 60;
-        Write(timerTextData.minuteText, (s < 600 ? "0" : "") + std::to_string(minutes));
+        Write(timerTextData.minuteText, Prefixed(s < 600 ? "0" : "", minutes));
     }
     if (s % 60 != seconds) {
         seconds = s % 60;
