@@ -3,6 +3,7 @@
 #include "car/visuals_model/CarVisualsModel_Controller.h"
 #include "meta/displays/car_display/CarDisplay_Manager.h"
 #include "meta/displays/crash_tutorial/CrashAnim.h"
+#include "meta/splash/MenuBase_Splash.h"
 #include "online/vendor/VitalsCaller.h"
 #include "race/gameplay/RaceGameplay_Manager_Tutorial.h"
 #include "race/general/RaceResultData.h"
@@ -36,6 +37,8 @@ int TargetGraphicsLevel() {
 }
 
 const std::vector<StaticConnections::Row> kRows = {
+    {2, "GameManager.onProgressAction", B::Adds, "MenuBase_Splash.OnProgress",
+     [] { GameManager::onProgressAction.Add(&MenuBase_Splash::OnProgress); }},
     {3, "SettingsData.return_DoBenchmark", B::Sets, "Benchmark_Config.Return_DoBenchmark",
      [] { SettingsData::return_DoBenchmark.Set(&Benchmark_Config::Return_DoBenchmark); }},
     {4, "SettingsData.return_TargetGraphicsLevel", B::Sets, "Benchmark_Config.Return_BenchmarkIndex",

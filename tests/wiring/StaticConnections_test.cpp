@@ -1,6 +1,7 @@
 // The global wiring table: the rows present in their order, each event reaching its handlers, a second
 // Initialize adding nothing, and the quit emptying only the baked-lighting event.
 
+#include "meta/splash/MenuBase_Splash.h"
 #include "wiring/StaticConnections.h"
 
 #include <gtest/gtest.h>
@@ -43,9 +44,13 @@ namespace {
 
 using SU = SettingsUpdater;
 
+float splashProgress = -1;
+void RecordSplashProgress(float progress) { splashProgress = progress; }
+
 // How many handlers each event of the table holds now, by the table's event name.
 std::map<std::string, size_t> Counts() {
     return {
+        {"GameManager.onProgressAction", GameManager::onProgressAction.Count()},
         {"SettingsUpdater.updateTargetFrameRateAction", SU::updateTargetFrameRateAction.Count()},
         {"SettingsUpdater.onCarParticlesActiveAction", SU::onCarParticlesActiveAction.Count()},
         {"SettingsUpdater.onWorldParticlesActiveAction", SU::onWorldParticlesActiveAction.Count()},
@@ -87,6 +92,8 @@ protected:
     static void Clear() {
         StaticConnections::initialized = false;
         SU::Reset();
+        GameManager::onProgressAction.Clear();
+        MenuBase_Splash::onProgress.Clear();
         RaceManager::onRaceCompleteQuitAction.Clear();
         RaceManager::onActivateRaceAction.Clear();
         RaceManager::onRaceDeactivateAction.Clear();
@@ -109,6 +116,7 @@ protected:
 
 TEST_F(StaticConnectionsTest, TheRowsPresentInTableOrder) {
     const std::vector<std::string> expected = {
+        "2. GameManager.onProgressAction adds MenuBase_Splash.OnProgress",
         "3. SettingsData.return_DoBenchmark sets Benchmark_Config.Return_DoBenchmark",
         "4. SettingsData.return_TargetGraphicsLevel sets Benchmark_Config.Return_BenchmarkIndex",
         "12. SettingsUpdater.updateTargetFrameRateAction adds GameManager.UpdateTargetFrameRate",
@@ -185,6 +193,12 @@ TEST_F(StaticConnectionsTest, TheEventsReachTheirHandlers) {
         std::function<bool()> reached;
     };
     const Case cases[] = {
+        {"the boot's progress reaches the splash",
+         [] {
+             MenuBase_Splash::onProgress.Add(&RecordSplashProgress);
+             GameManager::onProgressAction.Invoke(72);
+         },
+         [] { return splashProgress == 72; }},
         {"the frame rate reaches the engine and the physics step",
          [] {
              SettingsData::instance = std::make_unique<SettingsData>();
