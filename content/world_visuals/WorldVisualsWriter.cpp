@@ -106,7 +106,7 @@ std::vector<Section> Scenery(const BuiltTrack& track, const WorldStyle& style, c
     return sections;
 }
 
-Json FinishArch(const BuiltTrack& track, const TrackPath& path, const std::string& root) {
+Json FinishArch(const BuiltTrack& track, const TrackPath& path) {
     const TrackSample s = path.At(path.length() - track.source.finishFromEnd);
     Json end = Object("Finish", s.position, Yaw(s.forward));
     const float w = s.halfWidth + 3;
@@ -127,7 +127,6 @@ Json FinishArch(const BuiltTrack& track, const TrackPath& path, const std::strin
                                           {"shapeAngle", 60},
                                           {"bursts", Json::array({Json{{"time", 0}, {"count", 120}}})}});
     end["children"].push_back(confetti);
-    (void)root;
     return end;
 }
 
@@ -154,7 +153,7 @@ Json Direction(const BuiltTrack& track, bool inverse, const WorldStyle& style, J
         Json{{"type", "RaceAction_Renderer"}, {"meshRenderers", always}, {"initializedEnable", true}});
     direction["children"].push_back(alwaysSet);
     culling[inverse ? "inverseAlwaysVisible" : "alwaysVisible"] = Ref(root + "/Always Visible", "RaceAction_Renderer");
-    direction["children"].push_back(FinishArch(track, driven.path, root));
+    direction["children"].push_back(FinishArch(track, driven.path));
     direction["components"].push_back(Json{{"type", "VisualsTrack_Controller"},
                                            {"trackEnd", Ref(root + "/Finish")},
                                            {"confetti", Ref(root + "/Finish/Confetti", "ParticleSystem")}});
@@ -332,7 +331,6 @@ std::string RoadMesh(const BuiltPiece& piece) {
     mesh.vertices = piece.roadVertices;
     mesh.normals.assign(piece.roadVertices.size(), {0, 1, 0});
     std::vector<uint32_t> road(piece.roadTriangles.begin(), piece.roadTriangles.end()), walls;
-    const uint32_t base = static_cast<uint32_t>(mesh.vertices.size());
     for (size_t t = 0; t + 2 < piece.wallTriangles.size(); t += 3) {
         const Vector3 a = piece.wallVertices[piece.wallTriangles[t]], b = piece.wallVertices[piece.wallTriangles[t + 1]],
                       c = piece.wallVertices[piece.wallTriangles[t + 2]];
@@ -344,7 +342,6 @@ std::string RoadMesh(const BuiltPiece& piece) {
             mesh.normals.push_back(n);
         }
     }
-    (void)base;
     mesh.uv.assign(mesh.vertices.size(), {0, 0});
     mesh.SetSubMeshCount(2);
     mesh.SetTriangles(std::move(road), 0);

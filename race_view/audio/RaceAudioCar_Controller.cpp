@@ -25,14 +25,14 @@ using R = RaceAudioCar_Controller;
 enum class Place { Engine, Gear, Exhaust, Origin };
 
 // How the rig makes each of its sources, in the order it makes them.
-struct SourceSpec {
+struct SourceSlot {
     R::Source R::*field;
     const char* name;
     Place place;
     float minDistance, maxDistance;
     bool loop, playNow;
 };
-constexpr SourceSpec kSources[] = {
+constexpr SourceSlot kSources[] = {
     {&R::engineStartSource, "Engine Start", Place::Engine, 1, 10, false, false},
     {&R::engineIdleSource, "Engine Idle", Place::Engine, 5, 25, true, false},
     {&R::engineHighOnSource, "Engine High", Place::Engine, 5, 50, true, true},
@@ -92,18 +92,18 @@ std::vector<RaceAudioCar_Wheel*> RaceAudioCar_Controller::Return_Wheels() const 
 
 std::vector<engine::AudioSource*> RaceAudioCar_Controller::Return_Sources() const {
     std::vector<engine::AudioSource*> sources;
-    for (const SourceSpec& spec : kSources) sources.push_back((this->*spec.field).get());
+    for (const SourceSlot& slot : kSources) sources.push_back((this->*slot.field).get());
     return sources;
 }
 
 engine::Task<void> RaceAudioCar_Controller::SpawnAsync() {
-    for (const SourceSpec& spec : kSources) {
-        engine::Vector3 at = spec.place == Place::Engine    ? engineSoundPosition
-                             : spec.place == Place::Gear    ? gearSoundPosition
-                             : spec.place == Place::Exhaust ? exhaustSoundPosition
+    for (const SourceSlot& slot : kSources) {
+        engine::Vector3 at = slot.place == Place::Engine    ? engineSoundPosition
+                             : slot.place == Place::Gear    ? gearSoundPosition
+                             : slot.place == Place::Exhaust ? exhaustSoundPosition
                                                             : engine::Vector3(0);
-        this->*spec.field = Audio_System::NewAudioSource(gameObject(), at.x, at.y, at.z, spec.name, spec.minDistance,
-                                                         spec.maxDistance, 0, nullptr, spec.loop, spec.playNow, false);
+        this->*slot.field = Audio_System::NewAudioSource(gameObject(), at.x, at.y, at.z, slot.name, slot.minDistance,
+                                                         slot.maxDistance, 0, nullptr, slot.loop, slot.playNow, false);
     }
     for (RaceAudioCar_Wheel* wheel : Return_Wheels()) wheel->Spawn();
     co_await engine::NextFrame();

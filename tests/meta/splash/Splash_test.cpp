@@ -83,8 +83,8 @@ TEST_F(Splash, TapOnThePromptStartsOnlyOnceItShows) {
 
 TEST_F(Splash, RemovedSplashHearsNoMoreProgress) {
     engine::DestroyImmediate(splash->gameObject());
+    EXPECT_FALSE(MenuBase_Splash::onProgress.HasHandlers());
     MenuBase_Splash::OnProgress(100);  // nothing left to call
-    SUCCEED();
 }
 
 struct LinkCase {
