@@ -1,48 +1,22 @@
 #include "apps/race_runner/RaceRunnerContent.h"
 
-#include "content/testracecar/TestRaceCar.h"
+#include "content/race_config/RaceConfigContent.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Transform.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
-#include "race/gameplay/KestriZoneToBrakeZone.h"
-#include "race/gameplay/RaceGameplayCar_Controller.h"
 #include "race/gameplay/RaceGameplay_SceneReferences.h"
-#include "race/race/Car_Controller.h"
 #include "toolkit/assetbundles/AssetBundles_System.h"
-
-namespace {
-constexpr int kCarLayer = 7, kRespawnLayer = 8, kSlipstreamLayer = 9, kTriggerLayer = 11;
-}
 
 RaceRunnerContent::RaceRunnerContent(const std::string& bundleFolder) {
     AssetBundles_System::streamingAssetsPath = bundleFolder;
     carTemplate_ = BuildCarTemplate();
     raceConfig_.carPrefab = carTemplate_.get();
     Race_Config::instance = &raceConfig_;
-    gameplayConfig_.groundLayerMask = 1 << 6;
-    gameplayConfig_.obstacleLayers = (1 << kCarLayer) | (1 << 14);
-    // The race's time curves: full speed through the countdown, short slow motions at a close finish and
-    // after a crash. An empty curve would read as a time scale of 0 and freeze the race.
-    const float countdown = gameplayConfig_.initialCountdownTime;
-    gameplayConfig_.startSlowdownCurve = engine::AnimationCurve::Constant(0, countdown, 1);
-    gameplayConfig_.timeScaleCurve = engine::AnimationCurve::Linear(0, 0.4f, 1.5f, 1);
-    gameplayConfig_.gameplaySlowdownCurve = engine::AnimationCurve::Linear(0, 0.3f, 1, 1);
+    RaceConfigContent::AuthorGameplay(gameplayConfig_);
     RaceGameplay_Config::instance = &gameplayConfig_;
-    // The computer drivers' feelers: straight ahead, then two pairs to the sides, shorter as they open.
-    inputsConfig_.anglesOfRaycasts = {0, -25, 25, -50, 50};
-    inputsConfig_.lengthOfRaycasts = {18, 12, 12, 6, 6};
-    inputsConfig_.strengthOfRaycasts = {0.5f, 0.6f, -0.6f, 0.8f, -0.8f};
-    inputsConfig_.lerpProgressNoise = {engine::AnimationCurve::Constant(0, 1, 0),
-                                       engine::AnimationCurve::Constant(0, 1, -0.1f),
-                                       engine::AnimationCurve::Constant(0, 1, 0.1f)};
+    RaceConfigContent::AuthorInputs(inputsConfig_);
     RaceInputs_Config::instance = &inputsConfig_;
-    // Slipstream boxes meet car bodies only; track triggers do not meet each other.
-    for (int layer = 0; layer < 32; ++layer)
-        if (layer != kCarLayer && layer != kRespawnLayer)
-            engine::Physics::IgnoreLayerCollision(kSlipstreamLayer, layer);
-    engine::Physics::IgnoreLayerCollision(kTriggerLayer, kTriggerLayer);
+    RaceConfigContent::SetLayerCollisions();
 }
 
 RaceRunnerContent::~RaceRunnerContent() {
@@ -52,11 +26,7 @@ RaceRunnerContent::~RaceRunnerContent() {
     engine::Physics::ResetLayerCollisionMatrix();
 }
 
-std::unique_ptr<engine::GameObject> RaceRunnerContent::BuildCarTemplate() {
-    std::unique_ptr<engine::GameObject> t = TestRaceCar::BuildTemplate();
-    t->AddComponent<Car_Controller>()->gameplayCar = t->GetComponent<RaceGameplayCar_Controller>();
-    return t;
-}
+std::unique_ptr<engine::GameObject> RaceRunnerContent::BuildCarTemplate() { return RaceConfigContent::BuildCarTemplate(); }
 
 void RaceRunnerContent::UseGeneratedWorld(const WorldSource& world) {
     auto generated = WorldGenerator::Generate(world);

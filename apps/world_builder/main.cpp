@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "content/race_audio/RaceAudioContent.h"
 #include "content/race_camera/RaceCameraContent.h"
 #include "content/worlds/WorldSource.h"
 #include "engine/nav/NavMeshData.h"
@@ -97,6 +98,9 @@ int main(int argc, char** argv) {
         // Every visual scene carries the finish cameras of its track.
         std::string cameraError;
         if (!RaceCameraContent::AddWorldCameraSets(std::get<WorldSource>(source), w, cameraError)) return Fail(cameraError);
+        // The gameplay scene carries the world's ambience, one per track.
+        std::string ambienceError;
+        if (!RaceAudioContent::AddWorldAmbience(std::get<WorldSource>(source), w, ambienceError)) return Fail(ambienceError);
         std::vector<std::pair<std::string, const engine::Json*>> gameplay, visual;
         for (auto& [name, doc] : w.scenes)
             (name.rfind("gameplay_", 0) == 0 ? gameplay : visual).emplace_back(name, &doc);

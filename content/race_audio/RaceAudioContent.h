@@ -5,6 +5,7 @@
 // groups and exposed parameters, the race's interface sounds and the race music pieces.
 #include <memory>
 
+#include "content/worlds/WorldSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonFields.h"
 
@@ -13,9 +14,11 @@ class RaceAudioCar_Config;
 class RaceAudioContent {
 public:
     static constexpr const char* kRigTemplate = "Race.Audio.Car";
+    static constexpr const char* kWorldAudio = "World Audio";
 
-    // Publishes the car sounds' configuration; it stays published as long as this object lives.
-    RaceAudioContent();
+    // Publishes the car sounds' configuration, unless `publish` is false (the boot's configuration assigner
+    // then publishes it); it stays published as long as this object lives.
+    explicit RaceAudioContent(bool publish = true);
     ~RaceAudioContent();
     RaceAudioContent(const RaceAudioContent&) = delete;
     RaceAudioContent& operator=(const RaceAudioContent&) = delete;
@@ -25,6 +28,13 @@ public:
 
     // The audio configuration's JSON (`Audio_Config::FromJson`): clips come from the race's sound bundles.
     static engine::Json AudioConfigJson();
+
+    // The world's ambience references: one ambience object per track number, each with a looping source of
+    // the world's ambience clip from "audio - ambience" that plays while its track is the player's and
+    // pauses with the game's sounds. Only those tracks are filled.
+    static std::unique_ptr<engine::GameObject> WorldAmbience(const std::string& world, const std::vector<int>& tracks);
+    // Adds them to the world's gameplay scene; false, with the reason, when the scene is missing.
+    static bool AddWorldAmbience(const WorldSource& source, WorldScenes& scenes, std::string& error);
 
 private:
     std::unique_ptr<engine::GameObject> rigTemplate_;

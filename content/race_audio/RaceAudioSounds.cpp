@@ -242,7 +242,7 @@ std::vector<RaceAudioSounds::Bundle> RaceAudioSounds::Bundles() {
     Wave impact = Thud(140, 0.3f, 800);
     S::Mix(impact, Burst(0.25f, 801, 2500, 0.05f), 0.7f);
     bundles.push_back({"audio - world", {{"Impact_", Done(impact, 0.8f)}}});
-    Bundle ambience{"audio - ambience", {}};
+    Bundle ambience{kAmbienceBundle, {}};
     seed = 900;
     for (const std::string& world : Worlds()) ambience.clips.push_back({AmbienceClip(world), Done(Ambience(world, ++seed), 0.4f)});
     bundles.push_back(std::move(ambience));

@@ -29,6 +29,7 @@ public:
     static std::string MusicPiece(int n) { return "Race " + std::to_string(n); }
     static std::string MusicBundle(int n) { return "audio - race - bgm " + std::to_string(n); }
     static std::string MusicClip(int n) { return "bgm " + std::to_string(n); }
+    static constexpr const char* kAmbienceBundle = "audio - ambience";
     static std::string AmbienceClip(const std::string& world) { return "Ambience - " + world; }
     static const std::vector<std::string>& RaceInterfacePieces();
 

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/anim/BezierSpline.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/BezierWalker.h"
 #include "engine/bundles/RenderAssets.h"
 #include "engine/camerarig/CameraBrain.h"
@@ -19,6 +20,7 @@
 #include "race_view/camera_effects/RaceCameraEffects_References.h"
 #include "race_view/camera_world/RaceCameraWorld_SceneReferences.h"
 #include "toolkit/cameras/Camera_Controller.h"
+#include "content/world_visuals/WorldVisualsWriter.h"
 #include "toolkit/tracktool/TrackBuilder.h"
 
 using engine::Color;
@@ -26,6 +28,23 @@ using engine::GameObject;
 using engine::Vector3;
 
 namespace {
+
+constexpr const char* kPivotName = "Camera Pivot";
+const Vector3 kIntroPivotPosition{2.5f, 1.4f, 5.5f};
+const Vector3 kIntroPivotEuler{8, 205, 0};
+
+// A curve through the points, straight between them.
+engine::AnimationCurve Polyline(const std::vector<std::pair<float, float>>& points) {
+    engine::AnimationCurve curve;
+    for (size_t i = 0; i < points.size(); ++i) {
+        auto slope = [&](size_t a, size_t b) {
+            return (points[b].second - points[a].second) / (points[b].first - points[a].first);
+        };
+        const float in = i > 0 ? slope(i - 1, i) : 0, out = i + 1 < points.size() ? slope(i, i + 1) : 0;
+        curve.keys.push_back({points[i].first, points[i].second, in, out});
+    }
+    return curve;
+}
 
 struct MaterialSource {
     const char* name;
@@ -190,7 +209,7 @@ engine::BezierSpline* Travel(GameObject* parent, const std::string& name, float 
     return s;
 }
 
-CameraTrack_Controller* TrackCameras(const RaceCameraAssets& a, GameObject* set, const std::string& name,
+CameraTrack_Controller* TrackCameras(engine::Material* confetti, GameObject* set, const std::string& name,
                                      const TrackLayout& layout) {
     GameObject* go = Child(set, name);
     auto* track = go->AddComponent<CameraTrack_Controller>();
@@ -233,7 +252,7 @@ CameraTrack_Controller* TrackCameras(const RaceCameraAssets& a, GameObject* set,
         c->shapeAngle = 20;
         c->maxParticles = 120;
         c->simulationSpace = engine::ParticleSystemSimulationSpace::World;
-        c->SetSharedMaterial(Mat(a, "Finish - Confetti"));
+        c->SetSharedMaterial(confetti);
         close->confetis.push_back(c);
     }
     track->closeFinish = close;
@@ -289,11 +308,44 @@ RaceCameraAssets RaceCameraContent::Build() {
     return out;
 }
 
-void RaceCameraContent::AddCameraCar(GameObject& carTemplate) {
+RaceCameraIntro RaceCameraContent::BuildIntro() {
+    RaceCameraIntro intro;
+    intro.clip = std::make_unique<engine::AnimationClip>("Camera Car Intro");
+    intro.clip->length = kIntroSeconds;
+    // The pivot circles the car's right side: in front of it looking back, beside it, then behind it where
+    // the chase camera sits, always facing the car.
+    const float half = kIntroSeconds / 2;
+    const std::vector<std::pair<float, std::pair<Vector3, Vector3>>> poses = {
+        {0, {kIntroPivotPosition, kIntroPivotEuler}},
+        {half, {{5, 1.8f, -1}, {10, 280, 0}}},
+        {kIntroSeconds, {{0, 2.3f, -6.5f}, {10, 360, 0}}},
+    };
+    for (int axis = 0; axis < 3; ++axis) {
+        std::vector<std::pair<float, float>> position, euler;
+        for (const auto& [t, pose] : poses) {
+            position.emplace_back(t, pose.first[axis]);
+            euler.emplace_back(t, pose.second[axis]);
+        }
+        const std::string name(1, "xyz"[axis]);
+        intro.clip->SetCurve(kPivotName, "Transform.localPosition." + name, Polyline(position));
+        intro.clip->SetCurve(kPivotName, "Transform.localEulerAngles." + name, Polyline(euler));
+    }
+    intro.controller = std::make_unique<engine::AnimatorGraph>("Camera Car Intro");
+    intro.controller->states.push_back({"Intro", intro.clip.get(), 1, false});
+    intro.controller->defaultState = "Intro";
+    return intro;
+}
+
+void RaceCameraContent::AddCameraCar(GameObject& carTemplate, engine::AnimatorGraph* intro) {
     GameObject* go = GameObject::Create("Camera Car", carTemplate.transform());
     auto* proxy = go->AddComponent<RaceCameraCar_Controller>();
     // The intro looks at the car from in front and to the side.
-    proxy->camPivot = Child(go, "Camera Pivot", {2.5f, 1.4f, 5.5f}, {8, 205, 0})->transform();
+    proxy->camPivot = Child(go, kPivotName, kIntroPivotPosition, kIntroPivotEuler)->transform();
+    if (!intro) return;
+    auto* animator = go->AddComponent<engine::Animator>();
+    animator->SetController(intro);
+    animator->SetEnabled(false);
+    proxy->animator = animator;
 }
 
 void RaceCameraContent::Author(RaceCamera_Config& config) {
@@ -306,20 +358,20 @@ void RaceCameraContent::Author(RaceCamera_Config& config) {
 }
 
 std::unique_ptr<GameObject> RaceCameraContent::WorldCameraSet(int number, const TrackLayout& forward,
-                                                              const TrackLayout& inverse) {
-    // The visual scene's own materials dress the confetti; the set brings none of its own.
-    const RaceCameraAssets materials;
+                                                              const TrackLayout& inverse, engine::Material* confetti) {
     auto root = GameObject::CreateDetached("World Cameras");
     auto* set = root->AddComponent<RaceCameraWorld_SceneReferences>();
     set->tracks.resize(number + 1);
     set->tracksInverse.resize(number + 1);
-    set->tracks[number] = TrackCameras(materials, root.get(), "Track " + std::to_string(number), forward);
+    set->tracks[number] = TrackCameras(confetti, root.get(), "Track " + std::to_string(number), forward);
     set->tracksInverse[number] =
-        TrackCameras(materials, root.get(), "Track " + std::to_string(number) + " Inverse", inverse);
+        TrackCameras(confetti, root.get(), "Track " + std::to_string(number) + " Inverse", inverse);
     return root;
 }
 
 bool RaceCameraContent::AddWorldCameraSets(const WorldSource& source, WorldScenes& scenes, std::string& error) {
+    // Stands for the visual bundle's confetti material while the sets are written: the scene files name it.
+    engine::Material confetti(engine::Shader::Find(engine::shaders::kParticles), WorldVisualsWriter::kConfettiMaterial);
     for (const TrackSource& t : source.tracks) {
         auto it = scenes.scenes.find("visual_" + source.world + "_" + std::to_string(t.number));
         if (it == scenes.scenes.end()) continue;
@@ -329,7 +381,8 @@ bool RaceCameraContent::AddWorldCameraSets(const WorldSource& source, WorldScene
             return false;
         }
         const BuiltTrack& track = std::get<BuiltTrack>(built);
-        auto set = WorldCameraSet(t.number, TrackBuilder::Lay(track, false), TrackBuilder::Lay(track, true));
+        auto set =
+            WorldCameraSet(t.number, TrackBuilder::Lay(track, false), TrackBuilder::Lay(track, true), &confetti);
         it->second["objects"].push_back(engine::SceneFile::WriteObject(*set));
     }
     return true;

@@ -115,7 +115,7 @@ Json FinishArch(const BuiltTrack& track, const TrackPath& path) {
     end["children"].push_back(Drawn("Banner", "box", "mat_banner", {0, 8, 0}, {2 * w + 1, 1.5f, 0.5f}));
     Json confetti = Object("Confetti", {0, 9, 0});
     confetti["components"].push_back(Json{{"type", "ParticleSystem"},
-                                          {"materials", Json::array({AssetRef("mat_confetti")})},
+                                          {"materials", Json::array({AssetRef(WorldVisualsWriter::kConfettiMaterial)})},
                                           {"playOnAwake", false},
                                           {"loop", false},
                                           {"duration", 2},
@@ -399,7 +399,7 @@ std::vector<WorldVisualsWriter::Asset> WorldVisualsWriter::WriteAssets(const std
         for (const auto& part : kind.parts) colours[MaterialName(part.color)] = part.color;
     for (auto& [name, c] : colours) json(name, "Material", Material(lit, c));
     json("mat_wet", "Material", Material("Game/Unlit Transparent", {0.3f, 0.35f, 0.45f, 0.5f}));
-    json("mat_confetti", "Material", Material("Game/Particles", {1, 0.85f, 0.2f, 1}));
+    json(kConfettiMaterial, "Material", Material("Game/Particles", {1, 0.85f, 0.2f, 1}));
     json("mat_tunnel_light", "Material", Material("Game/Unlit", {1, 0.85f, 0.5f, 1}));
     json("pp_global", "VolumeProfile",
          Json{{"components", Json::array({Json{{"type", "Vignette"}, {"intensity", 0.25}},

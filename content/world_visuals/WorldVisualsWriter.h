@@ -11,6 +11,9 @@
 
 class WorldVisualsWriter {
 public:
+    // The visual scene's confetti material, which the finish arches and the world cameras' confetti share.
+    static constexpr const char* kConfettiMaterial = "mat_confetti";
+
     struct Asset {
         std::string name;
         std::string className;

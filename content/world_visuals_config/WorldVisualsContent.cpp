@@ -11,7 +11,7 @@ std::unique_ptr<engine::Material> Glow(const engine::Color& c) {
 }
 }  // namespace
 
-WorldVisualsContent::WorldVisualsContent() {
+WorldVisualsContent::WorldVisualsContent(bool publish) {
     deadLight_ = Glow({1, 0.85f, 0.5f, 1});
     deadLightAlways_ = Glow({1, 0.85f, 0.5f, 1});
     deadLightOff_ = Glow({0, 0, 0, 1});
@@ -27,8 +27,9 @@ WorldVisualsContent::WorldVisualsContent() {
     config_.deathPP_Saturation = engine::AnimationCurve::Linear(0, -100, 1.5f, 0);
     config_.lerpDeadLightMat = engine::AnimationCurve::Linear(0, 0, 1, 1);
     config_.lerpDeadLightAlpha = engine::AnimationCurve::Linear(0, 0, 1, 1);
-    RaceVisualsWorld_Config::instance = &config_;
     materials_.customEffect = flip_.get();
+    if (!publish) return;
+    RaceVisualsWorld_Config::instance = &config_;
     CustomPostProcessingMaterials::_instance = &materials_;
 }
 

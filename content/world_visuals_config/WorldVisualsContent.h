@@ -10,13 +10,15 @@
 
 class WorldVisualsContent {
 public:
-    // Publishes both; they stay published as long as this object lives.
-    WorldVisualsContent();
+    // Publishes both, unless `publish` is false (the boot's configuration assigner then publishes them);
+    // they stay published as long as this object lives.
+    explicit WorldVisualsContent(bool publish = true);
     ~WorldVisualsContent();
     WorldVisualsContent(const WorldVisualsContent&) = delete;
     WorldVisualsContent& operator=(const WorldVisualsContent&) = delete;
 
     RaceVisualsWorld_Config& config() { return config_; }
+    CustomPostProcessingMaterials& materials() { return materials_; }
 
 private:
     RaceVisualsWorld_Config config_;

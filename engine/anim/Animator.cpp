@@ -145,6 +145,13 @@ void Animator::FireEvents(float from, float to) {
 void Animator::Advance(float seconds) {
     AnimatorGraph* c = controller_.get();
     if (!c) return;
+    // A copy made by instantiating a template has the controller but has not entered a state yet: it starts
+    // in the default state, as a newly set controller does.
+    if (state_.empty()) {
+        state_ = c->defaultState;
+        time_ = 0;
+        entered_ = true;
+    }
     Handle<GameObject> self(gameObject());
     const AnimatorGraph::State* s = c->FindState(state_);
     const float from = time_;

@@ -23,6 +23,8 @@ struct VoiceParams {
     // Gains of the high and the low frequencies (1: untouched).
     float highGain = 1;
     float lowGain = 1;
+    // How much of the voice is sent to the device's reverb, 0 to 1 (0: dry).
+    float reverbSend = 0;
 };
 
 enum class VoiceState { Stopped, Playing, Paused };

@@ -35,4 +35,10 @@ float AudioMixerGroup::EffectiveLowGain() const {
     return std::clamp(g, 0.0f, 1.0f);
 }
 
+float AudioMixerGroup::EffectiveReverbSend() const {
+    float send = 0;
+    for (const AudioMixerGroup* p = this; p; p = p->parent_) send = std::max(send, ToLinear(p->Get(AudioMixerTarget::Reverb)));
+    return std::clamp(send, 0.0f, 1.0f);
+}
+
 }  // namespace engine

@@ -33,6 +33,9 @@ public:
     float EffectiveGain() const;
     float EffectiveHighGain() const;
     float EffectiveLowGain() const;
+    // The reverb send of a source playing through this group: the strongest reverb level on the way up to
+    // the master group, as a linear share (0 when every one is at -80 dB).
+    float EffectiveReverbSend() const;
 
     // Linear gain of a level in dB; -80 dB and below is silence.
     static float ToLinear(float dB);

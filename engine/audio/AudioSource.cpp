@@ -61,6 +61,7 @@ VoiceParams AudioSource::ParamsFor(const Voice& v) const {
     if (AudioMixerGroup* group = outputAudioMixerGroup.get()) {
         p.highGain = group->EffectiveHighGain();
         p.lowGain = group->EffectiveLowGain();
+        p.reverbSend = group->EffectiveReverbSend();
     }
     if (GameObject* go = gameObject()) {
         if (auto* low = go->GetComponent<AudioLowPassFilter>()) p.highGain *= low->HighGain();

@@ -22,9 +22,13 @@ struct OpenALAudioBackend::Device {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     bool efx = false;
+    // The shared reverb: an effect in an auxiliary slot that every voice may send to.
+    ALuint reverbSlot = 0, reverbEffect = 0;
     struct Voice {
         ALuint source = 0;
         ALuint filter = 0;
+        // Scales what the voice sends to the reverb.
+        ALuint sendFilter = 0;
         const AudioClip* clip = nullptr;
         bool used = false;
     };
@@ -34,6 +38,20 @@ struct OpenALAudioBackend::Device {
     Voice* At(int voice) {
         if (voice < 0 || voice >= static_cast<int>(voices.size()) || !voices[voice].used) return nullptr;
         return &voices[voice];
+    }
+    // The reverb in its slot, with OpenAL Soft's default room; none (logged) when the device refuses it.
+    void MakeReverb() {
+        alGetError();
+        alGenEffects(1, &reverbEffect);
+        alEffecti(reverbEffect, AL_EFFECT_TYPE, AL_EFFECT_REVERB);
+        alGenAuxiliaryEffectSlots(1, &reverbSlot);
+        alAuxiliaryEffectSloti(reverbSlot, AL_EFFECTSLOT_EFFECT, static_cast<ALint>(reverbEffect));
+        if (alGetError() == AL_NO_ERROR) return;
+        Log::Warning("The sound device has no reverb: the mixer's reverb levels are not heard");
+        if (reverbSlot) alDeleteAuxiliaryEffectSlots(1, &reverbSlot);
+        if (reverbEffect) alDeleteEffects(1, &reverbEffect);
+        reverbSlot = reverbEffect = 0;
+        alGetError();
     }
     ALuint BufferOf(const AudioClip& clip) {
         if (auto it = buffers.find(&clip); it != buffers.end()) return it->second;
@@ -63,6 +81,7 @@ std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::Open(const std::string& 
         return nullptr;
     }
     s->efx = alcIsExtensionPresent(s->device, ALC_EXT_EFX_NAME) == ALC_TRUE;
+    if (s->efx) s->MakeReverb();
     // Distances behave as "full volume up to the minimum distance, then falling with 1/distance, no
     // further fall beyond the maximum".
     alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
@@ -74,6 +93,8 @@ OpenALAudioBackend::OpenALAudioBackend(std::unique_ptr<Device> state) : s_(std::
 OpenALAudioBackend::~OpenALAudioBackend() {
     for (int i = 0; i < static_cast<int>(s_->voices.size()); ++i) DestroyVoice(i);
     for (auto& [clip, b] : s_->buffers) alDeleteBuffers(1, &b);
+    if (s_->reverbSlot) alDeleteAuxiliaryEffectSlots(1, &s_->reverbSlot);
+    if (s_->reverbEffect) alDeleteEffects(1, &s_->reverbEffect);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(s_->context);
     alcCloseDevice(s_->device);
@@ -81,6 +102,10 @@ OpenALAudioBackend::~OpenALAudioBackend() {
 
 bool OpenALAudioBackend::hasFilters() const {
     return s_->efx;
+}
+
+bool OpenALAudioBackend::hasReverb() const {
+    return s_->reverbSlot != 0;
 }
 
 int OpenALAudioBackend::CreateVoice() {
@@ -99,6 +124,11 @@ int OpenALAudioBackend::CreateVoice() {
     // OpenAL holds a source at gain 1 unless told it may go higher; the sources' loudest is the limit.
     alSourcef(v.source, AL_MAX_GAIN, AudioSource::kMaxVolume);
     if (s_->efx) alGenFilters(1, &v.filter);
+    if (s_->reverbSlot) {
+        alGenFilters(1, &v.sendFilter);
+        alFilteri(v.sendFilter, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
+        alFilterf(v.sendFilter, AL_LOWPASS_GAINHF, 1);
+    }
     v.used = true;
     s_->voices[slot] = v;
     return slot;
@@ -110,8 +140,10 @@ void OpenALAudioBackend::DestroyVoice(int voice) {
     alSourceStop(v->source);
     alSourcei(v->source, AL_BUFFER, 0);
     alSourcei(v->source, AL_DIRECT_FILTER, AL_FILTER_NULL);
+    if (v->sendFilter) alSource3i(v->source, AL_AUXILIARY_SEND_FILTER, AL_EFFECTSLOT_NULL, 0, AL_FILTER_NULL);
     alDeleteSources(1, &v->source);
     if (v->filter) alDeleteFilters(1, &v->filter);
+    if (v->sendFilter) alDeleteFilters(1, &v->sendFilter);
     *v = Device::Voice{};
 }
 
@@ -152,6 +184,15 @@ void OpenALAudioBackend::SetParams(int voice, const VoiceParams& p) {
     float ref = std::max(p.minDistance, 0.01f);
     alSourcef(src, AL_REFERENCE_DISTANCE, ref);
     alSourcef(src, AL_MAX_DISTANCE, std::max(p.maxDistance, ref));
+    if (v->sendFilter) {
+        const float send = std::clamp(p.reverbSend, 0.0f, 1.0f);
+        alFilterf(v->sendFilter, AL_LOWPASS_GAIN, send);
+        if (send > 0)
+            alSource3i(src, AL_AUXILIARY_SEND_FILTER, static_cast<ALint>(s_->reverbSlot), 0,
+                       static_cast<ALint>(v->sendFilter));
+        else
+            alSource3i(src, AL_AUXILIARY_SEND_FILTER, AL_EFFECTSLOT_NULL, 0, AL_FILTER_NULL);
+    }
     if (!v->filter) return;
     bool low = p.highGain < 1, high = p.lowGain < 1;
     if (!low && !high) {

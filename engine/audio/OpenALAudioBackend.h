@@ -1,6 +1,6 @@
 #pragma once
 // The sound device on OpenAL Soft: one OpenAL source per voice, one buffer per clip, low-pass and
-// high-pass through the EFX filters when the device offers them.
+// high-pass through the EFX filters and one shared reverb that voices send to, when the device offers EFX.
 
 #include <memory>
 #include <string>
@@ -32,6 +32,8 @@ public:
     void ReleaseClip(const AudioClip& clip) override;
 
     bool hasFilters() const;
+    // The device made its reverb (EFX with the reverb effect); without it the reverb sends are ignored.
+    bool hasReverb() const;
 
 private:
     struct Device;

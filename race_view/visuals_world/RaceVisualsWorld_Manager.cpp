@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/LightProbes.h"
 #include "engine/core/TextCompare.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/ParticleSystem.h"
@@ -139,6 +140,8 @@ engine::Task<void> RaceVisualsWorld_Manager::LoadAssetsAsync(std::string world, 
     if (!visualSceneLoaded) co_return;
     engine::SceneManager::SetActiveScene(current->scene);
     onSceneLoaded.Invoke(current->scene);
+    // The probes of the scenes now loaded replace those of the scenes purged.
+    engine::LightProbes::Tetrahedralize();
 }
 
 RaceVisuals_SceneReferences* RaceVisualsWorld_Manager::Return_SlotReferences(int slot) const {

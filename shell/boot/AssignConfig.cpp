@@ -15,6 +15,8 @@
 #include "race_view/visuals_car/RaceVisualsCar_Config.h"
 #include "race_view/visuals_car/VisualCar_Controller.h"
 #include "race_view/audio/RaceAudioCar_Config.h"
+#include "race_view/camera/RaceCamera_Config.h"
+#include "race_view/visuals_world/CustomPostProcessingMaterials.h"
 #include "race_view/visuals_world/RaceVisualsWorld_Config.h"
 #include "shell/game/AB_Config.h"
 #include "shell/settings/Pipeline_Config.h"
@@ -59,11 +61,13 @@ void AssignConfig::Publish() {
     Set(published, "CarVisualsEffects_Config", CarVisualsEffects_Config::instance,
                                   carVisualsEffectsConfig);
     Set(published, "RaceVisualsWorld_Config", RaceVisualsWorld_Config::instance, raceVisualsWorldConfig);
+    Set(published, "CustomPostProcessingMaterials", CustomPostProcessingMaterials::_instance, postProcessingMaterials);
     // The race knows the car audio's configuration by the race's own view of it.
     if (raceAudioCarConfig) {
         IRaceAudioCar_Config::instance = engine::Handle<IRaceAudioCar_Config>(raceAudioCarConfig.get());
         published.emplace_back("RaceAudioCar_Config");
     }
+    Set(published, "RaceCamera_Config", RaceCamera_Config::instance, raceCameraConfig);
     if (publishMetaConfig && publishMetaConfig()) published.emplace_back("Meta_Config");
     Set(published, "AB_Config", AB_Config::instance, abConfig);
     // The profile writes into the configurations published above; one missing is logged by the profile.

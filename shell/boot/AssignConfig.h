@@ -21,6 +21,8 @@ class RaceVisualsCarModel_Config;
 class CarVisualsEffects_Config;
 class RaceVisualsWorld_Config;
 class RaceAudioCar_Config;
+class RaceCamera_Config;
+class CustomPostProcessingMaterials;
 class AB_Config;
 class DebugLog_Config;
 class SceneLoader_Config;
@@ -43,6 +45,9 @@ public:
     // Borrowed from whoever built the scene; they outlive it.
     Pipeline_Config* pipelineConfig = nullptr;
     RaceVisualsWorld_Config* raceVisualsWorldConfig = nullptr;
+    // The world visuals' screen-flip pass materials; published beside their configuration when given.
+    CustomPostProcessingMaterials* postProcessingMaterials = nullptr;
+    RaceCamera_Config* raceCameraConfig = nullptr;
     DebugLog_Config* debugLogConfig = nullptr;
     SceneLoader_Config* sceneLoaderConfig = nullptr;
     Audio_Config* audioConfig = nullptr;

@@ -15,6 +15,7 @@
 #include "race_view/visuals_car/RaceVisualsCar_Config.h"
 #include "race_view/visuals_car/VisualCar_Controller.h"
 #include "race_view/audio/RaceAudioCar_Config.h"
+#include "race_view/camera/RaceCamera_Config.h"
 #include "race_view/visuals_world/RaceVisualsWorld_Config.h"
 #include "engine/ui/DebugTextArea.h"
 #include "shell/boot/AssignConfig.h"
@@ -63,6 +64,7 @@ MetaScene::MetaScene(const std::string& abConfigFile)
       visualsEffects_(std::make_unique<CarVisualsEffects_Config>()),
       visualsWorld_(std::make_unique<RaceVisualsWorld_Config>()),
       audioCar_(std::make_unique<RaceAudioCar_Config>()),
+      camera_(std::make_unique<RaceCamera_Config>()),
       ab_(ReadProfile(abConfigFile)),
       debugLog_(std::make_unique<DebugLog_Config>()),
       sceneLoader_(std::make_unique<SceneLoader_Config>()),
@@ -107,6 +109,7 @@ AssignConfig* MetaScene::Populate(engine::Scene& scene) {
     assign->pipelineConfig = pipeline_.get();
     assign->raceVisualsWorldConfig = visualsWorld_.get();
     assign->raceAudioCarConfig = audioCar_.get();
+    assign->raceCameraConfig = camera_.get();
     assign->debugLogConfig = debugLog_.get();
     assign->sceneLoaderConfig = sceneLoader_.get();
     assign->audioConfig = audio_.get();

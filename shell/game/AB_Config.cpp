@@ -8,6 +8,7 @@
 #include "race/gameplay/RaceGameplay_Config.h"
 #include "race/gameplay/RaceGameplay_Manager_Tutorial.h"
 #include "race/inputs/RaceInputs_Config.h"
+#include "race/presentation/IRaceHud_Manager.h"
 #include "race/race/Benchmark_Config.h"
 #include "shell/general/SettingsData.h"
 #include "toolkit/debuglog/DebugLog_System.h"
@@ -97,6 +98,7 @@ bool AB_Config::ApplyData(const AB_Data& _data) {
     SettingsData::default_AutomaticBrake = _data.default_AutomaticBrake;
     RaceGameplay_Manager_Tutorial::tutorial_ShowInputs = _data.tutorial_ShowInputs;
     RaceGameplay_Manager_Tutorial::tutorial_ShowElements = _data.tutorial_ShowElements;
+    IRaceHud_Manager::tutorial_ShowElements = _data.tutorial_ShowElements;
     if (Benchmark_Config::instance)
         ApplyBenchmark(_data, *Benchmark_Config::instance);
     else

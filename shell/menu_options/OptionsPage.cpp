@@ -14,6 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "shell/menu_options/Options_Manager.h"
 #include "toolkit/ui_language/Dropdown_Controller.h"
+#include "toolkit/ui_language/Text_Controller.h"
 
 namespace {
 using engine::Color;
@@ -23,6 +24,8 @@ namespace ui = engine::ui;
 
 const Color kPanel{0.12f, 0.13f, 0.17f, 1}, kControl{0.28f, 0.3f, 0.36f, 1}, kOn{0.2f, 0.8f, 0.35f, 1},
     kText{0.95f, 0.95f, 0.95f, 1};
+// One row of the page: a caption on the left, its control on the right.
+constexpr float kRow = 24, kSwitch = 20, kCaption = 130, kPreset = 60;
 
 std::unique_ptr<engine::Sprite> FlatSprite(const char* name, Color color) {
     auto texture = std::make_unique<engine::Texture2D>(4, 4);
@@ -56,6 +59,15 @@ ui::Text* Label(GameObject* parent, const std::string& name, Vector2 pos, Vector
     return text;
 }
 
+// A label showing the text of `code` in the current language, following language changes.
+ui::Text* Caption(GameObject* parent, const std::string& name, const std::string& code, Vector2 pos, Vector2 size) {
+    ui::Text* text = Label(parent, name, pos, size);
+    auto* controller = text->gameObject()->AddComponent<Text_Controller>();
+    controller->text = text;
+    controller->textCode = code;
+    return text;
+}
+
 template <class Arg, class M>
 void Bind(engine::Event<Arg>& event, Options_Manager* page, M method) {
     event.Add(engine::Delegate<void(Arg)>(page, method));
@@ -64,10 +76,10 @@ void Bind(engine::Event<Arg>& event, Options_Manager* page, M method) {
 // A switch: a dark square whose green mark shows while it is on.
 ui::Toggle* Switch(GameObject* parent, const std::string& name, Vector2 pos, Options_Manager* page,
                    void (Options_Manager::*call)(bool)) {
-    ui::Image* back = Box(parent, name, pos, {26, 26}, kControl);
+    ui::Image* back = Box(parent, name, pos, {kSwitch, kSwitch}, kControl);
     auto* toggle = back->gameObject()->AddComponent<ui::Toggle>();
     toggle->SetTargetGraphic(back);
-    ui::Image* mark = Box(back->gameObject(), "Mark", {4, 4}, {18, 18}, kOn);
+    ui::Image* mark = Box(back->gameObject(), "Mark", {3, 3}, {kSwitch - 6, kSwitch - 6}, kOn);
     mark->raycastTarget = false;
     toggle->SetGraphic(mark);
     Bind(toggle->onValueChanged, page, call);
@@ -89,10 +101,10 @@ ui::Slider* Bar(GameObject* parent, const std::string& name, Vector2 pos, float 
 
 Dropdown_Controller* List(GameObject* parent, const std::string& name, Vector2 pos, Options_Manager* page,
                           void (Options_Manager::*call)(int)) {
-    ui::Image* back = Box(parent, name, pos, {70, 20}, kControl);
+    ui::Image* back = Box(parent, name, pos, {90, 20}, kControl);
     auto* dropdown = back->gameObject()->AddComponent<ui::Dropdown>();
     dropdown->SetTargetGraphic(back);
-    dropdown->SetCaptionText(Label(back->gameObject(), "Label", {4, 2}, {62, 16}));
+    dropdown->SetCaptionText(Label(back->gameObject(), "Label", {4, 2}, {82, 16}));
     auto* controller = back->gameObject()->AddComponent<Dropdown_Controller>();
     controller->dropdown = dropdown;
     Bind(dropdown->onValueChanged, page, call);
@@ -100,7 +112,7 @@ Dropdown_Controller* List(GameObject* parent, const std::string& name, Vector2 p
 }
 
 ui::Image* PresetButton(GameObject* parent, const std::string& name, Vector2 pos, Options_Manager* page, int preset) {
-    ui::Image* image = Box(parent, name, pos, {36, 22}, {1, 1, 1, 1});
+    ui::Image* image = Box(parent, name, pos, {kPreset, 22}, {1, 1, 1, 1});
     auto* button = image->gameObject()->AddComponent<ui::Button>();
     button->SetTargetGraphic(image);
     button->onClick.Add(engine::Delegate<void()>([page, preset] { page->Call_GraphicsIndex(preset); }));
@@ -126,74 +138,123 @@ Options_Manager* OptionsPage::Build(GameObject* parent) {
     page->inputIcon0SelectedSprite = icon0_.get();
     page->inputIcon1SelectedSprite = icon1_.get();
     page->inputIcon0UnselectedSprite = page->inputIcon1UnselectedSprite = unselected_.get();
+    Caption(root, "Title", "Options_Title", {10, kHeight - 24}, {200, 18});
 
-    // Input mode: buttons or tilting, each with its icon.
+    // The left column: the controls, then the switches, one row each under its caption.
+    const float left = 10, top = kHeight - 52;
+    Caption(root, "Controls Caption", "Options_Controls", {left, top}, {kCaption, 16});
     for (int mode = 0; mode < 2; ++mode) {
-        ui::Image* button = Box(root, mode == 0 ? "Input Buttons" : "Input Tilt", {10.0f + mode * 50, 200}, {44, 30},
-                                {1, 1, 1, 1});
+        ui::Image* button = Box(root, mode == 0 ? "Input Buttons" : "Input Tilt",
+                                {left + kCaption + mode * 48, top - 6}, {44, 26}, {1, 1, 1, 1});
         auto* press = button->gameObject()->AddComponent<ui::Button>();
         press->onClick.Add(engine::Delegate<void()>([page, mode] { page->Call_GameplayInputMode(mode); }));
-        ui::Image* icon = Box(button->gameObject(), "Icon", {12, 5}, {20, 20}, {1, 1, 1, 1});
+        ui::Image* icon = Box(button->gameObject(), "Icon", {4, 5}, {16, 16}, {1, 1, 1, 1});
         icon->raycastTarget = false;
+        Caption(button->gameObject(), "Caption", mode == 0 ? "Options_Buttons" : "Options_Tilt", {21, 5}, {22, 16})
+            ->fontSize = 8;
         (mode == 0 ? page->input0ButtonImage : page->input1ButtonImage) = button;
         (mode == 0 ? page->input0IconImage : page->input1IconImage) = icon;
     }
-    page->automaticBrake = Switch(root, "Automatic Brake", {120, 202}, page, &Options_Manager::Call_AutomaticBrake);
-    page->showUiToggle = Switch(root, "Show UI", {10, 166}, page, &Options_Manager::Call_ShowUi);
-    page->visualizeTrackLine = Switch(root, "Track Line", {40, 166}, page, &Options_Manager::Call_VisualizeTrackLine);
-    page->notifications = Switch(root, "Notifications", {70, 166}, page, &Options_Manager::Call_Notifications);
-    page->showElementInRace = Switch(root, "Show Element", {100, 166}, page, &Options_Manager::Call_ShowElementUI);
-    page->carParticlesActiveToggle =
-        Switch(root, "Car Particles", {170, 202}, page, &Options_Manager::Call_CarParticlesActive);
-    page->worldParticlesActiveToggle =
-        Switch(root, "World Particles", {200, 202}, page, &Options_Manager::Call_WorldParticlesActive);
-    page->cameraParticlesActiveToggle =
-        Switch(root, "Camera Particles", {230, 202}, page, &Options_Manager::Call_CameraParticlesActive);
-    page->ppToggle = Switch(root, "Post Processing", {260, 202}, page, &Options_Manager::Call_Pp);
-    page->motionBlurToggle = Switch(root, "Motion Blur", {290, 202}, page, &Options_Manager::Call_MotionBlur);
+    struct Row {
+        const char* name;
+        const char* code;
+        engine::Handle<ui::Toggle> Options_Manager::*toggle;
+        void (Options_Manager::*call)(bool);
+    };
+    const Row switches[] = {
+        {"Automatic Brake", "Options_AutomaticBrake", &Options_Manager::automaticBrake, &Options_Manager::Call_AutomaticBrake},
+        {"Show UI", "Options_ShowUI", &Options_Manager::showUiToggle, &Options_Manager::Call_ShowUi},
+        {"Track Line", "Options_TrackLine", &Options_Manager::visualizeTrackLine, &Options_Manager::Call_VisualizeTrackLine},
+        {"Notifications", "Options_Notifications", &Options_Manager::notifications, &Options_Manager::Call_Notifications},
+        {"Show Element", "Options_ShowElement", &Options_Manager::showElementInRace, &Options_Manager::Call_ShowElementUI},
+        {"Car Particles", "Options_CarParticles", &Options_Manager::carParticlesActiveToggle,
+         &Options_Manager::Call_CarParticlesActive},
+        {"World Particles", "Options_WorldParticles", &Options_Manager::worldParticlesActiveToggle,
+         &Options_Manager::Call_WorldParticlesActive},
+        {"Camera Particles", "Options_CameraParticles", &Options_Manager::cameraParticlesActiveToggle,
+         &Options_Manager::Call_CameraParticlesActive},
+        {"Post Processing", "Options_PostProcessing", &Options_Manager::ppToggle, &Options_Manager::Call_Pp},
+        {"Motion Blur", "Options_MotionBlur", &Options_Manager::motionBlurToggle, &Options_Manager::Call_MotionBlur},
+    };
+    for (int i = 0; i < 10; ++i) {
+        const float y = top - kRow * (i + 1.25f);
+        Caption(root, std::string(switches[i].name) + " Caption", switches[i].code, {left, y + 2}, {kCaption, 16});
+        page->*(switches[i].toggle) = Switch(root, switches[i].name, {left + kCaption, y}, page, switches[i].call);
+    }
 
+    // The right column: the volumes, then the language and the manual graphics settings.
+    const float right = 250;
     struct Volume {
         const char* name;
+        const char* code;
         engine::Handle<ui::Slider> Options_Manager::*slider;
         engine::Handle<ui::Text> Options_Manager::*text;
         void (Options_Manager::*call)(float);
     };
     const Volume volumes[] = {
-        {"Vol Master", &Options_Manager::volMaster, &Options_Manager::volMasterText, &Options_Manager::Call_VolMaster},
-        {"Vol Music", &Options_Manager::volMusic, &Options_Manager::volMusicText, &Options_Manager::Call_VolMusic},
-        {"Vol SFX", &Options_Manager::volSfx, &Options_Manager::volSfxText, &Options_Manager::Call_VolSfx},
-        {"Vol HUD", &Options_Manager::volHud, &Options_Manager::volHudText, &Options_Manager::Call_VolHud},
-        {"Vol World", &Options_Manager::volWorld, &Options_Manager::volWorldText, &Options_Manager::Call_VolWorld},
+        {"Vol Master", "Options_VolMaster", &Options_Manager::volMaster, &Options_Manager::volMasterText,
+         &Options_Manager::Call_VolMaster},
+        {"Vol Music", "Options_VolMusic", &Options_Manager::volMusic, &Options_Manager::volMusicText,
+         &Options_Manager::Call_VolMusic},
+        {"Vol SFX", "Options_VolSfx", &Options_Manager::volSfx, &Options_Manager::volSfxText, &Options_Manager::Call_VolSfx},
+        {"Vol HUD", "Options_VolHud", &Options_Manager::volHud, &Options_Manager::volHudText, &Options_Manager::Call_VolHud},
+        {"Vol World", "Options_VolWorld", &Options_Manager::volWorld, &Options_Manager::volWorldText,
+         &Options_Manager::Call_VolWorld},
     };
     for (int i = 0; i < 5; ++i) {
+        const float y = top - kRow * i;
+        Caption(root, std::string(volumes[i].name) + " Caption", volumes[i].code, {right, y}, {80, 16});
         ui::Text* percent = nullptr;
-        page->*(volumes[i].slider) =
-            Bar(root, volumes[i].name, {150, 170.0f - i * 18}, 110, page, volumes[i].call, &percent);
+        page->*(volumes[i].slider) = Bar(root, volumes[i].name, {right + 80, y + 2}, 100, page, volumes[i].call, &percent);
         page->*(volumes[i].text) = percent;
     }
-
-    page->targetFpsDropdown = List(root, "Target FPS", {10, 110}, page, &Options_Manager::Call_TargetFPS);
-    page->qualityDropdown = List(root, "Quality", {10, 84}, page, &Options_Manager::Call_QualityLevel);
-    page->shadowDropdown = List(root, "Shadows", {84, 110}, page, &Options_Manager::Call_EnableShadows);
-    page->languageDropdown = List(root, "Language", {84, 84}, page, &Options_Manager::Call_LanguageDropdown);
+    struct Choice {
+        const char* name;
+        const char* code;
+        engine::Handle<Dropdown_Controller> Options_Manager::*list;
+        void (Options_Manager::*call)(int);
+    };
+    const Choice choices[] = {
+        {"Language", "Options_Language", &Options_Manager::languageDropdown, &Options_Manager::Call_LanguageDropdown},
+        {"Target FPS", "Options_TargetFPS", &Options_Manager::targetFpsDropdown, &Options_Manager::Call_TargetFPS},
+        {"Quality", "Options_Quality", &Options_Manager::qualityDropdown, &Options_Manager::Call_QualityLevel},
+        {"Shadows", "Options_Shadows", &Options_Manager::shadowDropdown, &Options_Manager::Call_EnableShadows},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const float y = top - kRow * (5.5f + i);
+        Caption(root, std::string(choices[i].name) + " Caption", choices[i].code, {right, y + 2}, {80, 16});
+        page->*(choices[i].list) = List(root, choices[i].name, {right + 80, y}, page, choices[i].call);
+    }
+    const float scaleY = top - kRow * 9.5f;
+    Caption(root, "Render Scale Caption", "Options_RenderScale", {right, scaleY}, {80, 16});
     ui::Text* scale = nullptr;
     page->resolutionScalerSlider =
-        Bar(root, "Render Scale", {10, 64}, 130, page, &Options_Manager::Call_ResolutionScaler, &scale);
+        Bar(root, "Render Scale", {right + 80, scaleY + 2}, 100, page, &Options_Manager::Call_ResolutionScaler, &scale);
     page->resolutionScalerSlider->minValue = 5;
     page->resolutionScalerSlider->maxValue = 10;
     page->resolutionScalerSliderText = scale;
 
+    // The presets along the bottom, each named on its button.
+    Caption(root, "Graphics Caption", "Options_Graphics", {left, 40}, {kCaption, 16});
     const char* presets[] = {"VeryLow", "Low", "Med", "High", "VeryHigh", "Ultra", "Custom"};
     engine::Handle<ui::Image> Options_Manager::*buttons[] = {
         &Options_Manager::graphicsButtonVeryLow, &Options_Manager::graphicsButtonLow,
         &Options_Manager::graphicsButtonMed,     &Options_Manager::graphicsButtonHigh,
         &Options_Manager::graphicsButtonVeryHigh, &Options_Manager::graphicsButtonUltra,
         &Options_Manager::graphicsButtonCustom};
-    for (int i = 0; i < 7; ++i)
-        page->*(buttons[i]) = PresetButton(root, std::string("Graphics ") + presets[i], {10.0f + i * 43, 20}, page,
-                                           i < 6 ? i : -1);
+    for (int i = 0; i < 7; ++i) {
+        ui::Image* button = PresetButton(root, std::string("Graphics ") + presets[i], {left + i * (kPreset + 6), 12},
+                                         page, i < 6 ? i : -1);
+        page->*(buttons[i]) = button;
+        ui::Text* name = Caption(button->gameObject(), "Caption", std::string("Options_") + presets[i], {3, 4},
+                                 {kPreset - 6, 14});
+        name->fontSize = 9;
+        name->color = {0.1f, 0.1f, 0.12f, 1};
+    }
     // Over the manual graphics controls while a preset stands.
-    ui::Image* blocker = Box(root, "Automatic Graphics Blocker", {6, 58}, {240, 76}, {0, 0, 0, 0.6f});
+    const float blockBottom = scaleY - 4, blockTop = top - kRow * 6.5f + 22;
+    ui::Image* blocker = Box(root, "Automatic Graphics Blocker", {right - 4, blockBottom},
+                             {kWidth - right, blockTop - blockBottom}, {0, 0, 0, 0.6f});
     page->automaticGraphicsBlocker = blocker;
     return page;
 }

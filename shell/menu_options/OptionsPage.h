@@ -1,7 +1,8 @@
 #pragma once
 // The options page's layout: input-mode buttons, switches, volume sliders, graphics presets, the frame-rate,
-// quality, shadow and language lists and the render-scale slider, each bound to its operation of the
-// page's manager. The page owns the two button backgrounds it shows (selected and not).
+// quality, shadow and language lists and the render-scale slider, each under its caption in the current
+// language and bound to its operation of the page's manager. The page owns the two button backgrounds it
+// shows (selected and not).
 
 #include <memory>
 
@@ -13,7 +14,7 @@ class Options_Manager;
 
 class OptionsPage {
 public:
-    static constexpr float kWidth = 320, kHeight = 240;
+    static constexpr float kWidth = 480, kHeight = 360;
 
     OptionsPage();
     ~OptionsPage();

@@ -21,6 +21,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Volume.h"
+#include "engine/render/ParticleSystem.h"
+#include "race_view/camera_world/CameraCloseFinish.h"
+#include "race_view/camera_world/RaceCameraWorld_SceneReferences.h"
 #include "race_view/visuals_world/Global_PPValuesModify.h"
 #include "race_view/visuals_world/LightEnviroment_Manager.h"
 #include "race_view/visuals_world/RaceAction_Renderer.h"
@@ -157,17 +160,13 @@ protected:
         Stop();
         EngineTest::TearDown();
     }
-    // The frame from where the race camera starts: behind the grid, above the road, looking along it.
-    std::vector<uint8_t> Picture(const std::string& world) {
-        const WorldSource source = Source(world);
-        auto built = TrackBuilder::Build(world, source.tracks.front(), source.cars);
-        const TrackPath& path = std::get<BuiltTrack>(built).path;
-        const TrackSample s = path.At(TrackBuilder::kGridStart + 30);
+    // The frame seen from `at` through a camera of the race's kind.
+    std::vector<uint8_t> PictureFrom(const engine::Vector3& position, const engine::Quaternion& rotation, float fov = 60) {
         auto* go = engine::GameObject::Create("Race Camera");
-        go->transform()->SetPosition(s.position - s.forward * 12.0f + engine::Vector3{0, 5, 0});
-        go->transform()->SetEulerAngles({8, std::atan2(s.forward.x, s.forward.z) * 57.29578f, 0});
+        go->transform()->SetPositionAndRotation(position, rotation);
         auto* cam = go->AddComponent<engine::Camera>();
         cam->clearFlags = engine::CameraClearFlags::Skybox;
+        cam->fieldOfView = fov;
         cam->farClipPlane = 1500;
         engine::RenderTexture rt(kW, kH);
         cam->SetTargetTexture(&rt);
@@ -176,6 +175,15 @@ protected:
         cam->SetTargetTexture(nullptr);
         engine::DestroyImmediate(go);
         return pixels;
+    }
+    // The frame from where the race camera starts: behind the grid, above the road, looking along it.
+    std::vector<uint8_t> Picture(const std::string& world) {
+        const WorldSource source = Source(world);
+        auto built = TrackBuilder::Build(world, source.tracks.front(), source.cars);
+        const TrackPath& path = std::get<BuiltTrack>(built).path;
+        const TrackSample s = path.At(TrackBuilder::kGridStart + 30);
+        return PictureFrom(s.position - s.forward * 12.0f + engine::Vector3{0, 5, 0},
+                           engine::math::Euler({8, std::atan2(s.forward.x, s.forward.z) * 57.29578f, 0}));
     }
     static engine::Vector3 Mean(const std::vector<uint8_t>& p, int x0, int y0, int w, int h) {
         engine::Vector3 sum{0, 0, 0};
@@ -224,6 +232,32 @@ TEST_F(WorldPicturesTest, TheFirstTrackOfEachWorldLooksLikeItsWorldWithSceneryBe
             EXPECT_GT(Difference(shots[i].pixels, shots[j].pixels, 0, 0, kW, kH), 0.03f);
             EXPECT_GT(glm::length(shots[i].sky - shots[j].sky) + glm::length(shots[i].ground - shots[j].ground), 0.05f);
         }
+}
+
+TEST_F(WorldPicturesTest, ThePhotoFinishConfettiWearsTheScenesMaterialAndFliesInFrontOfItsCamera) {
+    ASSERT_TRUE(Race("city", {0}, "Sunny"));
+    RaceCameraWorld_SceneReferences* set = RaceCameraWorld_SceneReferences::Return_ForTrack(0, false);
+    ASSERT_NE(set, nullptr);
+    set->EnableTrack(0, false);
+    CameraTrack_Controller* track = set->Return_CurrentTrack();
+    ASSERT_TRUE(track && track->closeFinish);
+    CameraCloseFinish* close = track->closeFinish.get();
+    ASSERT_FALSE(close->confetis.empty());
+    for (auto& confetti : close->confetis) {
+        ASSERT_TRUE(confetti);
+        ASSERT_NE(confetti->sharedMaterial(), nullptr) << "confetti without a material draws nothing";
+    }
+    ASSERT_TRUE(close->closeFinishCam);
+    const engine::Transform& camera = *close->closeFinishCam->transform();
+    const auto still = PictureFrom(camera.position(), camera.rotation(), 35);
+    for (auto& confetti : close->confetis) confetti->Play();
+    engine::Engine::RunFrames(30);
+    const auto flying = PictureFrom(camera.position(), camera.rotation(), 35);
+    // The confetti's gold, where the still frame had none.
+    auto gold = [](const std::vector<uint8_t>& p, size_t i) { return p[i] > 200 && p[i + 1] > 150 && p[i + 2] < 110; };
+    int appeared = 0;
+    for (size_t i = 0; i + 3 < flying.size(); i += 4) appeared += gold(flying, i) && !gold(still, i);
+    EXPECT_GT(appeared, 20) << "no confetti in front of the photo-finish camera";
 }
 
 }  // namespace

@@ -12,7 +12,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/nav/NavMeshData.h"
+#include "engine/audio/AudioSource.h"
 #include "race/gameplay/RaceGameplay_SceneReferences.h"
+#include "race/presentation/AudioPause.h"
+#include "race_view/audio/RaceAudioWorld_SceneReferences.h"
+#include "toolkit/assetbundles_components/AssetBundles_AudioSourceController.h"
 #include "tests/support/TestSupport.h"
 
 class WorldBundlesTest : public testing_support::EngineTest,
@@ -59,6 +63,29 @@ TEST_P(WorldBundlesTest, GameplaySceneLoadsFromItsBundleAndEveryTrackHasAVisualS
     for (auto& line : log.lines()) {
         EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
         EXPECT_EQ(line.text.find("not found"), std::string::npos) << line.text;
+    }
+
+    // The world's ambience: one object per track, each with its looping world source of the world's clip,
+    // all off until the race switches the player's track on.
+    auto* ambience = dynamic_cast<RaceAudioWorld_SceneReferences*>(IRaceAudioWorld_SceneReferences::instance.get());
+    ASSERT_NE(ambience, nullptr) << "the gameplay scene has no ambience references";
+    EXPECT_EQ(ambience->gameObject()->scene()->name(), "gameplay_" + world);
+    ASSERT_EQ(ambience->tracks.size(), refs->tracks.size());
+    for (size_t n = 0; n < ambience->tracks.size(); ++n) {
+        SCOPED_TRACE("track " + std::to_string(n));
+        ASSERT_TRUE(ambience->tracks[n]);
+        EXPECT_FALSE(ambience->tracks[n]->gameObject()->activeSelf());
+        auto* source = ambience->tracks[n]->gameObject()->GetComponentInChildren<engine::AudioSource>(true);
+        ASSERT_NE(source, nullptr);
+        EXPECT_TRUE(source->loop);
+        auto* clip = source->gameObject()->GetComponent<AssetBundles_AudioSourceController>();
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->bundleName, "audio - ambience");
+        EXPECT_EQ(clip->assetReference, "Ambience - " + world);
+        auto* pause = source->gameObject()->GetComponent<AudioPause>();
+        ASSERT_NE(pause, nullptr);
+        EXPECT_TRUE(pause->worldSound);
+        EXPECT_EQ(pause->audioSource.get(), source);
     }
 
     engine::AssetBundle* visual = Load("visual_" + world);

@@ -104,3 +104,18 @@ TEST_F(Animated, GraphReadsFromABundleDefinitionWithClipsByName) {
     EXPECT_FLOAT_EQ(child->transform()->localScale().x, 1.5f);
     EXPECT_EQ(AnimatorGraph::FromJson("Bad", Json{{"states", 5}}, nullptr), nullptr);
 }
+
+TEST_F(Animated, ACopyOfAnAnimatedTemplatePlaysFromTheDefaultState) {
+    AnimatorGraph controller("Grower");
+    controller.states = {{"Grow", Handle<AnimationClip>(&grow)}};
+    controller.defaultState = "Grow";
+    auto carTemplate = GameObject::CreateDetached("Template");
+    GameObject::Create("child", carTemplate->transform());
+    carTemplate->AddComponent<Animator>()->SetController(&controller);
+    GameObject* copy = Instantiate(*carTemplate);
+    auto* animator = copy->GetComponent<Animator>();
+    ASSERT_NE(animator, nullptr);
+    animator->Advance(0.5f);
+    EXPECT_EQ(animator->currentState(), "Grow");
+    EXPECT_FLOAT_EQ(copy->transform()->Find("child")->localScale().x, 2);
+}

@@ -225,6 +225,38 @@ TEST_F(AudioSourceTest, VolumesAmplifyUpToTwoAndTheDeviceIsNeverHandedMore) {
     }
 }
 
+TEST_F(AudioSourceTest, AGroupsReverbLevelSetsTheSendOfEverySourceBelowIt) {
+    AudioMixer mixer;
+    AudioMixerGroup* sfx = mixer.AddGroup("SFX");
+    AudioMixerGroup* world = mixer.AddGroup("World", sfx);
+    mixer.Expose("Reverb - SFX", sfx, AudioMixerTarget::Reverb);
+    mixer.Expose("Reverb - World", world, AudioMixerTarget::Reverb);
+    source->outputAudioMixerGroup = world;
+    source->Play();
+    struct Case {
+        const char* what;
+        float sfxDb, worldDb, send;
+    };
+    const Case cases[] = {
+        {"both off", -80, -80, 0},
+        {"the parent's on reaches the child", 0, -80, 1},
+        {"the stronger level counts", -6.0206f, -20, 0.5f},
+        {"the child's own", -80, -6.0206f, 0.5f},
+        {"back off", -80, -80, 0},
+    };
+    for (const Case& c : cases) {
+        mixer.SetFloat("Reverb - SFX", c.sfxDb);
+        mixer.SetFloat("Reverb - World", c.worldDb);
+        Engine::RunFrame();
+        EXPECT_NEAR(MainVoice()->params.reverbSend, c.send, 1e-3) << c.what;
+    }
+    // A source outside any group is dry.
+    source->outputAudioMixerGroup = nullptr;
+    mixer.SetFloat("Reverb - SFX", 0);
+    Engine::RunFrame();
+    EXPECT_EQ(MainVoice()->params.reverbSend, 0);
+}
+
 TEST_F(AudioSourceTest, FilterComponentsAddedAtRunTimeFilterTheSourcesOfTheirObject) {
     source->Play();
     EXPECT_EQ(MainVoice()->params.highGain, 1);

@@ -15,6 +15,7 @@
 #include "engine/audio/AudioLowPassFilter.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/OpenALAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -158,4 +159,42 @@ TEST_F(OpenALWaveTest, AVolumeOfTwoDoublesTheSoundAndALowPassComponentMufflesIt)
     ASSERT_GT(plain, 0.05f) << "the tone is missing from the mix";
     EXPECT_NEAR(doubled / plain, 2.0f, 0.15f);
     EXPECT_LT(muffled, 0.5f * doubled);
+}
+
+// The mixer's reverb level on OpenAL: a short burst played dry stops with its clip; with its group's reverb
+// at 0 dB, the room rings on after the clip has ended.
+TEST_F(OpenALWaveTest, AGroupsReverbLeavesATailAfterTheSoundEnds) {
+    ASSERT_TRUE(AudioDevice::Open(AudioBackendKind::OpenAL)) << "OpenAL Soft's file writer did not open";
+    auto* backend = dynamic_cast<OpenALAudioBackend*>(&AudioDevice::backend());
+    ASSERT_NE(backend, nullptr);
+    ASSERT_TRUE(backend->hasReverb()) << "OpenAL Soft offers EFX and its reverb";
+    AudioMixer mixer;
+    AudioMixerGroup* sfx = mixer.AddGroup("SFX");
+    mixer.Expose("Reverb - SFX", sfx, AudioMixerTarget::Reverb);
+    auto clip = std::make_unique<AudioClip>("burst", audio_test::Tone(0.1f, 44100, 0.5f, 600));
+    auto* source = GameObject::Create("speaker")->AddComponent<AudioSource>();
+    source->clip = clip.get();
+    source->outputAudioMixerGroup = sfx;
+    // Dry, then wet; each burst gets 700 ms of the mix.
+    mixer.SetFloat("Reverb - SFX", -80);
+    source->Play();
+    Mix(700);
+    mixer.SetFloat("Reverb - SFX", 0);
+    source->Play();
+    Mix(700);
+    AudioDevice::Close();
+
+    std::vector<float> peaks = WindowPeaks(wave);
+    ASSERT_GE(peaks.size(), 120u) << "no readable WAV at " << wave;
+    // Each burst begins where the mix first gets loud after a quiet stretch.
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < peaks.size(); ++i)
+        if (peaks[i] > 0.2f && (starts.empty() || i > starts.back() + 40)) starts.push_back(i);
+    ASSERT_EQ(starts.size(), 2u) << "two bursts";
+    // From 150 ms to 450 ms after each start: the clip is over, only the room can still sound.
+    auto tail = [&](size_t start) {
+        return *std::max_element(peaks.begin() + start + 15, peaks.begin() + std::min(start + 45, peaks.size()));
+    };
+    EXPECT_LT(tail(starts[0]), 0.005f) << "the dry burst rings on";
+    EXPECT_GT(tail(starts[1]), 0.01f) << "the reverb left no tail";
 }

@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Light.h"
+#include "engine/render/LightmapSettings.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Volume.h"
@@ -89,6 +90,19 @@ TEST_F(WorldManagerTest, ALoadFirstPurgesEveryLoadedVisualScene) {
     EXPECT_NE(engine::SceneManager::GetSceneByName("Race.HUD"), nullptr);
     ASSERT_TRUE(manager.visualSceneLoaded);
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "visual_coast_0");
+}
+
+TEST_F(WorldManagerTest, TheLightProbesAreRebuiltOverTheScenesOfTheComingRace) {
+    AddVisualScene(assets, "city", 0, kClimates);
+    AddVisualScene(assets, "city", 1, kClimates);
+    AddVisualScene(assets, "coast", 2, kClimates);
+    auto probes = [] { return engine::LightmapSettings::lightProbes ? engine::LightmapSettings::lightProbes->count() : 0; };
+    Race("city", {0, 1});
+    EXPECT_EQ(probes(), 4) << "both scenes of the chain bring two probes";
+    Race("coast", {2});
+    EXPECT_EQ(probes(), 2) << "the purged scenes' probes stayed";
+    ASSERT_NE(engine::LightmapSettings::lightProbes, nullptr);
+    EXPECT_EQ(engine::LightmapSettings::lightProbes->positions[1], engine::Vector3(8, 1, 0));
 }
 
 TEST_F(WorldManagerTest, AChainRepeatingOneTrackLoadsOneScene) {

@@ -3,6 +3,8 @@
 #include <map>
 
 #include "engine/core/Engine.h"
+#include "engine/render/LightProbeGroup.h"
+#include "engine/render/LightmapSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -169,6 +171,8 @@ void AddVisualScene(WorldAssets& assets, const std::string& world, int track, co
         AddCulling(*refs, root);
         AddTunnels(*refs, root);
         AddLight(*Live().assets, *refs, root, it->second);
+        // Two probes beside the road.
+        root->AddComponent<engine::LightProbeGroup>()->probePositions = {{-8, 1, 0}, {8, 1, 0}};
         return true;
     });
 }
@@ -219,6 +223,7 @@ void WorldTest::TearDown() {
                     &RaceVisualsWorld_Manager::onCloseFinishAction})
         e->Clear();
     BakedLight_System::Reset();
+    engine::LightmapSettings::Reset();
     AssetBundles_System::references.clear();
     LightEnviroment_Manager::onSpecialEffectAction.Clear();
     EngineTest::TearDown();

@@ -32,6 +32,7 @@
 #include "shell/general/CarList_Config.h"
 #include "shell/general/SettingsData.h"
 #include "shell/settings/SettingsUpdater.h"
+#include "tests/shell/boot/BootFixture.h"
 #include "tests/support/TestSupport.h"
 #include "toolkit/assetbundles/AssetBundles_System.h"
 #include "toolkit/debuglog/DebugLog_Config.h"
@@ -79,86 +80,8 @@ TEST(InitialLoadProgress, BundlesCountUpToTheFirstUnfinishedLoader) {
     }
 }
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class BootTest : public testing_support::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::Application::SetStreamingAssetsPath(GAME_CONTENT_OUT);
-        std::string error;
-        economy = Meta_Config::FromJson(ReadAll(std::string(GAME_CONTENT_SOURCE) + "/bundles/config/MetaConfig.json"),
-                                        error);
-        ASSERT_TRUE(economy) << error;
-        meta = std::make_unique<MetaScene>(std::string(GAME_CONTENT_SOURCE) + "/bundles/config/ABConfig.json");
-        BootHooks::connectionsInitialize = &StaticConnections::Initialize;
-        BootHooks::connectionsUnsubscribe = &StaticConnections::Unsubscribe;
-        GameManager::onProgressAction.Add(onProgress);
-        // The build list outlives a test: its entry reaches the running test through `current`.
-        current = this;
-        engine::SceneManager::AddBuildScene("Scenes/Meta.scene", [](engine::Scene& s) {
-            BootTest* t = current;
-            t->assign = t->meta->Populate(s);
-            t->assign->gameObject()->GetComponent<GameManager>()->contentServer = t->server;
-            // The boot's log lines are written, as in a developer's build.
-            t->logs.logInBuilds = true;
-            t->assign->debugLogConfig = &t->logs;
-            Meta_Config* published = t->economy.get();
-            t->assign->publishMetaConfig = [published] {
-                Meta_Config::instance = published;
-                return true;
-            };
-            return true;
-        });
-    }
-    void TearDown() override {
-        GameManager::onProgressAction.Remove(onProgress);
-        EngineTest::TearDown();
-        engine::Log::SetEnabled(true);
-        BootHooks::Reset();
-        InitialLoad::Reset();
-        SettingsUpdater::Reset();
-        Language_System::Reset();
-        AssetBundles_System::Reset();
-        engine::AssetBundle::UnloadAllAssetBundles(true);
-        CarList_Config::instance.reset();
-        SettingsData::instance.reset();
-        meta.reset();
-        DebugLog_Config::instance = nullptr;
-    }
-
-    // Loads the boot scene and runs frames until the boot is done or stopped (or, with `untilMetaLoad`, until
-    // it waits for the meta game), or `frames` ran.
-    GameManager* Boot(int frames, bool untilMetaLoad = false) {
-        auto load = SceneLoader_System::LoadSceneAndSetActive(MetaScene::kSceneName);
-        engine::Engine::RunUntilComplete(load, 100);
-        engine::Scene* scene = engine::SceneManager::GetSceneByName(MetaScene::kSceneName);
-        engine::GameObject* root = scene ? scene->FindRoot(MetaScene::kManagerName) : nullptr;
-        GameManager* gm = root ? root->GetComponent<GameManager>() : nullptr;
-        if (gm)
-            engine::Engine::RunUntil(
-                [gm, untilMetaLoad] {
-                    return gm->booted() || !gm->stopReason().empty() || (untilMetaLoad && gm->loading());
-                },
-                frames);
-        return gm;
-    }
-
-    static inline BootTest* current = nullptr;
-    // No content server unless a test starts one.
-    std::string server;
-    DebugLog_Config logs;
-    std::unique_ptr<Meta_Config> economy;
-    std::unique_ptr<MetaScene> meta;
-    AssignConfig* assign = nullptr;
-    std::vector<float> progress;
-    engine::Delegate<void(float)> onProgress{[this](float p) { progress.push_back(p); }};
-};
+using boot_test::BootTest;
+using boot_test::ReadAll;
 
 TEST_F(BootTest, TheDefaultContentBootsToAccessWithTheProgressTheSplashShows) {
     GameManager* gm = Boot(600);
@@ -168,7 +91,7 @@ TEST_F(BootTest, TheDefaultContentBootsToAccessWithTheProgressTheSplashShows) {
     const std::vector<std::string> order = {
         "Race_Config",        "Benchmark_Config",    "Pipeline_Config",       "RaceInputs_Config",     "RaceGameplay_Config",
         "GroundMaterials_Config", "RaceVisualsCar_Config", "CarVisualsModel_Config", "CarVisualsEffects_Config",
-        "RaceVisualsWorld_Config", "RaceAudioCar_Config", "Meta_Config",        "AB_Config",           "AB_Config.ApplyData",   "DebugLog_Config",
+        "RaceVisualsWorld_Config", "RaceAudioCar_Config", "RaceCamera_Config", "Meta_Config",        "AB_Config",           "AB_Config.ApplyData",   "DebugLog_Config",
         "SceneLoader_Config", "Audio_Config",        "AssetBundles_Config",   "Language_Config"};
     ASSERT_NE(assign, nullptr);
     EXPECT_EQ(assign->published, order);

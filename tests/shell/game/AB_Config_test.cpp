@@ -10,6 +10,7 @@
 #include "engine/core/JsonFields.h"
 #include "race/gameplay/RaceGameplay_Config.h"
 #include "race/gameplay/RaceGameplay_Manager_Tutorial.h"
+#include "race/presentation/IRaceHud_Manager.h"
 #include "race/inputs/RaceInputs_Config.h"
 #include "race/race/Benchmark_Config.h"
 #include "shell/general/SettingsData.h"
@@ -34,6 +35,7 @@ protected:
         SettingsData::default_AutomaticBrake = true;
         RaceGameplay_Manager_Tutorial::tutorial_ShowInputs = true;
         RaceGameplay_Manager_Tutorial::tutorial_ShowElements = true;
+        IRaceHud_Manager::tutorial_ShowElements = false;
         EngineTest::TearDown();
     }
     Benchmark_Config benchmark;
@@ -113,6 +115,19 @@ TEST_F(AB_ConfigTest, ApplyWritesEveryTargetAndLeavesTheOthersValues) {
     SettingsData s;
     EXPECT_EQ(s.gameplayInputMode, 1);
     EXPECT_FALSE(s.automaticBrake);
+}
+
+TEST_F(AB_ConfigTest, TheTutorialsElementsSwitchReachesTheTutorialModeAndTheHud) {
+    for (bool show : {true, false}) {
+        SCOPED_TRACE(show ? "shown" : "hidden");
+        RaceGameplay_Manager_Tutorial::tutorial_ShowElements = !show;
+        IRaceHud_Manager::tutorial_ShowElements = !show;
+        AB_Config p;
+        p.abData.tutorial_ShowElements = show;
+        ASSERT_TRUE(p.ApplyData());
+        EXPECT_EQ(RaceGameplay_Manager_Tutorial::tutorial_ShowElements, show);
+        EXPECT_EQ(IRaceHud_Manager::tutorial_ShowElements, show);
+    }
 }
 
 TEST_F(AB_ConfigTest, TheDefaultProfileGivesButtonsAndTheAutomaticBrake) {

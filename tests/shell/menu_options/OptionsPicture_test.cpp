@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "tests/shell/menu_options/OptionsFixture.h"
+#include "toolkit/language/Language_System.h"
 
 namespace {
 
@@ -68,19 +70,48 @@ TEST_F(OptionsPicture, ThePageIsDrawnAndASwitchTurnedOnShowsItsMark) {
     EXPECT_GT(before.green, 100) << "no switch mark or slider fill drawn";
     EXPECT_GT(before.gold, 200) << "the selected buttons are not drawn";
 
-    // The track-line switch's square: 26 × 26 at (40, 166).
+    // The track-line switch's square, inside its border.
+    auto* square = options->visualizeTrackLine->gameObject()->GetComponent<engine::ui::RectTransform>();
+    const int x0 = static_cast<int>(square->anchoredPosition.x) + 4, y0 = static_cast<int>(square->anchoredPosition.y) + 4;
+    const int side = static_cast<int>(square->sizeDelta.x) - 8;
     options->visualizeTrackLine->SetIsOn(true);
     const Shot after = Take();
     int changed = 0, greenInside = 0;
-    for (int y = 170; y < 188; ++y)
-        for (int x = 44; x < 62; ++x) {
+    for (int y = y0; y < y0 + side; ++y)
+        for (int x = x0; x < x0 + side; ++x) {
             const engine::Color a = before.At(x, y), b = after.At(x, y);
             changed += std::abs(a.g - b.g) > 0.2f;
             greenInside += b.g > 0.7f && b.r < 0.3f;
         }
-    EXPECT_GT(changed, 200) << "turning the switch on left its pixels as they were";
-    EXPECT_GT(greenInside, 200) << "the mark is not green";
+    EXPECT_GT(changed, side * side / 2) << "turning the switch on left its pixels as they were";
+    EXPECT_GT(greenInside, side * side / 2) << "the mark is not green";
     EXPECT_GT(after.green, before.green);
+}
+
+// The captions are drawn in the current language: the title's place holds light text, and a language switch
+// redraws it.
+TEST_F(OptionsPicture, TheCaptionsAreDrawnAndChangeWithTheLanguage) {
+    auto title = options->gameObject()->transform()->Find("Title")->gameObject()->GetComponent<engine::ui::RectTransform>();
+    const int x0 = static_cast<int>(title->anchoredPosition.x), y0 = static_cast<int>(title->anchoredPosition.y);
+    const int w = static_cast<int>(title->sizeDelta.x), h = static_cast<int>(title->sizeDelta.y);
+    auto lit = [&](const Shot& shot) {
+        int n = 0;
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x) n += shot.At(x, y).r > 0.6f && shot.At(x, y).g > 0.6f;
+        return n;
+    };
+    const Shot blank = Take();
+    EXPECT_EQ(lit(blank), 0) << "a caption shows text before any language is loaded";
+    Language_System::Set_Language("English", std::map<std::string, std::string>{{"Options_Title", "Options"}});
+    const Shot english = Take();
+    Language_System::Set_Language("German", std::map<std::string, std::string>{{"Options_Title", "Optionen"}});
+    const Shot german = Take();
+    Language_System::Reset();
+    EXPECT_GT(lit(english), 20) << "the title is not drawn";
+    int changed = 0;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) changed += std::abs(english.At(x, y).r - german.At(x, y).r) > 0.3f;
+    EXPECT_GT(changed, 10) << "the language switch left the title as it was";
 }
 
 }  // namespace

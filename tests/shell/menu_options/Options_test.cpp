@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/platform/ScreenSleep.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
@@ -12,11 +15,20 @@
 #include "engine/ui/Toggle.h"
 #include "race/general/RaceInputFeedbackData.h"
 #include "tests/shell/menu_options/OptionsFixture.h"
+#include "toolkit/language/Language_System.h"
 #include "toolkit/ui_language/Dropdown_Controller.h"
+#include "toolkit/ui_language/Text_Controller.h"
 
 namespace {
 
 using options_testing::OptionsTest;
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
 using options_testing::PP;
 
 TEST_F(OptionsTest, ShowingThePageFillsTheControlsWithoutChangingAnything) {
@@ -129,3 +141,36 @@ TEST(OptionsFormat, PercentagesTruncateAndTheRenderScaleTakesItsShortestForm) {
 }
 
 }  // namespace
+
+TEST_F(OptionsTest, EveryCaptionAndListEntryOfThePageHasItsTextInEachOfTheFiveLanguages) {
+    struct Case {
+        const char* language;
+        const char* file;
+        TextFileType type;
+    };
+    const Case cases[] = {{"English", "english.json", TextFileType::JSON},
+                          {"Spanish", "spanish.json", TextFileType::JSON},
+                          {"German", "german.json", TextFileType::JSON},
+                          {"Italian", "italian.json", TextFileType::JSON},
+                          {"French", "french.xml", TextFileType::XML}};
+    std::vector<std::string> codes;
+    for (Text_Controller* caption : options->gameObject()->GetComponentsInChildren<Text_Controller>(true))
+        codes.push_back(caption->textCode);
+    for (Dropdown_Controller* list : options->gameObject()->GetComponentsInChildren<Dropdown_Controller>(true))
+        codes.insert(codes.end(), list->indexes.begin(), list->indexes.end());
+    ASSERT_GE(codes.size(), 30u) << "the page has lost its captions";
+    std::string shownTitle;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        languages.textFileType = c.type;
+        ASSERT_TRUE(Language_System::Set_Language(
+            c.language, std::vector<std::string>{ReadText(std::string(GAME_CONTENT_SOURCE) + "/text/" + c.file)}));
+        for (const std::string& code : codes) EXPECT_TRUE(Language_System::strings->count(code)) << code;
+        // The captions follow the switch.
+        engine::ui::Text* title = options->gameObject()->transform()->Find("Title")->gameObject()->GetComponent<engine::ui::Text>();
+        EXPECT_EQ(title->text(), Language_System::strings->at("Options_Title"));
+        EXPECT_NE(title->text(), shownTitle);
+        shownTitle = title->text();
+    }
+    Language_System::Reset();
+}
