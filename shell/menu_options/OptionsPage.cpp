@@ -62,6 +62,8 @@ ui::Text* Label(GameObject* parent, const std::string& name, Vector2 pos, Vector
 // A label showing the text of `code` in the current language, following language changes.
 ui::Text* Caption(GameObject* parent, const std::string& name, const std::string& code, Vector2 pos, Vector2 size) {
     ui::Text* text = Label(parent, name, pos, size);
+    // Small enough for the longest caption to take two lines of its row.
+    text->fontSize = 10;
     auto* controller = text->gameObject()->AddComponent<Text_Controller>();
     controller->text = text;
     controller->textCode = code;
@@ -138,20 +140,22 @@ Options_Manager* OptionsPage::Build(GameObject* parent) {
     page->inputIcon0SelectedSprite = icon0_.get();
     page->inputIcon1SelectedSprite = icon1_.get();
     page->inputIcon0UnselectedSprite = page->inputIcon1UnselectedSprite = unselected_.get();
-    Caption(root, "Title", "Options_Title", {10, kHeight - 24}, {200, 18});
+    Caption(root, "Title", "Options_Title", {10, kHeight - 24}, {200, 18})->fontSize = 14;
 
     // The left column: the controls, then the switches, one row each under its caption.
     const float left = 10, top = kHeight - 52;
-    Caption(root, "Controls Caption", "Options_Controls", {left, top}, {kCaption, 16});
+    Caption(root, "Controls Caption", "Options_Controls", {left, top - 3}, {58, 22});
     for (int mode = 0; mode < 2; ++mode) {
-        ui::Image* button = Box(root, mode == 0 ? "Input Buttons" : "Input Tilt",
-                                {left + kCaption + mode * 48, top - 6}, {44, 26}, {1, 1, 1, 1});
+        ui::Image* button = Box(root, mode == 0 ? "Input Buttons" : "Input Tilt", {left + 60 + mode * 84, top - 6},
+                                {80, 26}, {1, 1, 1, 1});
         auto* press = button->gameObject()->AddComponent<ui::Button>();
         press->onClick.Add(engine::Delegate<void()>([page, mode] { page->Call_GameplayInputMode(mode); }));
         ui::Image* icon = Box(button->gameObject(), "Icon", {4, 5}, {16, 16}, {1, 1, 1, 1});
         icon->raycastTarget = false;
-        Caption(button->gameObject(), "Caption", mode == 0 ? "Options_Buttons" : "Options_Tilt", {21, 5}, {22, 16})
-            ->fontSize = 8;
+        ui::Text* name = Caption(button->gameObject(), "Caption", mode == 0 ? "Options_Buttons" : "Options_Tilt",
+                                 {22, 6}, {56, 14});
+        name->fontSize = 9;
+        name->color = {0.1f, 0.1f, 0.12f, 1};
         (mode == 0 ? page->input0ButtonImage : page->input1ButtonImage) = button;
         (mode == 0 ? page->input0IconImage : page->input1IconImage) = icon;
     }
@@ -178,7 +182,7 @@ Options_Manager* OptionsPage::Build(GameObject* parent) {
     };
     for (int i = 0; i < 10; ++i) {
         const float y = top - kRow * (i + 1.25f);
-        Caption(root, std::string(switches[i].name) + " Caption", switches[i].code, {left, y + 2}, {kCaption, 16});
+        Caption(root, std::string(switches[i].name) + " Caption", switches[i].code, {left, y - 1}, {kCaption, 22});
         page->*(switches[i].toggle) = Switch(root, switches[i].name, {left + kCaption, y}, page, switches[i].call);
     }
 
@@ -203,7 +207,7 @@ Options_Manager* OptionsPage::Build(GameObject* parent) {
     };
     for (int i = 0; i < 5; ++i) {
         const float y = top - kRow * i;
-        Caption(root, std::string(volumes[i].name) + " Caption", volumes[i].code, {right, y}, {80, 16});
+        Caption(root, std::string(volumes[i].name) + " Caption", volumes[i].code, {right, y - 3}, {78, 22});
         ui::Text* percent = nullptr;
         page->*(volumes[i].slider) = Bar(root, volumes[i].name, {right + 80, y + 2}, 100, page, volumes[i].call, &percent);
         page->*(volumes[i].text) = percent;
@@ -222,11 +226,11 @@ Options_Manager* OptionsPage::Build(GameObject* parent) {
     };
     for (int i = 0; i < 4; ++i) {
         const float y = top - kRow * (5.5f + i);
-        Caption(root, std::string(choices[i].name) + " Caption", choices[i].code, {right, y + 2}, {80, 16});
+        Caption(root, std::string(choices[i].name) + " Caption", choices[i].code, {right, y - 1}, {78, 22});
         page->*(choices[i].list) = List(root, choices[i].name, {right + 80, y}, page, choices[i].call);
     }
     const float scaleY = top - kRow * 9.5f;
-    Caption(root, "Render Scale Caption", "Options_RenderScale", {right, scaleY}, {80, 16});
+    Caption(root, "Render Scale Caption", "Options_RenderScale", {right, scaleY - 3}, {78, 22});
     ui::Text* scale = nullptr;
     page->resolutionScalerSlider =
         Bar(root, "Render Scale", {right + 80, scaleY + 2}, 100, page, &Options_Manager::Call_ResolutionScaler, &scale);
@@ -235,7 +239,7 @@ Options_Manager* OptionsPage::Build(GameObject* parent) {
     page->resolutionScalerSliderText = scale;
 
     // The presets along the bottom, each named on its button.
-    Caption(root, "Graphics Caption", "Options_Graphics", {left, 40}, {kCaption, 16});
+    Caption(root, "Graphics Caption", "Options_Graphics", {left, 38}, {kCaption, 18});
     const char* presets[] = {"VeryLow", "Low", "Med", "High", "VeryHigh", "Ultra", "Custom"};
     engine::Handle<ui::Image> Options_Manager::*buttons[] = {
         &Options_Manager::graphicsButtonVeryLow, &Options_Manager::graphicsButtonLow,
