@@ -17,6 +17,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/anim/Animator.h"
+#include "race_view/camera/RaceCameraCar_Controller.h"
 #include "race_view/camera/RaceCamera_References.h"
 #include "race_view/camera_effects/RaceCameraEffects_Manager.h"
 #include "race_view/camera_effects/RaceCameraEffects_References.h"
@@ -119,6 +121,44 @@ TEST_F(CameraPictureTest, TheChaseCameraFramesTheCarFromBehind) {
     EXPECT_LT(Changed(*withCar, *without, 0, 3 * kH / 4, kW, kH), lowerMiddle / 10);
     EXPECT_EQ(Changed(*withCar, *without, 0, 0, 10, kH), 0);
     EXPECT_EQ(Changed(*withCar, *without, kW - 10, 0, kW, kH), 0);
+}
+
+// The intro camera riding the camera pivot as the countdown runs: it sees the car from its front first and from
+// behind at the hand-over, with the car in the middle of the frame both times.
+TEST_F(CameraPictureTest, TheIntroSweepsFromTheCarsFrontToBehindItWithTheCarInTheFrame) {
+    RaceCameraIntro intro = RaceCameraContent::BuildIntro();
+    RaceCameraContent::AddCameraCar(*car->gameObject(), intro.controller.get());
+    auto* proxy = car->gameObject()->GetComponentInChildren<RaceCameraCar_Controller>(true);
+    ASSERT_TRUE(proxy && proxy->animator && proxy->camPivot);
+    VirtualCameraReferences* initial = RaceCamera_References::As(rig->initialVirtualCamera);
+    initial->Enable(false);
+    struct Shot {
+        std::unique_ptr<Texture2D> withCar, without;
+        float ahead = 0;  // how far in front of the car the camera stands
+    };
+    auto shoot = [&](float seconds) {
+        proxy->animator->Play("Intro", seconds / RaceCameraContent::kIntroSeconds);
+        const Transform* pivot = proxy->camPivot.get();
+        initial->virtualCamera->transform()->SetPositionAndRotation(pivot->position(), pivot->rotation());
+        Settle();
+        Shot shot;
+        shot.ahead = glm::dot(rig->sceneCamera->transform()->position() - car->position(), car->forward());
+        show->cars[0].model->ModelEnableState_All(true);
+        shot.withCar = Picture();
+        show->cars[0].model->ModelEnableState_All(false);
+        shot.without = Picture();
+        show->cars[0].model->ModelEnableState_All(true);
+        return shot;
+    };
+    const Shot start = shoot(0), end = shoot(RaceCameraContent::kIntroSeconds - 0.05f);
+    EXPECT_GT(start.ahead, 3) << "the intro starts in front of the car";
+    EXPECT_LT(end.ahead, -5) << "the intro ends behind the car";
+    for (const Shot* shot : {&start, &end}) {
+        SCOPED_TRACE(shot == &start ? "start" : "end");
+        EXPECT_GT(Changed(*shot->withCar, *shot->without, kW / 4, kH / 8, 3 * kW / 4, 3 * kH / 4), 400)
+            << "the car is not in the middle of the frame";
+    }
+    EXPECT_GT(Changed(*start.withCar, *end.withCar, 0, 0, kW, kH), 1000) << "the camera did not move round the car";
 }
 
 TEST_F(CameraPictureTest, ThePhotoFinishCameraLooksAtTheCarsArrivingAtTheLine) {
