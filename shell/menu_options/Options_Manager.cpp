@@ -205,7 +205,7 @@ void Options_Manager::ApplyInteractables() {
     FillVolume(volWorld.get(), volWorldText.get(), s->volWorld);
     UpdateGraphicsSprites();
     // The dropdown offers 30 and 60; a preset's 90 shows as 30.
-    FillDropdown(targetFpsDropdown.get(), {"30", "60"}, s->targetFps == 60 ? 1 : 0);
+    FillDropdown(targetFpsDropdown.get(), {"Options_Fps30", "Options_Fps60"}, s->targetFps == 60 ? 1 : 0);
     FillDropdown(qualityDropdown.get(), engine::QualitySettings::names, s->qualityLevel);
     if (engine::ui::Slider* r = resolutionScalerSlider.get()) r->SetValueWithoutNotify(s->resolutionScaler * 10);
     if (engine::ui::Text* t = resolutionScalerSliderText.get()) t->SetText(Return_ScalePercent(s->resolutionScaler));
