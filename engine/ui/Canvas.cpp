@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -23,6 +24,8 @@ void Canvas::Fields(FieldVisitor& v) {
     v("renderMode", renderMode);
     v("overrideSorting", overrideSorting);
     v("sortingOrder", sortingOrder);
+    v("worldCamera", worldCamera);
+    v("planeDistance", planeDistance);
 }
 
 void Canvas::Awake() {
@@ -64,9 +67,15 @@ void Canvas::FitToScreen() {
     RectTransform* rt = GetComponent<RectTransform>();
     if (!rt || renderMode == RenderMode::WorldSpace) return;
     float s = scaleFactor();
+    const float width = static_cast<float>(Display::width()), height = static_cast<float>(Display::height());
+    Rect area{0, 0, width, height};
+    if (renderMode == RenderMode::ScreenSpaceCamera && worldCamera) {
+        const auto& v = worldCamera->rect;
+        area = {v.x * width, v.y * height, v.width * width, v.height * height};
+    }
     rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
-    rt->sizeDelta = {Display::width() / s, Display::height() / s};
-    rt->anchoredPosition = {Display::width() / 2.0f, Display::height() / 2.0f};
+    rt->sizeDelta = {area.width / s, area.height / s};
+    rt->anchoredPosition = {area.x + area.width / 2.0f, area.y + area.height / 2.0f};
     transform()->SetLocalRotation({1, 0, 0, 0});
     transform()->SetLocalScale({s, s, 1});
     rt->Apply();

@@ -1,10 +1,14 @@
 #pragma once
 // The root of an interface tree drawn over the screen, or a nested canvas that sorts its branch on its
-// own. A root canvas sizes its rectangle to the screen divided by its scale factor.
+// own. A root canvas sizes its rectangle to the screen (or its camera's viewport) divided by its scale factor.
 
 #include <vector>
 
 #include "engine/core/Component.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace engine::ui {
 
@@ -17,6 +21,10 @@ public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     bool overrideSorting = false;
     int sortingOrder = 0;
+    // A camera-space canvas covers its camera's viewport and stands `planeDistance` in front of it; without
+    // a camera it covers the screen, as an overlay does. Both are drawn after the scene.
+    Handle<Camera> worldCamera;
+    float planeDistance = 100;
 
     void Fields(FieldVisitor& v) override;
     void Awake() override;
