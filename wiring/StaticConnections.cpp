@@ -2,9 +2,11 @@
 
 #include "car/visuals_model/CarVisualsModel_Controller.h"
 #include "meta/displays/car_display/CarDisplay_Manager.h"
+#include "meta/controller/Meta_Manager.h"
 #include "meta/displays/crash_tutorial/CrashAnim.h"
 #include "meta/splash/MenuBase_Splash.h"
 #include "online/vendor/VitalsCaller.h"
+#include "race/gameplay/CarSkill_Active_Nitro.h"
 #include "race/gameplay/RaceGameplay_Manager_Tutorial.h"
 #include "race/general/RaceResultData.h"
 #include "race/inputs/RaceInputs_Manager.h"
@@ -19,7 +21,9 @@
 #include "shell/boot/GameManager.h"
 #include "shell/general/CarList_Config.h"
 #include "shell/general/SettingsData.h"
+#include "shell/general/MetaData.h"
 #include "shell/launch/LoadRace.h"
+#include "shell/launch/StartRace.h"
 #include "shell/settings/SettingsUpdater.h"
 #include "toolkit/assetbundles/AssetBundles_System.h"
 #include "toolkit/audio/Audio_System.h"
@@ -31,6 +35,7 @@ namespace {
 using B = StaticConnections::Binding;
 using SU = SettingsUpdater;
 using RM = RaceManager;
+using MM = Meta_Manager;
 
 int TargetGraphicsLevel() {
     return Benchmark_Config::Return_BenchmarkIndex();
@@ -75,6 +80,28 @@ const std::vector<StaticConnections::Row> kRows = {
      [] { SU::onAutomaticBrakeAction.Add(&Canvas_Input::UpdateSteeringUI); }},
     {25, "SettingsUpdater.onQualityLevelAction", B::Adds, "RaceVisualsWorld_Manager.OnQualityLevel",
      [] { SU::onQualityLevelAction.Add(&RaceVisualsWorld_Manager::OnQualityLevel); }},
+    {32, "MetaData.onDataCreatedAction", B::Adds, "Meta_Manager.OnDataCreated",
+     [] { MetaData::onDataCreatedAction.Add(&MM::OnDataCreated); }},
+    // A provider holds one function: setting it replaces an earlier one.
+    {33, "Meta_Manager.onStartRaceFunc", B::Adds, "StartRace.InvokePlayA",
+     [] { MM::onStartRaceFunc.Set(&StartRace::InvokePlayA); }},
+    {34, "Meta_Manager.onStartRaceAction", B::Adds, "StartRace.InvokePlay",
+     [] { MM::onStartRaceAction.Add(static_cast<void (*)()>(&StartRace::InvokePlay)); }},
+    {35, "Meta_Manager.onStartEndAction", B::Adds, "RaceManager.OnStartEnd",
+     [] { MM::onStartEndAction.Add(&RM::OnStartEnd); }},
+    {36, "Meta_Manager.onGainedNitroAction", B::Adds, "LoadRace.OnGainNitro",
+     [] { MM::onGainedNitroAction.Add(&LoadRace::OnGainNitro); }},
+    {37, "LoadRace.onRaceLoaded", B::Adds, "Meta_Manager.OnRaceLoaded",
+     [] { LoadRace::onRaceLoaded.Add(&MM::OnRaceLoaded); }},
+    {38, "LoadRace.onRaceQuit", B::Adds, "Meta_Manager.OnRaceQuit", [] { LoadRace::onRaceQuit.Add(&MM::OnRaceQuit); }},
+    {39, "RaceManager.onOpenRaceEndAction", B::Adds, "Meta_Manager.OnOpenRaceEnd",
+     [] { RM::onOpenRaceEndAction.Add(&MM::OnOpenRaceEnd); }},
+    {40, "RaceManager.onRaceSettingsAction", B::Adds, "Meta_Manager.OnRaceSettings",
+     [] { RM::onRaceSettingsAction.Add(&MM::OnRaceSettings); }},
+    {41, "CarSkill_Active_Nitro.onNotEnoughBoosts", B::Adds, "Meta_Manager.OnNotEnoughBoosts",
+     [] { CarSkill_Active_Nitro::onNotEnoughBoosts.Add(&MM::OnNotEnoughBoosts); }},
+    {42, "CarSkill_Active_Nitro.onUsedBoost", B::Adds, "Meta_Manager.OnUsedNitroBoost",
+     [] { CarSkill_Active_Nitro::onUsedBoost.Add(&MM::OnUsedNitroBoost); }},
     {43, "CarDisplay_Manager.Return_ElementColor", B::Sets, "CarList_Config.Return_CarColor",
      [] { CarDisplay_Manager::Return_ElementColor.Set(&CarList_Config::Return_CarColor); }},
     {47, "RaceManager.onRaceAbandonQuitAction", B::Adds, "LoadRace.OnRaceAbandonQuit",

@@ -48,6 +48,7 @@ void MetaData::Fields(engine::FieldVisitor& v) {
 }
 
 void MetaData::Load() {
+    runSecondsSaved = 0;
     bool created = false;
     instance = SaveRecordFile::Load<MetaData>(kFileName, created);
     // Only a record made anew announces itself: the meta game then grants the starting coins and boosts.
@@ -155,10 +156,12 @@ bool MetaData::RacePlayed() {
 }
 
 bool MetaData::SaveTime() {
-    timePlayed = Saturate(int64_t{timePlayed} + WholeSecondsPlayed());
+    const int32_t run = WholeSecondsPlayed();
+    timePlayed = Saturate(int64_t{timePlayed} + std::max(0, run - runSecondsSaved));
+    runSecondsSaved = std::max(run, runSecondsSaved);
     return SaveThis();
 }
 
 int MetaData::Return_TimePlayed() const {
-    return Saturate(int64_t{timePlayed} + WholeSecondsPlayed());
+    return Saturate(int64_t{timePlayed} + std::max(0, WholeSecondsPlayed() - runSecondsSaved));
 }

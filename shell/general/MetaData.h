@@ -54,8 +54,12 @@ public:
     int Return_Resource(const std::string& _resource) const;
     bool CarTierUp();
     bool RacePlayed();
+    // Adds the run's seconds not added yet to the play time and saves: called at each race's return and at
+    // the end of the run, the run's time is counted once however often it runs.
     bool SaveTime();
     int Return_TimePlayed() const;
+    // The run's whole seconds already in `timePlayed`; a new run's load starts it at 0.
+    static inline int32_t runSecondsSaved = 0;
 
     // Brings a damaged or foreign-made record into the ranges the game relies on: tiers from 1, the world
     // tier not past the car tier, a car record for the car tier, no negative counts. True when it changed.

@@ -13,6 +13,7 @@
 #include <map>
 
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -20,23 +21,32 @@
 #include "engine/render/LightmapSettings.h"
 #include "engine/sdk/PerformanceTuner.h"
 #include "meta/displays/car_display/CarDisplay_Manager.h"
+#include "meta/controller/Meta_Manager.h"
+#include "meta/data/Meta_Config.h"
+#include "meta/menus/MenuBase.h"
+#include "meta/menus/MenuBase_Manager.h"
 #include "meta/displays/crash_tutorial/CrashAnim.h"
 #include "online/vendor/VitalsCaller.h"
+#include "race/gameplay/CarSkill_Active_Nitro.h"
 #include "race/gameplay/RaceGameplay_Manager_Tutorial.h"
 #include "race/general/RaceResultData.h"
 #include "race/race/Benchmark_Config.h"
 #include "race/race/RaceManager.h"
 #include "race_view/camera/RaceCamera_Manager.h"
+#include "race_view/hud/RaceHud_Manager.h"
 #include "race_view/visuals_world/RaceVisualsWorld_Manager.h"
 #include "shell/boot/GameManager.h"
 #include "shell/general/CarList_Config.h"
 #include "shell/general/SettingsData.h"
+#include "shell/general/MetaData.h"
 #include "shell/launch/LoadRace.h"
+#include "shell/launch/StartRace.h"
 #include "shell/settings/SettingsUpdater.h"
 #include "tests/support/TestSupport.h"
 #include "race/presentation/AudioPause.h"
 #include "toolkit/assetbundles/AssetBundles_System.h"
 #include "toolkit/audio/Audio_System.h"
+#include "toolkit/debuglog/DebugLog_Config.h"
 #include "toolkit/lighting/BakedLight_System.h"
 #include "toolkit/postprocessing/PostProcessing_Pipeline_Manager.h"
 
@@ -75,6 +85,17 @@ std::map<std::string, size_t> Counts() {
          RaceGameplay_Manager_Tutorial::onEndTutorialPhaseGlobal.Count()},
         {"RaceGameplay_Manager_Tutorial.onDeactivateTutorial", RaceGameplay_Manager_Tutorial::onDeactivateTutorial.Count()},
         {"BakedLight_System.onSetEnviroment", BakedLight_System::onSetEnviroment.Count()},
+        {"MetaData.onDataCreatedAction", MetaData::onDataCreatedAction.Count()},
+        {"Meta_Manager.onStartRaceFunc", Meta_Manager::onStartRaceFunc ? 1u : 0u},
+        {"Meta_Manager.onStartRaceAction", Meta_Manager::onStartRaceAction.Count()},
+        {"Meta_Manager.onStartEndAction", Meta_Manager::onStartEndAction.Count()},
+        {"Meta_Manager.onGainedNitroAction", Meta_Manager::onGainedNitroAction.Count()},
+        {"LoadRace.onRaceLoaded", LoadRace::onRaceLoaded.Count()},
+        {"LoadRace.onRaceQuit", LoadRace::onRaceQuit.Count()},
+        {"RaceManager.onOpenRaceEndAction", RaceManager::onOpenRaceEndAction.Count()},
+        {"RaceManager.onRaceSettingsAction", RaceManager::onRaceSettingsAction.Count()},
+        {"CarSkill_Active_Nitro.onNotEnoughBoosts", CarSkill_Active_Nitro::onNotEnoughBoosts.Count()},
+        {"CarSkill_Active_Nitro.onUsedBoost", CarSkill_Active_Nitro::onUsedBoost.Count()},
     };
 }
 
@@ -111,6 +132,12 @@ protected:
         RaceGameplay_Manager_Tutorial::onEndTutorialPhaseGlobal.Clear();
         RaceGameplay_Manager_Tutorial::onDeactivateTutorial.Clear();
         CarDisplay_Manager::Return_ElementColor.Clear();
+        MetaData::onDataCreatedAction.Clear();
+        Meta_Manager::Reset();
+        RaceManager::onOpenRaceEndAction.Clear();
+        RaceManager::onRaceSettingsAction.Clear();
+        CarSkill_Active_Nitro::onNotEnoughBoosts.Clear();
+        CarSkill_Active_Nitro::onUsedBoost.Clear();
     }
 };
 
@@ -135,6 +162,17 @@ TEST_F(StaticConnectionsTest, TheRowsPresentInTableOrder) {
         "23. SettingsUpdater.onQualityLevelAction adds RaceCamera_Manager.UpdateQualityLevel",
         "24. SettingsUpdater.onAutomaticBrakeAction adds Canvas_Input.UpdateSteeringUI",
         "25. SettingsUpdater.onQualityLevelAction adds RaceVisualsWorld_Manager.OnQualityLevel",
+        "32. MetaData.onDataCreatedAction adds Meta_Manager.OnDataCreated",
+        "33. Meta_Manager.onStartRaceFunc adds StartRace.InvokePlayA",
+        "34. Meta_Manager.onStartRaceAction adds StartRace.InvokePlay",
+        "35. Meta_Manager.onStartEndAction adds RaceManager.OnStartEnd",
+        "36. Meta_Manager.onGainedNitroAction adds LoadRace.OnGainNitro",
+        "37. LoadRace.onRaceLoaded adds Meta_Manager.OnRaceLoaded",
+        "38. LoadRace.onRaceQuit adds Meta_Manager.OnRaceQuit",
+        "39. RaceManager.onOpenRaceEndAction adds Meta_Manager.OnOpenRaceEnd",
+        "40. RaceManager.onRaceSettingsAction adds Meta_Manager.OnRaceSettings",
+        "41. CarSkill_Active_Nitro.onNotEnoughBoosts adds Meta_Manager.OnNotEnoughBoosts",
+        "42. CarSkill_Active_Nitro.onUsedBoost adds Meta_Manager.OnUsedNitroBoost",
         "43. CarDisplay_Manager.Return_ElementColor sets CarList_Config.Return_CarColor",
         "47. RaceManager.onRaceAbandonQuitAction adds LoadRace.OnRaceAbandonQuit",
         "48. RaceManager.onRaceCompleteQuitAction adds LoadRace.OnRaceCompleteQuit",
@@ -326,6 +364,83 @@ TEST_F(StaticConnectionsTest, UnsubscribeEmptiesOnlyTheBakedLightingEvent) {
     before.erase("BakedLight_System.onSetEnviroment");
     after.erase("BakedLight_System.onSetEnviroment");
     EXPECT_EQ(after, before);
+}
+
+TEST_F(StaticConnectionsTest, TheRaceAndTheShellReachTheMetaController) {
+    StaticConnections::Initialize();
+    engine::SceneManager::CreateScene("Meta");
+    auto* menus = engine::GameObject::Create("Menus")->AddComponent<MenuBase_Manager>();
+    for (const char* name : {Meta_Manager::kMainMenu, Meta_Manager::kRaceLoading, Meta_Manager::kRaceResult,
+                             Meta_Manager::kOptions}) {
+        auto* menu = engine::GameObject::Create(name)->AddComponent<MenuBase>();
+        menu->menuName = name;
+        menus->allMenus.emplace_back(menu);
+    }
+    engine::GameObject::Create("Meta Manager")->AddComponent<Meta_Manager>();
+    Meta_Config economy;
+    Meta_Config::instance = &economy;
+    MetaData::instance = std::make_unique<MetaData>();
+    MetaData::instance->boosts = 5;
+    engine::Engine::RunFrame();
+    auto stack = [menus] {
+        std::string names;
+        for (auto& m : menus->activeMenus) names += (names.empty() ? "" : " ") + m->menuName;
+        return names;
+    };
+    DebugLog_Config logs;
+    logs.logInBuilds = true;
+    DebugLog_Config::instance = &logs;
+    testing_support::LogCapture log;
+
+    // 33: the set-up hands the race its nitro stock from the record.
+    CarSkill_Active_Nitro::nitroBoosts = 0;
+    Meta_Manager::onStartRaceFunc();
+    EXPECT_EQ(CarSkill_Active_Nitro::nitroBoosts, 5);
+    // 37: the loaded race empties the stack.
+    menus->ShowMenu(Meta_Manager::kRaceLoading);
+    LoadRace::onRaceLoaded.Invoke();
+    EXPECT_EQ(stack(), "");
+    // 40: the race pause's settings.
+    RaceManager::onRaceSettingsAction.Invoke();
+    EXPECT_EQ(stack(), "Options");
+    menus->GoBack();
+    // 39: the race's end shows the result with the position.
+    RaceManager::onOpenRaceEndAction.Invoke(2, 8, 60, 1);
+    EXPECT_EQ(stack(), "RaceResult");
+    EXPECT_EQ(Meta_Manager::pos, 2);
+    // 38: the race quit leads back to the main menu.
+    LoadRace::onRaceQuit.Invoke();
+    EXPECT_EQ(stack(), "MainMenu");
+    // 41 then 36: off the phone the nitro video rewards at once, and the boosts go to the race's nitro,
+    // which, with no race running, leaves them in the record.
+    CarSkill_Active_Nitro::onNotEnoughBoosts.Invoke();
+    EXPECT_EQ(MetaData::instance->boosts, 6);
+    EXPECT_TRUE(log.Contains("no player nitro"));
+    // 42: a nitro use spends one.
+    CarSkill_Active_Nitro::onUsedBoost.Invoke();
+    EXPECT_EQ(MetaData::instance->boosts, 5);
+    // 34: the launch reaches the launcher, whose race (none was set up) comes back as an abandoned one.
+    menus->activeMenus.clear();
+    Meta_Manager::onStartRaceAction.Invoke();
+    EXPECT_TRUE(static_cast<bool>(RaceHud_Manager::Return_CarSpriteA)) << "the launcher set the HUD's providers";
+    engine::Engine::RunUntil([&] { return !stack().empty(); }, 600);
+    EXPECT_EQ(stack(), "MainMenu");
+    DebugLog_Config::instance = nullptr;
+    MetaData::instance.reset();
+    Meta_Config::instance.reset();
+}
+
+TEST_F(StaticConnectionsTest, ANewProgressRecordGetsItsStartingGrantsOneFrameLater) {
+    StaticConnections::Initialize();
+    Meta_Config economy;
+    Meta_Config::instance = &economy;
+    MetaData::Load();
+    ASSERT_TRUE(MetaData::instance);
+    engine::Engine::RunFrame();
+    EXPECT_EQ(MetaData::instance->coins, economy.defaultCoins);
+    EXPECT_EQ(MetaData::instance->boosts, economy.defaultBoosts);
+    MetaData::instance.reset();
+    Meta_Config::instance.reset();
 }
 
 }  // namespace
