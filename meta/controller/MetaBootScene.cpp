@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -181,9 +182,13 @@ Meta_Manager* MetaBootScene::Populate(engine::Scene& _scene, const Settings& _se
     scaler->referenceResolution = {kReferenceWidth, kReferenceHeight};
     scaler->matchWidthOrHeight = 0.5f;
     auto* raycaster = canvasObject->AddComponent<engine::ui::GraphicRaycaster>();
+    // The menus' taps; a scene that already has an event system keeps its own.
+    if (!engine::ui::EventSystem::current())
+        GameObject::Create("EventSystem", &_scene)->AddComponent<engine::ui::EventSystem>();
 
     auto* menus = GameObject::Create("Menus", &_scene)->AddComponent<MenuBase_Manager>();
-    menus->allMenus.emplace_back(AddSplash(canvasObject, _settings));
+    MenuBase_Splash* splash = AddSplash(canvasObject, _settings);
+    menus->allMenus.emplace_back(splash);
     if (_addScreens) _addScreens(*canvasObject, *menus);
     FTUE_Manager* ftue = AddTutorial(canvasObject, _screens);
     AddPopup(canvasObject);
@@ -193,6 +198,7 @@ Meta_Manager* MetaBootScene::Populate(engine::Scene& _scene, const Settings& _se
     controller->canvas = Handle<engine::ui::Canvas>(canvas);
     controller->mainGraphicRaycaster = Handle<engine::ui::GraphicRaycaster>(raycaster);
     controller->ftueManager = Handle<FTUE_Manager>(ftue);
+    controller->splash = Handle<MenuBase_Splash>(splash);
     controller->screens = _screens;
     return controller;
 }

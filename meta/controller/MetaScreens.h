@@ -15,7 +15,6 @@ class MetaScreens {
 public:
     // The controller's handlers of the screens' events.
     struct Handlers {
-        std::function<void()> tapToStart;
         std::function<void()> garageLoaded, carMaxed, startRace, options;
         std::function<void()> tierUpConfirm;
         std::function<void()> carUnlockLoaded, carUnlockConfirm;
@@ -24,8 +23,8 @@ public:
 
     virtual ~MetaScreens() = default;
 
-    // Connects the screens' events to the handlers: the splash, the main menu, the tier-up screen, the
-    // car-unlock screen, then the result screen.
+    // Connects the screens' events to the handlers: the main menu, the tier-up screen, the car-unlock
+    // screen, then the result screen.
     virtual void Bind(const Handlers& _handlers) = 0;
 
     // The main menu's load: the garage scene, then its garage-loaded event.

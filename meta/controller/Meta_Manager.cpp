@@ -18,6 +18,7 @@
 #include "meta/menus/Popup.h"
 #include "meta/menus/PopupData.h"
 #include "meta/remote/RemoteConfig_ServerDataLoader.h"
+#include "meta/splash/MenuBase_Splash.h"
 #include "online/ads/MetaAdvertisement.h"
 #include "online/analytics/MetaFirebaseEvents.h"
 #include "online/consent/MetaGoogleMobileAds.h"
@@ -365,9 +366,9 @@ void Meta_Manager::SavePlayTime() {
 void Meta_Manager::Awake() { instance = engine::Handle<Meta_Manager>(this); }
 
 void Meta_Manager::Start() {
+    if (splash) splash->onTapToStartAction.Add(this, &Meta_Manager::OnTapToStart);
     if (screens) {
         MetaScreens::Handlers h;
-        h.tapToStart = [this] { OnTapToStart(); };
         h.garageLoaded = [this] { OnGarageLoaded(); };
         h.carMaxed = [this] { OnCarMaxed(); };
         h.startRace = [this] { OnStartRace(); };
@@ -383,6 +384,7 @@ void Meta_Manager::Start() {
 }
 
 void Meta_Manager::OnDestroy() {
+    if (splash) splash->onTapToStartAction.Remove(this, &Meta_Manager::OnTapToStart);
     RemoteConfig_ServerDataLoader::onGetServerData.Remove(this, &Meta_Manager::OnGetServerData);
     SavePlayTime();
     if (instance.get() == this) instance = {};

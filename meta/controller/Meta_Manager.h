@@ -20,6 +20,7 @@ class Canvas;
 class GraphicRaycaster;
 }  // namespace engine::ui
 class FTUE_Manager;
+class MenuBase_Splash;
 class MetaScreens;
 
 class Meta_Manager : public engine::Component {
@@ -53,6 +54,7 @@ public:
     engine::Handle<engine::ui::Canvas> canvas;
     engine::Handle<engine::ui::GraphicRaycaster> mainGraphicRaycaster;
     engine::Handle<FTUE_Manager> ftueManager;
+    engine::Handle<MenuBase_Splash> splash;
     // The screens' fillers and events; owned by whoever builds the boot scene.
     MetaScreens* screens = nullptr;
     RaceData raceData;

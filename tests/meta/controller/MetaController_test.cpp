@@ -83,7 +83,7 @@ TEST_F(ControllerTest, TheScreensFollowThePlayerThroughARace) {
     Meta_Manager::StartLoad();
     ASSERT_TRUE(Load());
     screens.calls.clear();
-    screens.handlers.tapToStart();
+    controller->OnTapToStart();
     EXPECT_EQ(Stack(), (::Stack{"MainMenu"}));
     EXPECT_EQ(screens.calls, (std::vector<std::string>{"tier car", "refresh main"}));
 
@@ -134,7 +134,7 @@ TEST_F(ControllerTest, TheScreensFollowThePlayerThroughARace) {
 
 TEST_F(ControllerTest, AnAbandonedRaceComesBackWithoutRewardOrRaceCount) {
     ASSERT_TRUE(Load());
-    screens.handlers.tapToStart();
+    controller->OnTapToStart();
     controller->OnStartRace();
     RunMs(1400);
     Meta_Manager::OnRaceLoaded();
