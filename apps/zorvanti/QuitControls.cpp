@@ -1,17 +1,11 @@
 #include "apps/zorvanti/QuitControls.h"
 
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/input/SdlInputSource.h"
 
 using engine::KeyCode;
 
 void QuitControls::Update() {
-    if (engine::Input::GetKeyDown(KeyCode::Escape)) {
-        quitByEscape_ = true;
-        engine::Application::Quit();
-    }
     if (injected == Injected::None || ++frames_ != injectAtFrame) return;
     // Pressed and let go within one frame: the input layer must still see the press in the next one.
     const bool queued = injected == Injected::Escape ? engine::SdlInputSource::InjectKey(KeyCode::Escape, true) &&

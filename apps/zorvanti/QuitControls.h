@@ -1,7 +1,6 @@
 #pragma once
-// How the player leaves the windowed game: Escape, or the window's close button (the window layer asks the
-// game to quit). For tests it can also put one of the two into the window's event queue at a given frame,
-// as the player would, so that a run under test ends by itself.
+// For tests of the windowed game: at a given frame it puts an Escape press (or a window close) into the
+// window's event queue, as the player would, so that a run under test ends by itself.
 
 #include "engine/core/Component.h"
 
@@ -12,10 +11,8 @@ public:
     Injected injected = Injected::None;
     int injectAtFrame = 0;
 
-    bool quitByEscape() const { return quitByEscape_; }
     void Update() override;
 
 private:
     int frames_ = 0;
-    bool quitByEscape_ = false;
 };

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <map>
 #include <mutex>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -58,27 +60,6 @@ bool EditFor(SDL_Scancode code, bool repeat, TextEdit::Kind& kind) {
     }
 }
 
-void ReadPointers(InputFrame& out) {
-    SDL_Window* window = SDL_GetMouseFocus();
-    if (!window) window = SDL_GetKeyboardFocus();
-    if (!window) return;
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    if (w <= 0 || h <= 0) return;
-    for (int d = 0; d < SDL_GetNumTouchDevices(); ++d) {
-        const SDL_TouchID device = SDL_GetTouchDevice(d);
-        for (int f = 0; f < SDL_GetNumTouchFingers(device); ++f) {
-            const SDL_Finger* finger = SDL_GetTouchFinger(device, f);
-            if (finger)
-                out.fingers.push_back(
-                    {static_cast<int>(finger->id & 0x3fffffff), {finger->x * w, (1 - finger->y) * h}});
-        }
-    }
-    int x = 0, y = 0;
-    SDL_GetMouseState(&x, &y);
-    out.mousePosition = {static_cast<float>(x), static_cast<float>(h - y)};
-}
-
 }  // namespace
 
 // What the window's events said since the last read. SDL may hand events to the watch from its own
@@ -90,7 +71,34 @@ struct SdlInputSource::Pending {
     std::vector<TextEdit> typed;
     Vector2 wheel{0, 0};
     bool seeded = false;
+    // The fingers down now, as shares of the window from its upper-left corner, and the mouse's last
+    // position in window pixels from the same corner, both as the window's events gave them.
+    std::map<SDL_FingerID, Vector2> fingers;
+    std::optional<Vector2> mouse;
 };
+
+// The fingers and the mouse, over the window they are on.
+void SdlInputSource::ReadPointers(InputFrame& out, Pending& p) {
+    SDL_Window* window = SDL_GetMouseFocus();
+    if (!window) window = SDL_GetKeyboardFocus();
+    if (!window) window = SDL_GL_GetCurrentWindow();
+    if (!window) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w <= 0 || h <= 0) return;
+    std::lock_guard guard(p.lock);
+    for (const auto& [id, at] : p.fingers)
+        out.fingers.push_back({static_cast<int>(id & 0x3fffffff), {at.x * w, (1 - at.y) * h}});
+    Vector2 mouse;
+    if (p.mouse) {
+        mouse = *p.mouse;
+    } else {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        mouse = {static_cast<float>(x), static_cast<float>(y)};
+    }
+    out.mousePosition = {mouse.x, static_cast<float>(h) - mouse.y};
+}
 
 SdlInputSource::SdlInputSource() : pending_(std::make_unique<Pending>()) {}
 
@@ -145,6 +153,10 @@ int SdlInputSource::Watch(void* self, SDL_Event* event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEWHEEL:
+        case SDL_MOUSEMOTION:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
         case SDL_TEXTINPUT:
             static_cast<SdlInputSource*>(self)->Record(*event);
             break;
@@ -170,8 +182,15 @@ void SdlInputSource::Record(const SDL_Event& e) {
         }
         TextEdit::Kind kind;
         if (down && EditFor(e.key.keysym.scancode, e.key.repeat != 0, kind)) p.typed.push_back({kind, {}});
+    } else if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERMOTION) {
+        p.fingers[e.tfinger.fingerId] = {e.tfinger.x, e.tfinger.y};
+    } else if (e.type == SDL_FINGERUP) {
+        p.fingers.erase(e.tfinger.fingerId);
+    } else if (e.type == SDL_MOUSEMOTION) {
+        p.mouse = Vector2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
     } else if (const int b = ButtonIndex(e.button.button); b >= 0) {
         const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        p.mouse = Vector2(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
         p.buttons.set(b, down);
         if (down) p.buttonsPressed.set(b);
     }
@@ -197,6 +216,8 @@ void SdlInputSource::Poll(InputFrame& out) {
         p.buttonsPressed.reset();
         p.typed.clear();
         p.wheel = {0, 0};
+        p.fingers.clear();
+        p.mouse.reset();
         p.seeded = false;
         return;
     }
@@ -236,7 +257,7 @@ void SdlInputSource::Poll(InputFrame& out) {
         p.pressed.reset();
         p.buttonsPressed.reset();
     }
-    ReadPointers(out);
+    ReadPointers(out, p);
     StartSensors();
     if (!accelerometer_) return;
     SDL_SensorUpdate();

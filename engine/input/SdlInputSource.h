@@ -32,6 +32,7 @@ public:
 
 private:
     struct Pending;
+    static void ReadPointers(InputFrame& out, Pending& p);
     static int Watch(void* self, SDL_Event* event);
     void Record(const SDL_Event& event);
     void StartSensors();

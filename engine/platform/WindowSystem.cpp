@@ -35,4 +35,10 @@ bool WindowSystem::Shows(std::string_view driver) {
     return Env("SDL_VIDEODRIVER") == driver;
 }
 
+bool WindowSystem::SetFullscreen(bool on) {
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    if (!window) return false;
+    return SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
+
 }  // namespace engine::platform

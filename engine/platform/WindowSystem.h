@@ -16,6 +16,9 @@ public:
     // Whether windows on `driver` are seen: off-screen and dummy drivers draw nowhere, so they count only
     // when asked for by name (SDL_VIDEODRIVER), as tests do.
     static bool Shows(std::string_view driver);
+    // Puts the game's open window into full screen at the desktop's size, or back; false when no window
+    // is open or the driver refuses.
+    static bool SetFullscreen(bool on);
 };
 
 }  // namespace engine::platform

@@ -1,0 +1,59 @@
+#pragma once
+// The automatic main road: plays N races the way a person would, only by tapping the controls that each
+// screen shows (through the interface's pointer events): answers the consent form, taps to start, buys a
+// stat upgrade when the coins allow, presses race and confirms a download, switches on automatic driving,
+// continues at the race end, takes the multiplier video every other race, continues, and lets the
+// interstitials close. It gives up, naming the screen, when one screen stays past its time-out.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "apps/zorvanti/GamePointers.h"
+#include "apps/zorvanti/RoadLog.h"
+
+namespace engine {
+class GameObject;
+}
+
+class Autoplay {
+public:
+    static constexpr int kTapId = GamePointers::kFirstProgramId + 64;  // clear of the keys' presses
+    // How long a screen may stay before the road gives up on it, in seconds of unscaled game time; a race
+    // (its loading and its end included) may take longer than a menu.
+    static constexpr float kScreenTimeout = 120;
+    static constexpr float kRaceTimeout = 900;
+    // Seconds between two taps on the same screen: the screens' transitions finish in that time.
+    static constexpr float kTapInterval = 0.75f;
+
+    Autoplay(int races, GamePointers& pointers, std::function<void(const std::string&)> print);
+
+    // Looks at the screen once a frame and taps what it wants next.
+    void Step(const std::string& screen, const std::vector<RoadLog::Race>& races);
+
+    bool done() const { return done_; }
+    bool succeeded() const { return done_ && failure_.empty(); }
+    // Why the road gave up; empty while it goes on or when it was played.
+    const std::string& failure() const { return failure_; }
+
+    // The first active control under `root` whose name holds one of `words` (any case), in the order of
+    // the words; none when no such control is on the screen.
+    static engine::GameObject* FindControl(engine::GameObject* root, const std::vector<std::string>& words);
+
+private:
+    // Taps the control; false when there is none.
+    bool Tap(engine::GameObject* control);
+    void Act(const std::string& screen);
+    void OnMenu(engine::GameObject* root, const std::string& screen);
+    void OnRace();
+
+    int races_;
+    GamePointers& pointers_;
+    std::function<void(const std::string&)> print_;
+    std::string screen_;
+    float screenSince_ = 0, lastTap_ = -1;
+    int completed_ = 0;
+    bool upgradeTried_ = false, multiplierTaken_ = false;
+    bool done_ = false;
+    std::string failure_;
+};

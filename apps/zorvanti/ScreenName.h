@@ -1,0 +1,20 @@
+#pragma once
+// What the player is looking at now, in a few words: a service panel over the game ("consent",
+// "advertisement"), the popup, the race in its phases, else the top screen of the menu stack by its name,
+// else "boot". The automatic road and the road's log go by it.
+
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+namespace screen_name {
+
+std::string Current();
+// The open panel of an online service (consent form, advertisement), or none.
+engine::GameObject* ServicePanel();
+// The panel's title.
+std::string ServicePanelTitle(engine::GameObject* panel);
+
+}  // namespace screen_name

@@ -1,0 +1,31 @@
+#pragma once
+// A PNG of each screen the game shows in its window, taken once the screen has settled: "NN-<screen>.png" in
+// the folder given, numbered in the order the screens came.
+
+#include <string>
+#include <vector>
+
+class Screenshots {
+public:
+    // Frames a screen must stay before its picture is taken: its transitions have run by then. A race is
+    // given longer so that its picture shows the cars on the road under the HUD, past the intro.
+    static constexpr int kSettleFrames = 20;
+    static constexpr int kRaceSettleFrames = 150;
+
+    explicit Screenshots(std::string folder);
+
+    void Step(const std::string& screen);
+
+    // The files written, in order.
+    const std::vector<std::string>& files() const { return files_; }
+    // The file name a screen's picture gets: letters and digits kept, the rest as '-'.
+    static std::string FileName(int index, const std::string& screen);
+
+private:
+    void Take();
+    std::string folder_;
+    std::string screen_;
+    int frames_ = 0;
+    bool taken_ = false;
+    std::vector<std::string> files_;
+};
