@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "apps/race_runner/RaceRunnerContent.h"
 #include "apps/zorvanti/Autoplay.h"
 #include "apps/zorvanti/BootHeartbeat.h"
 #include "apps/zorvanti/FramePacer.h"
@@ -14,6 +15,7 @@
 #include "apps/zorvanti/QuitControls.h"
 #include "apps/zorvanti/RoadLog.h"
 #include "apps/zorvanti/Screenshots.h"
+#include "apps/zorvanti/ShellRoad.h"
 #include "apps/zorvanti/TiltInput.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -32,6 +34,8 @@
 #include "engine/sdk/LocalConsent.h"
 #include "engine/ui/EventSystem.h"
 #include "meta/data/Meta_Config.h"
+#include "race/race/Race_Config.h"
+#include "toolkit/assetbundles/AssetBundles_System.h"
 #include "shell/boot/AssignConfig.h"
 #include "shell/boot/BootHooks.h"
 #include "shell/boot/GameManager.h"
@@ -150,6 +154,7 @@ bool Game::Start() {
     keys_->tiltEmulated = options_.tilt;
 
     log_ = std::make_unique<RoadLog>(&Print);
+    shellRoad_ = std::make_unique<ShellRoad>();
     if (options_.autoplay > 0) {
         autoplay_ = std::make_unique<Autoplay>(options_.autoplay, *pointers_, &Print);
         // The consent form and the advertisements are panels with buttons even headless, so the road
@@ -188,8 +193,16 @@ bool Game::Start() {
 
 void Game::Frame() {
     const auto began = std::chrono::steady_clock::now();
+    // A boot whose race configuration has no race car (its authored values not yet in the content) races
+    // on the race runner's configuration: its car, the gameplay's time curves, the drivers' feelers and
+    // the physics layers.
+    if (!raceContent_ && booted() && Race_Config::instance && !Race_Config::instance->carPrefab) {
+        engine::Log::Warning("The boot published no race car: the races run on the race runner's configuration");
+        raceContent_ = std::make_unique<RaceRunnerContent>(AssetBundles_System::streamingAssetsPath);
+    }
     engine::Engine::RunFrame();
     ++frames_;
+    shellRoad_->Step(booted());
     log_->Step();
     if (autoplay_) autoplay_->Step(log_->screen(), log_->races());
     if (screenshots_) screenshots_->Step(log_->screen());
@@ -237,6 +250,8 @@ int Game::Finish() {
     screenshots_.reset();
     log_.reset();
     engine::Engine::Shutdown();
+    shellRoad_.reset();
+    raceContent_.reset();
     BootHooks::Reset();
     StartRace::economy = nullptr;
     boot_.reset();

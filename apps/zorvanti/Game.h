@@ -15,6 +15,8 @@ class GameManager;
 class KeyControls;
 class RoadLog;
 class Autoplay;
+class ShellRoad;
+class RaceRunnerContent;
 class Screenshots;
 
 class Game {
@@ -51,6 +53,8 @@ private:
     GamePointers* pointers_ = nullptr;  // owned by the event system
     KeyControls* keys_ = nullptr;
     std::unique_ptr<RoadLog> log_;
+    std::unique_ptr<ShellRoad> shellRoad_;
+    std::unique_ptr<RaceRunnerContent> raceContent_;
     std::unique_ptr<Autoplay> autoplay_;
     std::unique_ptr<Screenshots> screenshots_;
     int frames_ = 0;

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <functional>
 
-#include "apps/race_runner/RaceRunnerContent.h"
 #include "apps/zorvanti/ControlSpot.h"
 #include "apps/zorvanti/Game.h"
 #include "engine/core/Time.h"
@@ -26,8 +25,6 @@
 #include "race_view/hud/Canvas_Input.h"
 #include "race_view/hud/Canvas_Pause.h"
 #include "race_view/hud/RaceHud_References.h"
-#include "shell/general/MetaData.h"
-#include "shell/launch/StartRace.h"
 #include "tests/support/TestSupport.h"
 #include "toolkit/ui_utils/CanvasController.h"
 
@@ -55,7 +52,6 @@ protected:
             RaceManager::instance->Deactivate(true);
             game->Frame();
         }
-        content.reset();
         if (game) game->Finish();
         game.reset();
         unsetenv("SDL_VIDEODRIVER");
@@ -72,12 +68,8 @@ protected:
         for (int i = 0; i < n; ++i) game->Frame();
     }
 
-    // A race of the main road, launched by the shell as the meta game launches it, run past its countdown.
+    // The first race of the main road, which the game launches once the boot is done, run past its countdown.
     void StartRaceAndWaitForTheStart() {
-        content = std::make_unique<RaceRunnerContent>(std::string(GAME_CONTENT_OUT) + "/Android");
-        if (!MetaData::instance) MetaData::Load();
-        StartRace::InvokePlayA();
-        StartRace::InvokePlay();
         ASSERT_TRUE(Frames([] { return RaceManager::instance && RaceManager::instance->activated; }, 20000))
             << "the race did not load";
         ASSERT_NE(Hud(), nullptr) << "the race has no HUD";
@@ -104,7 +96,6 @@ protected:
     }
 
     std::unique_ptr<Game> game;
-    std::unique_ptr<RaceRunnerContent> content;
 };
 
 TEST_F(WindowRace, TheArrowKeysSteerThroughTheHudsButtonsAndSpaceFiresNitro) {
