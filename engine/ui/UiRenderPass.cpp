@@ -17,6 +17,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiMeshEffect.h"
 
 namespace engine::ui {
 namespace {
@@ -132,6 +133,7 @@ std::vector<UiRenderPass::Batch> UiRenderPass::BuildBatches() {
             if (!ClipRect(g->gameObject(), clip, clipped)) continue;
             local.Clear();
             g->PopulateMesh(local);
+            UiMeshEffect::ApplyAll(*g->gameObject(), local);
             if (local.indices.empty()) continue;
             const Texture* texture = TextureOf(*g);
             if (batches.empty() || batches.back().texture != texture) batches.push_back({texture, {}});

@@ -2,6 +2,8 @@
 // Small helpers the HUD's canvases share: alphas and fills on widgets that may be missing, clamping, and
 // the frame times the canvases run on.
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -21,6 +23,15 @@ inline void SetFill(const engine::Handle<engine::ui::Image>& image, float amount
 }
 
 inline float Fill(const engine::Handle<engine::ui::Image>& image) { return image ? image->fillAmount() : 0; }
+
+// Whether a name from the race set-up (a model, a boss) may become part of a bundle's name: letters, digits,
+// blanks, '_' and '-' only, so it can never reach outside the bundles' folder.
+inline bool IsPlainName(const std::string& name) {
+    if (name.empty() || name.size() > 64) return false;
+    for (unsigned char c : name)
+        if (!(std::isalnum(c) || c == ' ' || c == '_' || c == '-')) return false;
+    return true;
+}
 
 // Animations that must keep running while the race's clock stands.
 inline float RealDelta() { return engine::Time::unscaledDeltaTime(); }

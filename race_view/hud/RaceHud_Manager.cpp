@@ -321,6 +321,8 @@ void RaceHud_Manager::OnCloseFinishStart() {
 void RaceHud_Manager::OnOpenRaceEnd() {
     if (Canvas_RaceData* raceData = RaceData()) raceData->OnOpenRaceEnd();
     if (Canvas_Input* input = Input()) input->OnOpenRaceEnd();
+    // The race-end screen starts once the player's race has ended, before or while the results come.
+    if (ICanvas_CinematicEnd* end = RaceEnd()) end->PlayAnimation();
 }
 
 void RaceHud_Manager::OnPlayerDeath() {

@@ -56,6 +56,7 @@ const char* RaceHud_References::Return_MissingCanvas() const {
     if (!canvasCinematicStart) return "canvasCinematicStart";
     if (!canvasCinematicBar) return "canvasCinematicBar";
     if (!canvasPause) return "canvasPause";
+    if (!canvasCinematicEnd) return "canvasCinematicEnd";
     if (!canvasTutorial) return "canvasTutorial";
     if (!canvas_FPSWarning) return "canvas_FPSWarning";
     return nullptr;
