@@ -15,8 +15,13 @@ void AssetBundles_AudioSourceController::GetReferences() {
 }
 
 void AssetBundles_AudioSourceController::Apply(const AssetBundles_Reference& reference) {
+    auto* clip = reference.Return_AudioClip<engine::AudioClip>(assetReference);
+    // A source that was to play as soon as it came alive, and could not for want of its clip, starts once
+    // the clip arrives.
+    const bool waiting = !source->clip && source->playOnAwake && source->isActiveAndEnabled() && !source->isPlaying();
     // A clip missing from the bundle clears the one the source had.
-    source->clip = engine::Handle<engine::AudioClip>(reference.Return_AudioClip<engine::AudioClip>(assetReference));
+    source->clip = engine::Handle<engine::AudioClip>(clip);
+    if (waiting && clip) source->Play();
 }
 
 ENGINE_REGISTER_AS(engine::Component, AssetBundles_AudioSourceController, "AssetBundles_AudioSourceController")

@@ -1,5 +1,6 @@
 #pragma once
-// Gives an audio source the clip named by bundle and asset name.
+// Gives an audio source the clip named by bundle and asset name; a source meant to play when alive plays
+// once the clip arrives.
 
 #include "engine/audio/AudioSource.h"
 #include "toolkit/assetbundles_components/AssetBundles_Target.h"

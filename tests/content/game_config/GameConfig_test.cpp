@@ -16,6 +16,8 @@
 #include "race/race/RaceManager.h"
 #include "race_view/audio/RaceAudioCar_Config.h"
 #include "race_view/audio/RaceAudioCar_Controller.h"
+#include "race_view/audio/RaceAudioWorld_SceneReferences.h"
+#include "engine/audio/AudioSource.h"
 #include "race_view/camera/RaceCameraCar_Controller.h"
 #include "race_view/camera/RaceCamera_Manager.h"
 #include "race_view/visuals_world/CustomPostProcessingMaterials.h"
@@ -46,8 +48,9 @@ namespace {
 class GameConfigBoot : public boot_test::BootTest {
 protected:
     void SetUp() override {
-        content = std::make_unique<GameConfigContent>();
         BootTest::SetUp();
+        // As the program makes it: on the running engine, before the boot scene builds.
+        content = std::make_unique<GameConfigContent>();
     }
     void TearDown() override {
         LoadRace::Reset();
@@ -140,6 +143,15 @@ TEST_F(GameConfigBoot, ARaceLaunchedAfterTheBootRunsEveryPresentationManagerOnTh
     // Audio: the race music comes from the published audio configuration.
     ASSERT_NE(Audio_System::Return_ActiveMusic(), nullptr);
     EXPECT_EQ(Audio_System::Return_ActiveMusic()->name.rfind("Race ", 0), 0u) << Audio_System::Return_ActiveMusic()->name;
+
+    // World audio: the ambience of the player's track sounds, from the world's ambience clip.
+    auto* ambience = dynamic_cast<RaceAudioWorld_SceneReferences*>(IRaceAudioWorld_SceneReferences::instance.get());
+    ASSERT_NE(ambience, nullptr);
+    ASSERT_TRUE(ambience->currentTrack);
+    auto* source = ambience->currentTrack->gameObject()->GetComponentInChildren<engine::AudioSource>();
+    ASSERT_NE(source, nullptr);
+    EXPECT_TRUE(source->clip);
+    EXPECT_TRUE(source->isPlaying()) << "the track's ambience is silent";
 
     RaceManager::instance->Invoke_QuitGame();
     int quits = 0;

@@ -128,6 +128,33 @@ TEST_F(BundleBound, AudioSourceClipFollowsItsBundleAndAMissingClipClearsIt) {
     EXPECT_EQ(source->clip.get(), nullptr);
 }
 
+TEST_F(BundleBound, ASourceMeantToPlayWhenAliveStartsWhenItsClipArrives) {
+    struct Case {
+        const char* what;
+        bool playOnAwake, enabled, plays;
+    };
+    const Case cases[] = {{"plays when alive", true, true, true},
+                          {"waits to be played", false, true, false},
+                          {"switched off", true, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* go = GameObject::Create("speaker");
+        auto* source = go->AddComponent<AudioSource>();
+        source->playOnAwake = c.playOnAwake;
+        source->SetEnabled(c.enabled);
+        auto* bound = go->AddComponent<AssetBundles_AudioSourceController>();
+        bound->bundleName = "hud";
+        bound->assetReference = "beep";
+        Engine::RunFrame();
+        EXPECT_FALSE(source->isPlaying());
+        Load("hud");
+        EXPECT_EQ(source->clip.get(), Asset("beep", "AudioClip"));
+        EXPECT_EQ(source->isPlaying(), c.plays);
+        Unload("hud");
+        DestroyImmediate(go);
+    }
+}
+
 TEST_F(BundleBound, AnimatorTakesTheBundlesController) {
     auto* go = GameObject::Create("panel");
     auto* animator = go->AddComponent<Animator>();
