@@ -49,6 +49,10 @@ void RaceAudioWorld_Manager::Deactivate() {
     raceEnded = false;
     audioMultiplier = 1;
     AudioMultiplier(0);
+    // The world's scene can outlive the race (a restart, a test that keeps it): its ambience stops with the
+    // race instead of playing on under the muted group.
+    if (auto* refs = dynamic_cast<RaceAudioWorld_SceneReferences*>(IRaceAudioWorld_SceneReferences::instance.get()))
+        refs->DeactivateAllTracks();
 }
 
 void RaceAudioWorld_Manager::OnOpenRaceEnd() {
