@@ -4,7 +4,7 @@ RELEASE := build/release
 CHECK := build/check
 CMAKE_FLAGS := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: deps play game build test memory-check bench fuzz format clean
+.PHONY: deps play race soak build test memory-check bench fuzz format clean
 
 deps:
 	@scripts/deps
@@ -38,16 +38,25 @@ $(CHECK)/build.ninja: | deps
 build: deps $(RELEASE)/build.ninja
 	@cmake --build $(RELEASE) -j $(JOBS)
 
-# The main job: one headless eight-car race on the default content, its result printed. It builds only the
-# runner and the content.
+# The game: in a window where a display exists; without one, a headless main road of one race (the
+# screens it went through and the race's line: position, reward, coins). Options after `ARGS=`.
 play: deps $(RELEASE)/build.ninja
+	@cmake --build $(RELEASE) -j $(JOBS) --target zorvanti game_content
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY$$SDL_VIDEODRIVER" ]; then $(RELEASE)/apps/zorvanti/zorvanti $(ARGS); \
+	else $(RELEASE)/apps/zorvanti/zorvanti --headless --autoplay 1 $(ARGS); fi
+
+# One headless eight-car race on the default content, its result printed: the race runner alone.
+race: deps $(RELEASE)/build.ninja
 	@cmake --build $(RELEASE) -j $(JOBS) --target race_runner game_content
 	@$(RELEASE)/apps/race_runner/race_runner $(or $(ARGS),--seed 1)
 
-# The game program: the boot scene headless, or with ARGS=--window the car showcase in a window.
-game: deps $(RELEASE)/build.ninja
+# The game killed at random moments of its headless road and started again, a hundred times, on the
+# optimised build: the saves must always load and the race count never go back.
+soak: deps $(RELEASE)/build.ninja $(CHECK)/build.ninja
 	@cmake --build $(RELEASE) -j $(JOBS) --target zorvanti game_content
-	@$(RELEASE)/apps/zorvanti/zorvanti $(ARGS)
+	@cmake --build $(CHECK) -j $(JOBS) --target test_zorvanti
+	@ZORVANTI_BINARY=$(abspath $(RELEASE))/apps/zorvanti/zorvanti ZORVANTI_SOAK_ROUNDS=100 ZORVANTI_SOAK_MAX_MS=120000 \
+		$(CHECK)/tests/apps/zorvanti/test_zorvanti --gtest_filter='KillSoak.*'
 
 test: deps $(CHECK)/build.ninja $(RELEASE)/build.ninja
 	@cmake --build $(CHECK) -j $(JOBS)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <deque>
 
 #include "apps/zorvanti/ControlSpot.h"
@@ -65,6 +66,9 @@ bool Autoplay::Tap(engine::GameObject* control) {
     if (!at) return false;
     pointers_.Tap(kTapId, *at);
     lastTap_ = engine::Time::unscaledTime();
+    // What the road pressed goes to the error stream, beside the log: the screens' lines stay the summary.
+    std::fprintf(stderr, "autoplay: tap '%s' at %.0f,%.0f on '%s' (%.1f s)\n", control->name().c_str(), at->x, at->y,
+                 screen_.c_str(), lastTap_);
     return true;
 }
 
@@ -83,7 +87,8 @@ void Autoplay::Step(const std::string& screen, const std::vector<RoadLog::Race>&
         screen_ = screen;
         screenSince_ = now;
     }
-    const bool racing = screen.rfind("race", 0) == 0;
+    // A race, its loading screen and its result screen may take longer than a menu.
+    const bool racing = Lower(screen).find("race") != std::string::npos;
     const float limit = racing ? kRaceTimeout : kScreenTimeout;
     if (now - screenSince_ > limit) {
         failure_ = "the automatic road gave up waiting on the screen '" + screen + "' after " +
@@ -131,13 +136,14 @@ void Autoplay::OnRace() {
 
 void Autoplay::OnMenu(engine::GameObject* root, const std::string& screen) {
     const std::string name = Lower(screen);
+    if (name.find("loading") != std::string::npos) return;  // the race comes by itself
     if (name.find("main") != std::string::npos) {
         // One stat upgrade a visit when the coins allow (the upgrade control is pressable only then).
         if (!upgradeTried_) {
             upgradeTried_ = true;
             if (Tap(FindControl(root, {"upgrade"}))) return;
         }
-        Tap(FindControl(root, {"race", "play"}));
+        Tap(FindControl(root, {"racebutton", "race", "play"}));
         return;
     }
     if (name.find("result") != std::string::npos) {

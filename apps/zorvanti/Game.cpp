@@ -8,6 +8,7 @@
 #include "apps/race_runner/RaceRunnerContent.h"
 #include "apps/zorvanti/Autoplay.h"
 #include "apps/zorvanti/BootHeartbeat.h"
+#include "apps/zorvanti/BootScreens.h"
 #include "apps/zorvanti/FramePacer.h"
 #include "apps/zorvanti/GamePointers.h"
 #include "apps/zorvanti/KeyControls.h"
@@ -33,6 +34,8 @@
 #include "engine/sdk/LocalAdMediation.h"
 #include "engine/sdk/LocalConsent.h"
 #include "engine/ui/EventSystem.h"
+#include "meta/controller/MetaBootScene.h"
+#include "meta/controller/Meta_Manager.h"
 #include "meta/data/Meta_Config.h"
 #include "race/race/Race_Config.h"
 #include "toolkit/assetbundles/AssetBundles_System.h"
@@ -93,10 +96,20 @@ struct Game::Boot {
             return economy != nullptr;
         };
         if (!contentServer.empty()) assign->gameObject()->GetComponent<GameManager>()->contentServer = contentServer;
+        // The meta game's part: menu canvas, splash, popup, spinner, tutorial and controller, with the
+        // screens laid out under the same canvas.
+        const MetaBootScene::Settings links =
+            MetaBootScene::Settings::Load(engine::Application::persistentDataPath() + "/" + kLinksFile);
+        MetaBootScene::Populate(scene, links, &screens,
+                                [this](engine::GameObject& canvas, MenuBase_Manager& menus) { screens.Add(canvas, menus); });
         return true;
     }
 
+    // The publisher's privacy and terms addresses, kept in the data folder beside the services' settings.
+    static constexpr const char* kLinksFile = "links.json";
+
     MetaScene meta;
+    BootScreens screens;
     std::unique_ptr<Meta_Config> economy;
     OnlineConfiguration online;
     MetaRaceEconomy raceEconomy;
@@ -132,6 +145,7 @@ bool Game::Start() {
     boot_ = std::make_unique<Boot>(content);
     BootHooks::connectionsInitialize = &StaticConnections::Initialize;
     BootHooks::connectionsUnsubscribe = &StaticConnections::Unsubscribe;
+    Meta_Manager::InstallBootHooks();
     StartRace::economy = &boot_->raceEconomy;
     // The remote tuning overlay, once remote configuration has read one.
     BootHooks::remoteTuning = []() -> const Remote_ABData* {
@@ -253,6 +267,7 @@ int Game::Finish() {
     shellRoad_.reset();
     raceContent_.reset();
     BootHooks::Reset();
+    Meta_Manager::Reset();
     StartRace::economy = nullptr;
     boot_.reset();
     engine::RenderSystem::Shutdown();

@@ -16,7 +16,9 @@ public:
     // Held down at `at` (screen pixels, origin lower left) from the next poll until released.
     void Press(int id, engine::Vector2 at);
     void Release(int id);
-    // Down in the next poll, lifted in the one after: a tap.
+    // Down for the next few polls, then lifted: a tap. A control that looks at its pressed state once a
+    // frame, before or after the interface's step, sees it pressed at least once.
+    static constexpr int kTapPolls = 3;
     void Tap(int id, engine::Vector2 at);
     bool Held(int id) const { return held_.count(id) != 0; }
 
@@ -25,7 +27,7 @@ public:
 private:
     struct Hold {
         engine::Vector2 at;
-        bool releaseAfterPoll = false;
+        int pollsLeft = 0;  // 0: held until released
     };
     engine::ui::InputPointerSource devices_;
     std::map<int, Hold> held_;

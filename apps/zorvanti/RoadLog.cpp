@@ -13,20 +13,31 @@ int Coins() { return MetaData::instance ? MetaData::instance->coins : 0; }
 RoadLog::RoadLog(std::function<void(const std::string&)> print)
     : print_(std::move(print)),
       onLoaded_([this] { OnLoaded(); }),
+      onRaceEnd_([this](int position, int cars, float, int) { OnRaceEnd(position, cars); }),
       onCompleted_([this](RaceResultData* r) { OnCompleted(r); }),
       onQuit_([this] { OnQuit(); }) {
     LoadRace::onRaceLoaded.Add(onLoaded_);
+    RaceManager::onOpenRaceEndAction.Add(onRaceEnd_);
     RaceManager::onRaceCompleteQuitAction.Add(onCompleted_);
     LoadRace::onRaceQuit.Add(onQuit_);
 }
 
 RoadLog::~RoadLog() {
     LoadRace::onRaceLoaded.Remove(onLoaded_);
+    RaceManager::onOpenRaceEndAction.Remove(onRaceEnd_);
     RaceManager::onRaceCompleteQuitAction.Remove(onCompleted_);
     LoadRace::onRaceQuit.Remove(onQuit_);
 }
 
 void RoadLog::Step() {
+    // Coins spent in the menus (stat upgrades) show as a line of their own.
+    if (MetaData::instance && !inRace_) {
+        const int coins = Coins();
+        if (coinsSeen_ >= 0 && coins < coinsSeen_)
+            print_("spent " + std::to_string(coinsSeen_ - coins) + " coins: " + std::to_string(coinsSeen_) + " -> " +
+                   std::to_string(coins));
+        coinsSeen_ = coins;
+    }
     std::string now = screen_name::Current();
     if (now == screen_) return;
     screen_ = std::move(now);
@@ -42,17 +53,27 @@ void RoadLog::OnLoaded() {
     inRace_ = true;
 }
 
+// The race-end event carries the player's finishing position, as the meta game pays it.
+void RoadLog::OnRaceEnd(int position, int cars) {
+    if (!inRace_) return;
+    current_.position = position;
+    current_.cars = cars;
+}
+
 void RoadLog::OnCompleted(RaceResultData* result) {
     if (!inRace_ || !result) return;
     current_.completed = true;
-    current_.position = result->Return_PlayerOrder();
-    current_.cars = static_cast<int>(result->carData.size());
+    if (current_.cars == 0) {
+        current_.position = result->Return_PlayerOrder();
+        current_.cars = static_cast<int>(result->carData.size());
+    }
 }
 
 void RoadLog::OnQuit() {
     if (!inRace_) return;
     inRace_ = false;
     current_.coinsAfter = Coins();
+    coinsSeen_ = current_.coinsAfter;
     races_.push_back(current_);
     print_(Line(current_));
 }

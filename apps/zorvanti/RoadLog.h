@@ -1,6 +1,7 @@
 #pragma once
-// The road as the player goes along it, printed: a line whenever the screen changes, and one at the end of
-// each race with its number, the player's position, the reward and the coins before and after.
+// The road as the player goes along it, printed: a line whenever the screen changes, one at the end of each
+// race with its number, the player's position, the reward and the coins before and after, and one for coins
+// spent in the menus.
 
 #include <functional>
 #include <string>
@@ -37,6 +38,7 @@ public:
 
 private:
     void OnLoaded();
+    void OnRaceEnd(int position, int cars);
     void OnCompleted(RaceResultData* result);
     void OnQuit();
 
@@ -46,7 +48,9 @@ private:
     std::vector<Race> races_;
     Race current_;
     bool inRace_ = false;
+    int coinsSeen_ = -1;
     engine::Delegate<void()> onLoaded_;
+    engine::Delegate<void(int, int, float, int)> onRaceEnd_;
     engine::Delegate<void(RaceResultData*)> onCompleted_;
     engine::Delegate<void()> onQuit_;
 };

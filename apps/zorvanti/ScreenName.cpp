@@ -31,14 +31,15 @@ std::string ServicePanelTitle(engine::GameObject* panel) {
 std::string Current() {
     if (engine::GameObject* panel = ServicePanel()) return "service panel '" + ServicePanelTitle(panel) + "'";
     if (Popup* popup = Popup::instance.get(); popup && popup->isOpen()) return "popup";
+    // The menus' screens come over a race too: its loading screen before, its result screen after.
+    if (MenuBase_Manager* menus = MenuBase_Manager::instance.get(); menus && !menus->activeMenus.empty())
+        if (MenuBase* top = menus->activeMenus.back().get()) return top->MenuName();
     if (RaceManager* race = RaceManager::instance) {
         if (!race->activated) return "race loading";
         if (race->isPaused) return "race paused";
         const RaceGameplay_RuntimeData* rt = RaceGameplay_RuntimeData::instance;
         return rt && rt->playerReachedEnd ? "race end" : "race";
     }
-    if (MenuBase_Manager* menus = MenuBase_Manager::instance.get(); menus && !menus->activeMenus.empty())
-        if (MenuBase* top = menus->activeMenus.back().get()) return top->MenuName();
     return "boot";
 }
 

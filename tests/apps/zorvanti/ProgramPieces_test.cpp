@@ -63,7 +63,7 @@ TEST(GameOptionsTest, TheCommandLineIsReadOrRefused) {
     }
 }
 
-TEST(GamePointersTest, PressesHoldUntilReleasedAndTapsLastOnePoll) {
+TEST(GamePointersTest, PressesHoldUntilReleasedAndTapsLastTheirPolls) {
     GamePointers p;
     const int key = GamePointers::kFirstProgramId, tap = GamePointers::kFirstProgramId + 1;
     p.Press(key, {10, 20});
@@ -82,7 +82,8 @@ TEST(GamePointersTest, PressesHoldUntilReleasedAndTapsLastOnePoll) {
     EXPECT_TRUE(first[0].down);
     EXPECT_EQ(first[1].id, tap);
     EXPECT_EQ(first[1].position.x, 30);
-    // The tap has lifted; the held press stays until released.
+    // The tap lifts after its polls; the held press stays until released.
+    for (int poll = 1; poll < GamePointers::kTapPolls; ++poll) EXPECT_EQ(program().size(), 2u);
     auto second = program();
     ASSERT_EQ(second.size(), 1u);
     EXPECT_EQ(second[0].id, key);

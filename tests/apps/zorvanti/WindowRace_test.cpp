@@ -1,13 +1,16 @@
 // The game in its window (SDL's off-screen driver), driven through SDL's own event queue as a player's
-// keyboard, mouse and fingers would drive it: in a race the keys press the HUD's controls, Escape pauses and
-// resumes through the pause panel, a finger on the brake button brakes.
+// keyboard, mouse and fingers would drive it: mouse clicks on the splash's prompt and the main menu's race
+// button start the race; in it the keys press the HUD's controls, Escape pauses and resumes through the
+// pause panel, a finger on the brake button brakes.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
 
+#include "apps/zorvanti/Autoplay.h"
 #include "apps/zorvanti/ControlSpot.h"
+#include "apps/zorvanti/ScreenName.h"
 #include "apps/zorvanti/Game.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -15,6 +18,8 @@
 #include "engine/input/SdlInputSource.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "meta/menus/MenuBase.h"
+#include "meta/menus/MenuBase_Manager.h"
 #include "race/gameplay/CarSkill_Active_Nitro.h"
 #include "race/gameplay/RaceGameplayCar_Controller.h"
 #include "race/general/RaceInputFeedbackData.h"
@@ -68,8 +73,23 @@ protected:
         for (int i = 0; i < n; ++i) game->Frame();
     }
 
-    // The first race of the main road, which the game launches once the boot is done, run past its countdown.
+    // The first race of the main road, started with the mouse as a player starts it: a click on the splash's
+    // prompt, then on the main menu's race button; run past its countdown.
     void StartRaceAndWaitForTheStart() {
+        engine::GameObject* prompt = nullptr;
+        ASSERT_TRUE(Frames([&] { return (prompt = Control("Splash", {"tap"})) != nullptr; }, 3000)) << "no splash prompt";
+        ASSERT_NO_FATAL_FAILURE(Click(prompt));
+        engine::GameObject* race = nullptr;
+        // The consent form may come over the menu first: the player accepts it.
+        ASSERT_TRUE(Frames([&] {
+            if (engine::GameObject* panel = screen_name::ServicePanel()) {
+                if (engine::GameObject* accept = Autoplay::FindControl(panel, {"accept", "ok"})) Click(accept);
+                return false;
+            }
+            return (race = Control("MainMenu", {"racebutton"})) != nullptr;
+        }, 3000)) << "no main menu with its race button";
+        Frames(60);  // the menu's entrance
+        ASSERT_NO_FATAL_FAILURE(Click(race));
         ASSERT_TRUE(Frames([] { return RaceManager::instance && RaceManager::instance->activated; }, 20000))
             << "the race did not load";
         ASSERT_NE(Hud(), nullptr) << "the race has no HUD";
@@ -77,6 +97,38 @@ protected:
         ASSERT_NE(InputController_Player::instance, nullptr);
     }
     static RaceHud_References* Hud() { return RaceHud_References::Return_Instance(); }
+    // A pressable control of the screen on top of the menu stack, when that screen is `screen`.
+    static engine::GameObject* Control(const std::string& screen, const std::vector<std::string>& words) {
+        MenuBase_Manager* menus = MenuBase_Manager::instance.get();
+        if (!menus || menus->activeMenus.empty() || !menus->activeMenus.back()) return nullptr;
+        MenuBase* top = menus->activeMenus.back().get();
+        if (top->menuName != screen) return nullptr;
+        return Autoplay::FindControl(top->mainGO ? top->mainGO.get() : top->gameObject(), words);
+    }
+    // A left click as SDL's queue carries one: the pointer moves there, the button goes down, then up.
+    void Click(engine::GameObject* control) {
+        std::optional<engine::Vector2> at = control_spot::Centre(control->transform());
+        ASSERT_TRUE(at);
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = static_cast<int>(at->x);
+        e.motion.y = static_cast<int>(engine::Screen::height() - at->y);
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+        Frames(2);
+        e = {};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = SDL_PRESSED;
+        e.button.clicks = 1;
+        e.button.x = static_cast<int>(at->x);
+        e.button.y = static_cast<int>(engine::Screen::height() - at->y);
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+        Frames(2);
+        e.type = SDL_MOUSEBUTTONUP;
+        e.button.state = SDL_RELEASED;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+        Frames(2);
+    }
     static RaceGameplayCar_Controller* Player() {
         for (auto& hub : SpawnCars::allCars)
             if (hub && hub->gameplayCar && hub->gameplayCar->Return_IsPlayer()) return hub->gameplayCar.get();

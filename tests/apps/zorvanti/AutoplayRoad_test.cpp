@@ -1,0 +1,212 @@
+// The automatic main road of the game program, headless, on an empty data folder with the content server on
+// loopback: the screens come in order, each race line pays what the economy pays for its position, the
+// coins saved add up, the server serves each file once, a second run goes on from the next race, and with
+// the server down the road still runs on the local bundle folder.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "apps/content_server/ContentServer.h"
+#include "engine/core/Engine.h"
+#include "engine/sdk/LocalAnalytics.h"
+#include "meta/data/Meta_Config.h"
+#include "race/general/RaceResultData.h"
+#include "shell/general/MetaData.h"
+#include "shell/general/SaveRecordFile.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct GameRun {
+    int exitCode = -1;
+    std::vector<std::string> lines;
+    std::string errors;
+};
+
+GameRun Play(const std::string& data, const std::string& arguments) {
+    const std::string err = data + ".stderr.txt";
+    const std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ") + GAME_BINARY_ZORVANTI +
+                            " --headless " + arguments + " --data-dir " + data + " 2>" + err;
+    GameRun r;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char line[2048];
+        while (fgets(line, sizeof line, p)) {
+            std::string l = line;
+            if (!l.empty() && l.back() == '\n') l.pop_back();
+            r.lines.push_back(l);
+        }
+        const int status = pclose(p);
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    r.errors = ReadAll(err);
+    return r;
+}
+
+struct RaceLine {
+    int number, position, reward, before, after;
+};
+
+std::vector<RaceLine> RaceLines(const GameRun& r) {
+    std::vector<RaceLine> out;
+    const std::regex line(R"(^race (\d+): position (\d+) of \d+, reward (-?\d+), coins (\d+) -> (\d+)$)");
+    for (auto& l : r.lines) {
+        std::smatch m;
+        if (std::regex_match(l, m, line))
+            out.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5])});
+    }
+    return out;
+}
+
+int Spent(const GameRun& r) {
+    int spent = 0;
+    const std::regex line(R"(^spent (\d+) coins: )");
+    for (auto& l : r.lines) {
+        std::smatch m;
+        if (std::regex_search(l, m, line)) spent += std::stoi(m[1]);
+    }
+    return spent;
+}
+
+std::vector<std::string> Screens(const GameRun& r) {
+    std::vector<std::string> out;
+    for (auto& l : r.lines)
+        if (l.rfind("screen: ", 0) == 0) out.push_back(l.substr(8));
+    return out;
+}
+
+// The saved progress record, as the game reads it.
+std::unique_ptr<MetaData> Saved(const std::string& data) {
+    engine::EngineOptions o;
+    o.headless = true;
+    o.persistentDataPath = data;
+    engine::Engine::Init(o);
+    bool created = false;
+    auto record = std::filesystem::exists(data + "/meta.dat") ? SaveRecordFile::Load<MetaData>("meta.dat", created)
+                                                              : nullptr;
+    engine::Engine::Shutdown();
+    return created ? nullptr : std::move(record);
+}
+
+std::vector<std::string> RaceEvents(const std::string& data) {
+    engine::EngineOptions o;
+    o.headless = true;
+    o.persistentDataPath = data;
+    engine::Engine::Init(o);
+    std::vector<std::string> names;
+    for (auto& l : engine::sdk::LocalAnalytics::ReadLines(engine::sdk::LocalAnalytics::kAnalyticsFile)) {
+        if (l["call"] != "event") continue;
+        const std::string name = l["name"].get<std::string>();
+        if (name.rfind("level_", 0) == 0) names.push_back(name);
+    }
+    engine::Engine::Shutdown();
+    return names;
+}
+
+size_t ResultFiles(const std::string& data) {
+    const std::filesystem::path folder = data + "/" + std::string(RaceResultData::kFolder);
+    if (!std::filesystem::exists(folder)) return 0;
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+int Races() {
+    const char* given = std::getenv("ZORVANTI_ROAD_RACES");
+    return given && std::atoi(given) > 0 ? std::atoi(given) : 3;
+}
+
+}  // namespace
+
+TEST(AutoplayRoad, RacesFromAnEmptyFolderAddUpAndASecondRunGoesOn) {
+    const int races = Races();
+    std::string error;
+    auto economy = Meta_Config::FromJson(ReadAll(std::string(GAME_CONTENT_DIR) + "/bundles/config/MetaConfig.json"), error);
+    ASSERT_TRUE(economy) << error;
+    ContentServer server(std::string(GAME_CONTENT_OUT));
+    ASSERT_GT(server.Start(), 0);
+    const std::string data = testing_support::MakeScratchDir("zorvanti-road") + "/data";
+
+    const GameRun first = Play(data, "--autoplay " + std::to_string(races) + " --content-server " + server.baseUrl());
+    ASSERT_EQ(first.exitCode, 0) << (first.lines.empty() ? "" : first.lines.back()) << "\n" << first.errors;
+    EXPECT_NE(first.lines.front().find(": headless"), std::string::npos) << first.lines.front();
+    // The screens in the road's order, the race's own between the loading and the result screens.
+    const std::vector<std::string> screens = Screens(first);
+    auto at = [&](const std::string& s, size_t from) {
+        return std::find(screens.begin() + static_cast<long>(std::min(from, screens.size())), screens.end(), s) - screens.begin();
+    };
+    size_t i = at("Splash", 0);
+    ASSERT_LT(i, screens.size()) << "no splash";
+    for (const char* next : {"MainMenu", "RaceLoading", "race", "RaceResult", "MainMenu"}) {
+        const size_t j = at(next, i);
+        ASSERT_LT(j, screens.size()) << "no " << next << " after " << screens[i];
+        i = j;
+    }
+    // Each race pays the economy's reward for its position, tripled on the races with the video.
+    const std::vector<RaceLine> lines = RaceLines(first);
+    ASSERT_EQ(static_cast<int>(lines.size()), races);
+    int paid = 0;
+    for (size_t k = 0; k < lines.size(); ++k) {
+        SCOPED_TRACE("race " + std::to_string(k + 1));
+        EXPECT_EQ(lines[k].number, static_cast<int>(k) + 1);
+        const int plain = economy->Return_Reward(1, lines[k].position, 8);
+        const int expected = k % 2 == 0 ? plain * economy->raceRewardAdMultipluer : plain;
+        EXPECT_EQ(lines[k].reward, expected) << "position " << lines[k].position;
+        paid += lines[k].reward;
+    }
+    auto saved = Saved(data);
+    ASSERT_TRUE(saved) << "meta.dat did not load";
+    EXPECT_EQ(saved->coins, 20 + paid - Spent(first));
+    EXPECT_EQ(saved->race, races + 1);
+    EXPECT_TRUE(std::filesystem::exists(data + "/settings.dat"));
+    EXPECT_EQ(ResultFiles(data), static_cast<size_t>(races));
+    std::vector<std::string> expectedEvents;
+    for (int k = 0; k < races; ++k)
+        for (const char* e : {"level_load", "level_start", "level_end"}) expectedEvents.push_back(e);
+    EXPECT_EQ(RaceEvents(data), expectedEvents);
+    // Each file came from the server at most once: the manifest and the bundles that were not cached.
+    for (const std::string& request : server.RequestLog()) {
+        const std::string path = request.substr(request.find(' ') + 1);
+        if (path == "/analytics" || path == "/timestamp.php") continue;
+        EXPECT_EQ(server.RequestCount(path), 1) << path;
+    }
+
+    // A second run goes on from the next race.
+    const GameRun second = Play(data, "--autoplay 1 --content-server " + server.baseUrl());
+    ASSERT_EQ(second.exitCode, 0) << second.errors;
+    const std::vector<RaceLine> next = RaceLines(second);
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(next[0].number, races + 1);
+}
+
+TEST(AutoplayRoad, WithTheServerDownTheRoadRunsOnTheLocalBundles) {
+    const std::string data = testing_support::MakeScratchDir("zorvanti-road-down") + "/data";
+    // A port nothing listens on.
+    ContentServer server(std::string(GAME_CONTENT_OUT));
+    const int port = server.Start();
+    ASSERT_GT(port, 0);
+    const std::string address = server.baseUrl();
+    server.Stop();
+    const GameRun r = Play(data, "--autoplay 1 --content-server " + address);
+    ASSERT_EQ(r.exitCode, 0) << (r.lines.empty() ? "" : r.lines.back()) << "\n" << r.errors;
+    EXPECT_EQ(RaceLines(r).size(), 1u);
+}
+
+TEST(AutoplayRoad, WithoutADisplayTheGameSaysItRunsHeadless) {
+    const std::string data = testing_support::MakeScratchDir("zorvanti-nodisplay") + "/data";
+    const GameRun r = Play(data, "--frames 3");
+    ASSERT_FALSE(r.lines.empty());
+    EXPECT_NE(r.lines.front().find("headless"), std::string::npos) << r.lines.front();
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+}
