@@ -50,13 +50,14 @@ race: deps $(RELEASE)/build.ninja
 	@cmake --build $(RELEASE) -j $(JOBS) --target race_runner game_content
 	@$(RELEASE)/apps/race_runner/race_runner $(or $(ARGS),--seed 1)
 
-# The game killed at random moments of its headless road and started again, a hundred times, on the
-# optimised build: the saves must always load and the race count never go back.
+# The long runs of the game program on the optimised build: killed at random moments of its headless road
+# and started again, a hundred times (the saves must always load and the race count never go back), and
+# the automatic road of three races.
 soak: deps $(RELEASE)/build.ninja $(CHECK)/build.ninja
 	@cmake --build $(RELEASE) -j $(JOBS) --target zorvanti game_content
 	@cmake --build $(CHECK) -j $(JOBS) --target test_zorvanti
 	@ZORVANTI_BINARY=$(abspath $(RELEASE))/apps/zorvanti/zorvanti ZORVANTI_SOAK_ROUNDS=100 ZORVANTI_SOAK_MAX_MS=120000 \
-		$(CHECK)/tests/apps/zorvanti/test_zorvanti --gtest_filter='KillSoak.*'
+		ZORVANTI_ROAD_RACES=3 $(CHECK)/tests/apps/zorvanti/test_zorvanti --gtest_filter='KillSoak.*:AutoplayRoad.*'
 
 test: deps $(CHECK)/build.ninja $(RELEASE)/build.ninja
 	@cmake --build $(CHECK) -j $(JOBS)

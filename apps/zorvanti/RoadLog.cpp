@@ -51,6 +51,7 @@ void RoadLog::OnLoaded() {
     current_.number = MetaData::instance ? MetaData::instance->race : 0;
     current_.coinsBefore = Coins();
     inRace_ = true;
+    print_("race " + std::to_string(current_.number) + ": started");
 }
 
 // The race-end event carries the player's finishing position, as the meta game pays it.

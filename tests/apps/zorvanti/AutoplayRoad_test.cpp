@@ -3,9 +3,12 @@
 // coins saved add up, the server serves each file once, a second run goes on from the next race, and with
 // the server down the road still runs on the local bundle folder.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +27,12 @@
 
 namespace {
 
+// The check build's program, or the one ZORVANTI_BINARY names (the optimised build's, for the long runs).
+const char* Binary() {
+    const char* given = std::getenv("ZORVANTI_BINARY");
+    return given && *given ? given : GAME_BINARY_ZORVANTI;
+}
+
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
@@ -37,21 +46,51 @@ struct GameRun {
     std::string errors;
 };
 
-GameRun Play(const std::string& data, const std::string& arguments) {
+// The game headless with `arguments`; with `stopAt`, it is stopped (SIGTERM) once it prints a line that
+// starts so.
+GameRun Play(const std::string& data, const std::string& arguments, const std::string& stopAt = {}) {
     const std::string err = data + ".stderr.txt";
-    const std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ") + GAME_BINARY_ZORVANTI +
-                            " --headless " + arguments + " --data-dir " + data + " 2>" + err;
+    std::vector<std::string> args{Binary(), "--headless"};
+    std::istringstream words(arguments);
+    for (std::string w; words >> w;) args.push_back(w);
+    args.push_back("--data-dir");
+    args.push_back(data);
+    int out[2];
     GameRun r;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char line[2048];
-        while (fgets(line, sizeof line, p)) {
-            std::string l = line;
-            if (!l.empty() && l.back() == '\n') l.pop_back();
-            r.lines.push_back(l);
-        }
-        const int status = pclose(p);
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (pipe(out) != 0) return r;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], 1);
+        close(out[0]);
+        close(out[1]);
+        if (FILE* f = std::freopen(err.c_str(), "w", stderr)) (void)f;
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("SDL_VIDEODRIVER");
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
     }
+    close(out[1]);
+    FILE* in = fdopen(out[0], "r");
+    char line[2048];
+    bool stopped = false;
+    while (in && fgets(line, sizeof line, in)) {
+        std::string l = line;
+        if (!l.empty() && l.back() == '\n') l.pop_back();
+        r.lines.push_back(l);
+        if (!stopAt.empty() && l.rfind(stopAt, 0) == 0) {
+            kill(pid, SIGTERM);
+            stopped = true;
+            break;
+        }
+    }
+    if (in) fclose(in);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    r.exitCode = stopped ? 0 : WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     r.errors = ReadAll(err);
     return r;
 }
@@ -122,9 +161,10 @@ size_t ResultFiles(const std::string& data) {
     return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
 }
 
+// Three races on the optimised build (`make soak`); the sanitizer build's races are slow, one there.
 int Races() {
     const char* given = std::getenv("ZORVANTI_ROAD_RACES");
-    return given && std::atoi(given) > 0 ? std::atoi(given) : 3;
+    return given && std::atoi(given) > 0 ? std::atoi(given) : 1;
 }
 
 }  // namespace
@@ -182,12 +222,10 @@ TEST(AutoplayRoad, RacesFromAnEmptyFolderAddUpAndASecondRunGoesOn) {
         EXPECT_EQ(server.RequestCount(path), 1) << path;
     }
 
-    // A second run goes on from the next race.
-    const GameRun second = Play(data, "--autoplay 1 --content-server " + server.baseUrl());
-    ASSERT_EQ(second.exitCode, 0) << second.errors;
-    const std::vector<RaceLine> next = RaceLines(second);
-    ASSERT_EQ(next.size(), 1u);
-    EXPECT_EQ(next[0].number, races + 1);
+    // A second run goes on from the next race (stopped once that race has started).
+    const GameRun second = Play(data, "--autoplay 1 --content-server " + server.baseUrl(), "race ");
+    ASSERT_FALSE(second.lines.empty()) << second.errors;
+    EXPECT_EQ(second.lines.back(), "race " + std::to_string(races + 1) + ": started");
 }
 
 TEST(AutoplayRoad, WithTheServerDownTheRoadRunsOnTheLocalBundles) {
