@@ -102,7 +102,8 @@ void Autoplay::Step(const std::string& screen, const std::vector<RoadLog::Race>&
 
 void Autoplay::Act(const std::string& screen) {
     if (engine::GameObject* panel = screen_name::ServicePanel()) {
-        // The consent form is answered, an advertisement closed.
+        // The consent form is answered; an advertisement is watched a moment, then closed.
+        if (engine::Time::unscaledTime() - screenSince_ < kPanelSeconds) return;
         Tap(FindControl(panel, {"accept", "close", "ok", "button"}));
         return;
     }

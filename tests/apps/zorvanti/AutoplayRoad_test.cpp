@@ -177,6 +177,12 @@ TEST(AutoplayRoad, RacesFromAnEmptyFolderAddUpAndASecondRunGoesOn) {
     ContentServer server(std::string(GAME_CONTENT_OUT));
     ASSERT_GT(server.Start(), 0);
     const std::string data = testing_support::MakeScratchDir("zorvanti-road") + "/data";
+    // No saved game in the folder, only the online services' settings: remote configuration from the
+    // server, and advertisement units so that the videos and interstitials play.
+    std::filesystem::create_directories(data);
+    std::ofstream(data + "/services.json")
+        << R"({"remoteConfigUrl": ")" << server.baseUrl() << R"(/remote/RemoteConfig.json", "adAppKey": "85460dcd",)"
+        << R"( "rewardedAdUnit": "a1b2c3d4e5f6g7h8", "interstitialAdUnit": "h8g7f6e5d4c3b2a1", "ads": {"lengthMs": 800}})";
 
     const GameRun first = Play(data, "--autoplay " + std::to_string(races) + " --content-server " + server.baseUrl());
     ASSERT_EQ(first.exitCode, 0) << (first.lines.empty() ? "" : first.lines.back()) << "\n" << first.errors;
@@ -215,6 +221,7 @@ TEST(AutoplayRoad, RacesFromAnEmptyFolderAddUpAndASecondRunGoesOn) {
     for (int k = 0; k < races; ++k)
         for (const char* e : {"level_load", "level_start", "level_end"}) expectedEvents.push_back(e);
     EXPECT_EQ(RaceEvents(data), expectedEvents);
+    EXPECT_EQ(server.RequestCount("/remote/RemoteConfig.json"), 1) << "the remote configuration was not fetched";
     // Each file came from the server at most once: the manifest and the bundles that were not cached.
     for (const std::string& request : server.RequestLog()) {
         const std::string path = request.substr(request.find(' ') + 1);
