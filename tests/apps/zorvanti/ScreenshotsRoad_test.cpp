@@ -71,7 +71,9 @@ TEST(ScreenshotsRoad, EachScreenOfARaceGetsAPictureAndTheRaceShowsRoadCarsAndHud
         SCOPED_TRACE(f.filename().string());
         auto picture = engine::ImageConversion::ReadFile(f.string());
         ASSERT_TRUE(picture);
-        if (previous) EXPECT_GT(MeanDifference(*picture, *previous), 1.0) << "the same picture as the one before";
+        if (previous) {
+            EXPECT_GT(MeanDifference(*picture, *previous), 1.0) << "the same picture as the one before";
+        }
         previous = engine::ImageConversion::ReadFile(f.string());
         const std::string name = f.stem().string().substr(3);
         if (!byScreen.count(name)) byScreen[name] = std::move(picture);
