@@ -96,6 +96,8 @@ void Autoplay::Step(const std::string& screen, const std::vector<RoadLog::Race>&
         done_ = true;
         return;
     }
+    // A new screen is looked at a moment before the first tap, as a player would (and its picture taken).
+    if (now - screenSince_ < kFirstLook) return;
     if (lastTap_ >= 0 && now - lastTap_ < kTapInterval) return;
     Act(screen);
 }

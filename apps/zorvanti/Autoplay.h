@@ -25,6 +25,8 @@ public:
     static constexpr float kRaceTimeout = 900;
     // Seconds between two taps on the same screen: the screens' transitions finish in that time.
     static constexpr float kTapInterval = 0.75f;
+    // How long a new screen is looked at before its first tap; longer than a screenshot's settling.
+    static constexpr float kFirstLook = 0.6f;
     // How long a service panel (the consent form, an advertisement) is looked at before its button.
     static constexpr float kPanelSeconds = 2;
 

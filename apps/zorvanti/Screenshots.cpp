@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
@@ -29,13 +30,18 @@ std::string Screenshots::FileName(int index, const std::string& screen) {
 }
 
 void Screenshots::Step(const std::string& screen) {
+    const float now = engine::Time::unscaledTime();
     if (screen != screen_) {
         screen_ = screen;
         frames_ = 0;
+        since_ = now;
         taken_ = false;
     }
     const bool race = screen == "race";
-    if (taken_ || ++frames_ < (race ? kRaceSettleFrames : kSettleFrames)) return;
+    ++frames_;
+    const bool settled = frames_ >= 2 && (frames_ >= (race ? kRaceSettleFrames : kSettleFrames) ||
+                                          now - since_ >= (race ? kRaceSettleSeconds : kSettleSeconds));
+    if (taken_ || !settled) return;
     taken_ = true;
     Take();
 }

@@ -7,10 +7,13 @@
 
 class Screenshots {
 public:
-    // Frames a screen must stay before its picture is taken: its transitions have run by then. A race is
-    // given longer so that its picture shows the cars on the road under the HUD, past the intro.
+    // How long a screen must stay before its picture is taken, in frames and in seconds of the unscaled
+    // clock (a slow window reaches the seconds first): its transitions have run by then. A race is given
+    // longer, so that its picture shows the cars on the road under the HUD, past the intro.
     static constexpr int kSettleFrames = 20;
+    static constexpr float kSettleSeconds = 0.4f;
     static constexpr int kRaceSettleFrames = 150;
+    static constexpr float kRaceSettleSeconds = 3;
 
     explicit Screenshots(std::string folder);
 
@@ -26,6 +29,7 @@ private:
     std::string folder_;
     std::string screen_;
     int frames_ = 0;
+    float since_ = 0;
     bool taken_ = false;
     std::vector<std::string> files_;
 };

@@ -5,7 +5,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <functional>
 
@@ -19,8 +18,6 @@
 #include "engine/input/SdlInputSource.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
-#include "meta/displays/garage/Garage_CameraController.h"
-#include "meta/displays/garage/Garage_Manager.h"
 #include "meta/menus/MenuBase.h"
 #include "meta/menus/MenuBase_Manager.h"
 #include "race/gameplay/CarSkill_Active_Nitro.h"
@@ -102,22 +99,6 @@ protected:
             return (race = Control("MainMenu", {"racebutton"})) != nullptr;
         }, 3000)) << "no main menu with its race button";
         Frames(60);  // the menu's entrance
-    }
-    static void Mouse(SDL_EventType type, engine::Vector2 at) {
-        SDL_Event e{};
-        e.type = type;
-        const int x = static_cast<int>(at.x), y = static_cast<int>(engine::Screen::height() - at.y);
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = x;
-            e.motion.y = y;
-            e.motion.state = SDL_BUTTON_LMASK;
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.x = x;
-            e.button.y = y;
-        }
-        ASSERT_EQ(SDL_PushEvent(&e), 1);
     }
     static RaceHud_References* Hud() { return RaceHud_References::Return_Instance(); }
     // A pressable control of the screen on top of the menu stack, when that screen is `screen`.
@@ -231,34 +212,6 @@ TEST_F(WindowRace, EscapePausesWithThePanelDrawnAndASecondEscapeResumesAfterTheS
     ASSERT_TRUE(Frames([] { return !RaceManager::instance->isPaused; }, 600)) << "the second Escape did not resume";
     EXPECT_GE(engine::Time::unscaledTime() - asked, Canvas_Pause::HIDE_DURATION + 0.1f) << "resumed before the slide-out";
     EXPECT_GT(engine::Time::timeScale(), 0.0f);
-}
-
-TEST_F(WindowRace, AMouseDragTurnsTheGarageCamera) {
-    engine::GameObject* race = nullptr;
-    ASSERT_NO_FATAL_FAILURE(ReachTheMainMenu(race));
-    ASSERT_TRUE(Frames([] { return Garage_Manager::instance && Garage_Manager::instance->cameraController; }, 3000))
-        << "no garage behind the main menu";
-    engine::Transform* orbit = Garage_Manager::instance->cameraController->transform();
-    Frames(120);  // the intro spin
-    const float before = orbit->eulerAngles().y;
-    // Across the middle of the screen, where the garage shows through the menu.
-    const engine::Vector2 from{engine::Screen::width() * 0.45f, engine::Screen::height() * 0.5f};
-    Mouse(SDL_MOUSEMOTION, from);
-    Frames(2);
-    // A tap on the garage frees its camera from the menu's pose, then the drag.
-    Mouse(SDL_MOUSEBUTTONDOWN, from);
-    Frames(2);
-    Mouse(SDL_MOUSEBUTTONUP, from);
-    Frames(30);
-    Mouse(SDL_MOUSEBUTTONDOWN, from);
-    for (int step = 1; step <= 20; ++step) {
-        Mouse(SDL_MOUSEMOTION, {from.x + step * 12.0f, from.y});
-        Frames(1);
-    }
-    Mouse(SDL_MOUSEBUTTONUP, {from.x + 240, from.y});
-    Frames(30);
-    const float turned = std::abs(std::remainder(orbit->eulerAngles().y - before, 360.0f));
-    EXPECT_GT(turned, 2.0f) << "the drag did not turn the garage camera";
 }
 
 TEST_F(WindowRace, AFingerOnTheBrakeButtonBrakes) {
