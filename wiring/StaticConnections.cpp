@@ -3,7 +3,13 @@
 #include "car/visuals_model/CarVisualsModel_Controller.h"
 #include "meta/displays/car_display/CarDisplay_Manager.h"
 #include "meta/controller/Meta_Manager.h"
+#include "meta/demo/ChangeCar_Controller.h"
+#include "meta/demo/Menu_Manager.h"
+#include "meta/demo/RowView_StageSelect.h"
+#include "meta/demo/TrackSelect_Manager.h"
+#include "meta/demo/TrackSelect_Manager_Demo.h"
 #include "meta/displays/crash_tutorial/CrashAnim.h"
+#include "meta/displays/garage/Garage_Manager.h"
 #include "meta/splash/MenuBase_Splash.h"
 #include "online/vendor/VitalsCaller.h"
 #include "race/gameplay/CarSkill_Active_Nitro.h"
@@ -22,6 +28,7 @@
 #include "shell/general/CarList_Config.h"
 #include "shell/general/SettingsData.h"
 #include "shell/general/MetaData.h"
+#include "shell/launch/CreateRaceInitializeData.h"
 #include "shell/launch/LoadRace.h"
 #include "shell/launch/StartRace.h"
 #include "shell/settings/SettingsUpdater.h"
@@ -36,18 +43,40 @@ using B = StaticConnections::Binding;
 using SU = SettingsUpdater;
 using RM = RaceManager;
 using MM = Meta_Manager;
+using DM = Menu_Manager;
+using CC = ChangeCar_Controller;
+using TSD = TrackSelect_Manager_Demo;
+using GM = Garage_Manager;
+// The demo track select's four-argument race start, of the launcher's two overloads.
+constexpr void (*kDemoRaceStart)(RaceConfig*, bool, std::vector<bool>, std::string) = &StartRace::InvokePlay;
 
 int TargetGraphicsLevel() {
     return Benchmark_Config::Return_BenchmarkIndex();
 }
 
 const std::vector<StaticConnections::Row> kRows = {
+    {1, "CreateRaceInitializeData.Return_CarElementColor", B::Sets, "CarList_Config.Return_CarColor",
+     [] { CreateRaceInitializeData::Return_CarElementColor.Set(&CarList_Config::Return_CarColor); }},
     {2, "GameManager.onProgressAction", B::Adds, "MenuBase_Splash.OnProgress",
      [] { GameManager::onProgressAction.Add(&MenuBase_Splash::OnProgress); }},
     {3, "SettingsData.return_DoBenchmark", B::Sets, "Benchmark_Config.Return_DoBenchmark",
      [] { SettingsData::return_DoBenchmark.Set(&Benchmark_Config::Return_DoBenchmark); }},
     {4, "SettingsData.return_TargetGraphicsLevel", B::Sets, "Benchmark_Config.Return_BenchmarkIndex",
      [] { SettingsData::return_TargetGraphicsLevel.Set(&TargetGraphicsLevel); }},
+    {5, "Menu_Manager.menuStateAction", B::Adds, "Garage_Manager.Menu_EnableVisualGarage",
+     [] { DM::menuStateAction.Add(&GM::Menu_EnableVisualGarage); }},
+    {6, "Menu_Manager.returnButtonAction", B::Adds, "Garage_Manager.Menu_ReturnButton",
+     [] { DM::returnButtonAction.Add(&GM::Menu_ReturnButton); }},
+    {7, "Menu_Manager.onChangeCarAction", B::Adds, "Garage_Manager.Menu_ChangeCar",
+     [] { DM::onChangeCarAction.Add(&GM::Menu_ChangeCar); }},
+    {8, "Menu_Manager.onChangeCarAction", B::Adds, "ChangeCar_Controller.Garage_UpdateSelectedCarText",
+     [] { DM::onChangeCarAction.Add(&CC::Garage_UpdateSelectedCarText); }},
+    {9, "Menu_Manager.onChangeCarAction", B::Adds, "TrackSelect_Manager_Demo.Garage_OnCarChange",
+     [] { DM::onChangeCarAction.Add(&TSD::Garage_OnCarChange); }},
+    {10, "ChangeCar_Controller.onCarChangeButtonPressAction", B::Adds, "Menu_Manager.ShowCar_ChangeCar",
+     [] { CC::onCarChangeButtonPressAction.Add(&DM::ShowCar_ChangeCar); }},
+    {11, "TrackSelect_Manager_Demo.onCarChangeButtonPressAction", B::Adds, "Menu_Manager.ShowCar_ChangeCar",
+     [] { TSD::onCarChangeButtonPressAction.Add(&DM::ShowCar_ChangeCar); }},
     {12, "SettingsUpdater.updateTargetFrameRateAction", B::Adds, "GameManager.UpdateTargetFrameRate",
      [] { SU::updateTargetFrameRateAction.Add(&GameManager::UpdateTargetFrameRate); }},
     {14, "SettingsUpdater.onCarParticlesActiveAction", B::Adds,
@@ -80,6 +109,18 @@ const std::vector<StaticConnections::Row> kRows = {
      [] { SU::onAutomaticBrakeAction.Add(&Canvas_Input::UpdateSteeringUI); }},
     {25, "SettingsUpdater.onQualityLevelAction", B::Adds, "RaceVisualsWorld_Manager.OnQualityLevel",
      [] { SU::onQualityLevelAction.Add(&RaceVisualsWorld_Manager::OnQualityLevel); }},
+    {26, "TrackSelect_Manager.initializeRaceAction", B::Adds, "StartRace.InvokePlay",
+     [] { TrackSelect_Manager::initializeRaceAction.Add(kDemoRaceStart); }},
+    {27, "TrackSelect_Manager_Demo.onSummonMenuPageAction", B::Adds, "Menu_Manager.Menu_TrackSelect_MenuPage",
+     [] { TSD::onSummonMenuPageAction.Add(&DM::Menu_TrackSelect_MenuPage); }},
+    {28, "TrackSelect_Manager_Demo.onSelectCarElementAction", B::Adds, "Garage_Manager.Menu_ChangeCarElement",
+     [] { TSD::onSelectCarElementAction.Add(&GM::Menu_ChangeCarElement); }},
+    {29, "TrackSelect_Manager_Demo.onEvolveCarActiom", B::Adds, "Garage_Manager.Menu_ChangeCarEvo",
+     [] { TSD::onEvolveCarActiom.Add(&GM::Menu_ChangeCarEvo); }},
+    {30, "TrackSelect_Manager_Demo.Return_CarSprite", B::Sets, "LoadRace.Return_UnitSprite",
+     [] { TSD::Return_CarSprite.Set(&LoadRace::Return_UnitSprite); }},
+    {31, "RowView_StageSelect.onPlayAction", B::Adds, "TrackSelect_Manager_Demo.Menu_OnSelectStage",
+     [] { RowView_StageSelect::onPlayAction.Add(&TSD::Menu_OnSelectStage); }},
     {32, "MetaData.onDataCreatedAction", B::Adds, "Meta_Manager.OnDataCreated",
      [] { MetaData::onDataCreatedAction.Add(&MM::OnDataCreated); }},
     // A provider holds one function: setting it replaces an earlier one.
@@ -104,6 +145,12 @@ const std::vector<StaticConnections::Row> kRows = {
      [] { CarSkill_Active_Nitro::onUsedBoost.Add(&MM::OnUsedNitroBoost); }},
     {43, "CarDisplay_Manager.Return_ElementColor", B::Sets, "CarList_Config.Return_CarColor",
      [] { CarDisplay_Manager::Return_ElementColor.Set(&CarList_Config::Return_CarColor); }},
+    {44, "Garage_Manager.onShowMenuUiAction", B::Adds, "Menu_Manager.Garage_ShowUi",
+     [] { GM::onShowMenuUiAction.Add(&DM::Garage_ShowUi); }},
+    {45, "Garage_Manager.onCarChangeButtonAction", B::Adds, "ChangeCar_Controller.Garage_CarChangeButtons_UpdateUI",
+     [] { GM::onCarChangeButtonAction.Add(&CC::Garage_CarChangeButtons_UpdateUI); }},
+    {46, "Garage_Manager.onInvertCarSwapButtonsAction", B::Adds, "ChangeCar_Controller.Garage_InvertCarSwapButtons",
+     [] { GM::onInvertCarSwapButtonsAction.Add(&CC::Garage_InvertCarSwapButtons); }},
     {47, "RaceManager.onRaceAbandonQuitAction", B::Adds, "LoadRace.OnRaceAbandonQuit",
      [] { RM::onRaceAbandonQuitAction.Add(&LoadRace::OnRaceAbandonQuit); }},
     {48, "RaceManager.onRaceCompleteQuitAction", B::Adds, "LoadRace.OnRaceCompleteQuit",

@@ -11,6 +11,7 @@
 #include "shell/general/CarList_Config.h"
 #include "shell/general/MetaData.h"
 #include "shell/general/SettingsData.h"
+#include "shell/launch/CreateRaceInitializeData.h"
 #include "shell/launch/LoadRace.h"
 #include "shell/launch/RaceEconomy.h"
 #include "toolkit/audio/AudioContainer_Music.h"
@@ -28,13 +29,7 @@ RaceInitializeData_Car MakeCar(int index, const std::string& playerCar, int powe
     car.carName = index == 0 ? playerCar : list ? list->Return_RandomCar() : std::string();
     car.playerTeam = car.player = index == 0;
     car.power = index == 0 ? powerPlayer : powerEnemy;
-    if (const RaceGameplay_Config* g = RaceGameplay_Config::instance.get()) {
-        car.statMaxSpeed = g->stat_MaxSpeed;
-        car.statAcceleration = g->stat_Acceleration;
-        car.statHandling = g->stat_Handling;
-        car.statHandlingDrift = g->stat_HandlingDrift;
-        car.statMaxHealth = g->stat_Health;
-    }
+    StartRace::Set_CarStats(car);
     car.activeSkillA.skillKey = car.activeSkillA.skillName = StartRace::kNitro;
     car.activeSkillA.skillLevel = 0;
     car.activeSkillA.evo = MetaData::instance && MetaData::instance->evo;
@@ -44,7 +39,19 @@ RaceInitializeData_Car MakeCar(int index, const std::string& playerCar, int powe
     return car;
 }
 
-std::string RandomRaceMusic() {
+}  // namespace
+
+void StartRace::Set_CarStats(RaceInitializeData_Car& _car) {
+    if (const RaceGameplay_Config* g = RaceGameplay_Config::instance.get()) {
+        _car.statMaxSpeed = g->stat_MaxSpeed;
+        _car.statAcceleration = g->stat_Acceleration;
+        _car.statHandling = g->stat_Handling;
+        _car.statHandlingDrift = g->stat_HandlingDrift;
+        _car.statMaxHealth = g->stat_Health;
+    }
+}
+
+std::string StartRace::Return_RaceMusic() {
     AudioContainer_Music* box = Audio_Config::instance ? Audio_Config::instance->Return_MusicBox_ByName(StartRace::kMusicContainer)
                                                        : nullptr;
     AudioPiece_Music* piece = box ? box->Return_Music_Random() : nullptr;
@@ -55,7 +62,6 @@ std::string RandomRaceMusic() {
     }
     return piece->name;
 }
-}  // namespace
 
 std::array<int, 6> StartRace::Calculate_ScoreToGetStars(int _carsAmount) {
     const int h = _carsAmount / 2;
@@ -103,7 +109,7 @@ StartRace::InitData StartRace::Return_RaceInitData() {
         d.climate = economy->Return_ForcedClimate(k);
     }
     d.mirror = false;
-    d.music = RandomRaceMusic();
+    d.music = Return_RaceMusic();
     d.ftueActive = false;
     d.boss = -1;
     d.ApplyCarsTargetPos(false);
@@ -138,7 +144,17 @@ void StartRace::InvokePlay() {
 
 void StartRace::InvokePlay(RaceInitializeData, std::function<void()>, bool) {}
 
-void StartRace::InvokePlay(RaceConfig*, bool, std::vector<bool>, std::string) {}
+void StartRace::InvokePlay(RaceConfig* _raceConfig, bool _mirror, std::vector<bool> _inverse, std::string _climate) {
+    // The demo front end's race request: built from its description and the demo record, and launched as
+    // the main road launches (without the frame-rate benchmark), so its play button starts a race.
+    if (!_raceConfig) {
+        LogError("A demo race was asked for without its race description");
+        return;
+    }
+    data = CreateRaceInitializeData::Return_RaceInitializeData(*_raceConfig, _mirror, _inverse, _climate);
+    Subs();
+    LoadRace::PlayRaceAsync(data, false);
+}
 
 void StartRace::Subs() {
     // The race HUD asks the launcher for its pictures of elements and cars.

@@ -38,9 +38,15 @@ public:
     static InitData Return_RaceInitData();
     // Launches the kept set-up; the frame-rate benchmark runs while it is enabled and none has run yet.
     static void InvokePlay();
-    // The demo front ends' start forms: this game starts no race from them.
+    // A demo front end's start form that this game does not use: it starts no race.
     static void InvokePlay(RaceInitializeData _data, std::function<void()> _onRaceLoaded, bool _applyBenchmark);
+    // The demo track select's race request: builds the demo race from the description and the demo record
+    // and launches it; a request without a description is logged and starts nothing.
     static void InvokePlay(RaceConfig* _raceConfig, bool _mirror, std::vector<bool> _inverse, std::string _climate);
+    // A car's stats from the race's gameplay configuration (left as they are without one).
+    static void Set_CarStats(RaceInitializeData_Car& _car);
+    // The name of a random piece of the race music container; "" (logged) when it has none.
+    static std::string Return_RaceMusic();
     // Points the race HUD's sprite providers at the launcher's look-ups.
     static void Subs();
     // The star marks for `_carsAmount` cars: with h = cars / 2, entry i is 2h − i·h.

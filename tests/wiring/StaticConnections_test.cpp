@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
+#include <set>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -20,11 +22,19 @@
 #include "engine/core/Time.h"
 #include "engine/render/LightmapSettings.h"
 #include "engine/sdk/PerformanceTuner.h"
+#include "meta/demo/ChangeCar_Controller.h"
+#include "meta/demo/Menu_Manager.h"
+#include "meta/demo/RowView_StageSelect.h"
+#include "meta/demo/TrackSelect_Manager.h"
+#include "meta/demo/TrackSelect_Manager_Demo.h"
 #include "meta/displays/car_display/CarDisplay_Manager.h"
 #include "meta/controller/Meta_Manager.h"
 #include "meta/data/Meta_Config.h"
 #include "meta/menus/MenuBase.h"
 #include "meta/menus/MenuBase_Manager.h"
+#include "meta/displays/garage/Garage_Manager.h"
+#include "shell/general/DemoData.h"
+#include "shell/launch/CreateRaceInitializeData.h"
 #include "meta/displays/crash_tutorial/CrashAnim.h"
 #include "online/vendor/VitalsCaller.h"
 #include "race/gameplay/CarSkill_Active_Nitro.h"
@@ -96,6 +106,20 @@ std::map<std::string, size_t> Counts() {
         {"RaceManager.onRaceSettingsAction", RaceManager::onRaceSettingsAction.Count()},
         {"CarSkill_Active_Nitro.onNotEnoughBoosts", CarSkill_Active_Nitro::onNotEnoughBoosts.Count()},
         {"CarSkill_Active_Nitro.onUsedBoost", CarSkill_Active_Nitro::onUsedBoost.Count()},
+        {"Menu_Manager.menuStateAction", Menu_Manager::menuStateAction.Count()},
+        {"Menu_Manager.returnButtonAction", Menu_Manager::returnButtonAction.Count()},
+        {"Menu_Manager.onChangeCarAction", Menu_Manager::onChangeCarAction.Count()},
+        {"ChangeCar_Controller.onCarChangeButtonPressAction", ChangeCar_Controller::onCarChangeButtonPressAction.Count()},
+        {"TrackSelect_Manager_Demo.onCarChangeButtonPressAction",
+         TrackSelect_Manager_Demo::onCarChangeButtonPressAction.Count()},
+        {"TrackSelect_Manager.initializeRaceAction", TrackSelect_Manager::initializeRaceAction.Count()},
+        {"TrackSelect_Manager_Demo.onSummonMenuPageAction", TrackSelect_Manager_Demo::onSummonMenuPageAction.Count()},
+        {"TrackSelect_Manager_Demo.onSelectCarElementAction", TrackSelect_Manager_Demo::onSelectCarElementAction.Count()},
+        {"TrackSelect_Manager_Demo.onEvolveCarActiom", TrackSelect_Manager_Demo::onEvolveCarActiom.Count()},
+        {"RowView_StageSelect.onPlayAction", RowView_StageSelect::onPlayAction.Count()},
+        {"Garage_Manager.onShowMenuUiAction", Garage_Manager::onShowMenuUiAction.Count()},
+        {"Garage_Manager.onCarChangeButtonAction", Garage_Manager::onCarChangeButtonAction.Count()},
+        {"Garage_Manager.onInvertCarSwapButtonsAction", Garage_Manager::onInvertCarSwapButtonsAction.Count()},
     };
 }
 
@@ -138,14 +162,47 @@ protected:
         RaceManager::onRaceSettingsAction.Clear();
         CarSkill_Active_Nitro::onNotEnoughBoosts.Clear();
         CarSkill_Active_Nitro::onUsedBoost.Clear();
+        ClearDemoMenu();
+    }
+    // The stand-alone menu's events and hooks.
+    static void ClearDemoMenu() {
+        CreateRaceInitializeData::Return_CarElementColor.Clear();
+        Menu_Manager::menuStateAction.Clear();
+        Menu_Manager::returnButtonAction.Clear();
+        Menu_Manager::onChangeCarAction.Clear();
+        ChangeCar_Controller::onCarChangeButtonPressAction.Clear();
+        ChangeCar_Controller::carChangeButtons_UpdateUI.Clear();
+        ChangeCar_Controller::invertCarSwapButtons.Clear();
+        ChangeCar_Controller::updateSelectedCarText.Clear();
+        TrackSelect_Manager::initializeRaceAction.Clear();
+        TrackSelect_Manager_Demo::onSummonMenuPageAction.Clear();
+        TrackSelect_Manager_Demo::onSelectCarElementAction.Clear();
+        TrackSelect_Manager_Demo::onEvolveCarActiom.Clear();
+        TrackSelect_Manager_Demo::onCarChangeButtonPressAction.Clear();
+        TrackSelect_Manager_Demo::onCarChangeAction.Clear();
+        TrackSelect_Manager_Demo::onSelectStageAction.Clear();
+        TrackSelect_Manager_Demo::Return_CarSprite.Clear();
+        RowView_StageSelect::onPlayAction.Clear();
+        Garage_Manager::onShowMenuUiAction.Clear();
+        Garage_Manager::onCarChangeButtonAction.Clear();
+        Garage_Manager::onInvertCarSwapButtonsAction.Clear();
+        DemoData::instance.reset();
     }
 };
 
 TEST_F(StaticConnectionsTest, TheRowsPresentInTableOrder) {
     const std::vector<std::string> expected = {
+        "1. CreateRaceInitializeData.Return_CarElementColor sets CarList_Config.Return_CarColor",
         "2. GameManager.onProgressAction adds MenuBase_Splash.OnProgress",
         "3. SettingsData.return_DoBenchmark sets Benchmark_Config.Return_DoBenchmark",
         "4. SettingsData.return_TargetGraphicsLevel sets Benchmark_Config.Return_BenchmarkIndex",
+        "5. Menu_Manager.menuStateAction adds Garage_Manager.Menu_EnableVisualGarage",
+        "6. Menu_Manager.returnButtonAction adds Garage_Manager.Menu_ReturnButton",
+        "7. Menu_Manager.onChangeCarAction adds Garage_Manager.Menu_ChangeCar",
+        "8. Menu_Manager.onChangeCarAction adds ChangeCar_Controller.Garage_UpdateSelectedCarText",
+        "9. Menu_Manager.onChangeCarAction adds TrackSelect_Manager_Demo.Garage_OnCarChange",
+        "10. ChangeCar_Controller.onCarChangeButtonPressAction adds Menu_Manager.ShowCar_ChangeCar",
+        "11. TrackSelect_Manager_Demo.onCarChangeButtonPressAction adds Menu_Manager.ShowCar_ChangeCar",
         "12. SettingsUpdater.updateTargetFrameRateAction adds GameManager.UpdateTargetFrameRate",
         "14. SettingsUpdater.onCarParticlesActiveAction adds "
         "ParticlesController.Global_OnCarParticleSystemChange",
@@ -162,6 +219,12 @@ TEST_F(StaticConnectionsTest, TheRowsPresentInTableOrder) {
         "23. SettingsUpdater.onQualityLevelAction adds RaceCamera_Manager.UpdateQualityLevel",
         "24. SettingsUpdater.onAutomaticBrakeAction adds Canvas_Input.UpdateSteeringUI",
         "25. SettingsUpdater.onQualityLevelAction adds RaceVisualsWorld_Manager.OnQualityLevel",
+        "26. TrackSelect_Manager.initializeRaceAction adds StartRace.InvokePlay",
+        "27. TrackSelect_Manager_Demo.onSummonMenuPageAction adds Menu_Manager.Menu_TrackSelect_MenuPage",
+        "28. TrackSelect_Manager_Demo.onSelectCarElementAction adds Garage_Manager.Menu_ChangeCarElement",
+        "29. TrackSelect_Manager_Demo.onEvolveCarActiom adds Garage_Manager.Menu_ChangeCarEvo",
+        "30. TrackSelect_Manager_Demo.Return_CarSprite sets LoadRace.Return_UnitSprite",
+        "31. RowView_StageSelect.onPlayAction adds TrackSelect_Manager_Demo.Menu_OnSelectStage",
         "32. MetaData.onDataCreatedAction adds Meta_Manager.OnDataCreated",
         "33. Meta_Manager.onStartRaceFunc adds StartRace.InvokePlayA",
         "34. Meta_Manager.onStartRaceAction adds StartRace.InvokePlay",
@@ -174,6 +237,9 @@ TEST_F(StaticConnectionsTest, TheRowsPresentInTableOrder) {
         "41. CarSkill_Active_Nitro.onNotEnoughBoosts adds Meta_Manager.OnNotEnoughBoosts",
         "42. CarSkill_Active_Nitro.onUsedBoost adds Meta_Manager.OnUsedNitroBoost",
         "43. CarDisplay_Manager.Return_ElementColor sets CarList_Config.Return_CarColor",
+        "44. Garage_Manager.onShowMenuUiAction adds Menu_Manager.Garage_ShowUi",
+        "45. Garage_Manager.onCarChangeButtonAction adds ChangeCar_Controller.Garage_CarChangeButtons_UpdateUI",
+        "46. Garage_Manager.onInvertCarSwapButtonsAction adds ChangeCar_Controller.Garage_InvertCarSwapButtons",
         "47. RaceManager.onRaceAbandonQuitAction adds LoadRace.OnRaceAbandonQuit",
         "48. RaceManager.onRaceCompleteQuitAction adds LoadRace.OnRaceCompleteQuit",
         "49. RaceManager.onRaceRestartAction adds LoadRace.OnRaceRestart",
@@ -441,6 +507,133 @@ TEST_F(StaticConnectionsTest, ANewProgressRecordGetsItsStartingGrantsOneFrameLat
     EXPECT_EQ(MetaData::instance->boosts, economy.defaultBoosts);
     MetaData::instance.reset();
     Meta_Config::instance.reset();
+// The stand-alone menu's rows: the menu reaches the garage, the car buttons and the track select; the
+// track select reaches the menu, the garage and the launcher; the garage's hooks reach the car buttons.
+TEST_F(StaticConnectionsTest, TheStandAloneMenusEventsReachTheirHandlers) {
+    StaticConnections::Initialize();
+    std::string error;
+    auto list = CarList_Config::FromJson(
+        R"({"vehicles": [{"name": "gomi", "bodyColors": [{"colorTag": "red", "colors": [[1, 0, 0, 1]]}]},
+                         {"name": "kazumi"}]})",
+        error);
+    ASSERT_TRUE(list) << error;
+    CarList_Config::instance = list.get();
+    DemoData::instance = std::make_unique<DemoData>();
+    DemoData::instance->playerCar = "gomi";
+    engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Menu"));
+    auto* garage = engine::GameObject::Create("Garage")->AddComponent<Garage_Manager>();
+    engine::GameObject* effect = engine::GameObject::Create("Plinth Light");
+    garage->go.push_back(effect);
+    auto* menu = engine::GameObject::Create("Menu")->AddComponent<Menu_Manager>();
+    auto* page = engine::GameObject::Create("Page")->AddComponent<Menu_Page>();
+    std::vector<std::string> heard;
+    auto hear = [&heard](const char* what) { return engine::Delegate<void()>([&heard, what] { heard.push_back(what); }); };
+    ChangeCar_Controller::updateSelectedCarText.Add(hear("car text"));
+    ChangeCar_Controller::carChangeButtons_UpdateUI.Add(hear("car buttons"));
+    ChangeCar_Controller::invertCarSwapButtons.Add(hear("swap"));
+    TrackSelect_Manager_Demo::onCarChangeAction.Add(hear("track select's car"));
+    TrackSelect_Manager_Demo::onSelectStageAction.Add(
+        engine::Delegate<void(const std::string&, int)>([&heard](const std::string& w, int t) {
+            heard.push_back("stage " + w + " " + std::to_string(t));
+        }));
+    struct Case {
+        const char* name;
+        std::function<void()> raise;
+        std::function<bool()> reached;
+    };
+    const Case cases[] = {
+        {"the demo builder takes the catalogue's colours",
+         [] {},
+         [] {
+             const auto colours = CreateRaceInitializeData::Return_CarElementColor("gomi", "red");
+             return colours && colours->size() == 1 && (*colours)[0].r == 1;
+         }},
+        {"the menu switching off switches the garage's visuals off", [] { Menu_Manager::menuStateAction.Invoke(false); },
+         [&] { return !effect->activeSelf(); }},
+        {"and on", [] { Menu_Manager::menuStateAction.Invoke(true); }, [&] { return effect->activeSelf(); }},
+        {"a car change reaches the garage, the car text and the track select, in that order",
+         [] { Menu_Manager::onChangeCarAction.Invoke("kazumi"); },
+         [&] {
+             return garage->carName == "kazumi" &&
+                    heard == std::vector<std::string>{"car text", "track select's car"};
+         }},
+        {"the car buttons ask the menu for the next car",
+         [] { ChangeCar_Controller::onCarChangeButtonPressAction.Invoke(true); },
+         [&] { return DemoData::instance->playerCar == "kazumi" && garage->carName == "kazumi"; }},
+        {"and so does the track select's walk",
+         [] { TrackSelect_Manager_Demo::onCarChangeButtonPressAction.Invoke(true); },
+         [&] { return DemoData::instance->playerCar == "gomi" && garage->carName == "gomi"; }},
+        {"the track select summons its pages on the menu",
+         [&] { TrackSelect_Manager_Demo::onSummonMenuPageAction.Invoke(page); },
+         [&] { return menu->currentCanvasOpened.get() == page; }},
+        {"its colour set and evolution reach the garage",
+         [] {
+             TrackSelect_Manager_Demo::onSelectCarElementAction.Invoke("blue");
+             TrackSelect_Manager_Demo::onEvolveCarActiom.Invoke(true);
+         },
+         [&] { return garage->element == "blue" && garage->evo; }},
+        {"its car picture comes from the launcher's look-up",
+         [] {}, [] { return static_cast<bool>(TrackSelect_Manager_Demo::Return_CarSprite) &&
+                            TrackSelect_Manager_Demo::Return_CarSprite("gomi", "blue") == nullptr; }},
+        {"a stage row's play reaches the track select",
+         [&] {
+             heard.clear();
+             RowView_StageSelect::onPlayAction.Invoke("coast", 2);
+         },
+         [&] { return heard == std::vector<std::string>{"stage coast 2"}; }},
+        {"the garage's hooks reach the car buttons",
+         [&] {
+             heard.clear();
+             Garage_Manager::onShowMenuUiAction.Invoke(true);
+             Garage_Manager::onCarChangeButtonAction.Invoke();
+             Garage_Manager::onInvertCarSwapButtonsAction.Invoke();
+         },
+         [&] { return heard == std::vector<std::string>{"car buttons", "swap"}; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.raise();
+        EXPECT_TRUE(c.reached());
+    }
+    // The race request reaches the launcher, which builds the demo race (or logs a request without one).
+    DebugLog_Config logging;
+    logging.logInBuilds = true;
+    DebugLog_Config::instance = &logging;
+    testing_support::LogCapture log;
+    TrackSelect_Manager::initializeRaceAction.Invoke(nullptr, false, {false, false}, "Sunny");
+    DebugLog_Config::instance = nullptr;
+    EXPECT_TRUE(log.Contains("A demo race was asked for without its race description"));
+    CarList_Config::instance.reset();
+}
+
+// The whole table: 61 connections, 5 of them providers, in table order. Rows that other parts of the game
+// still have to add are listed, never counted as present.
+TEST_F(StaticConnectionsTest, TheTableHoldsAllSixtyOneConnectionsFiveOfThemProviders) {
+    constexpr int kConnections = 61;
+    const std::set<int> providers = {1, 3, 4, 30, 43};
+    // The guide line's row and the meta controller's rows, whose handlers other parts of the game add.
+    const std::set<int> mayBeMissing = {13, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42};
+    std::set<int> present, presentProviders;
+    int previous = 0;
+    for (const auto& row : StaticConnections::Return_Rows()) {
+        EXPECT_GT(row.number, previous) << "table order at " << row.number;
+        EXPECT_LE(row.number, kConnections);
+        previous = row.number;
+        present.insert(row.number);
+        EXPECT_EQ(row.binding == StaticConnections::Binding::Sets, providers.count(row.number) == 1) << row.number;
+        if (row.binding == StaticConnections::Binding::Sets) presentProviders.insert(row.number);
+    }
+    EXPECT_EQ(presentProviders, providers);
+    std::string missing;
+    for (int n = 1; n <= kConnections; ++n)
+        if (!present.count(n)) {
+            missing += " " + std::to_string(n);
+            EXPECT_TRUE(mayBeMissing.count(n)) << "row " << n << " is missing";
+        }
+    std::printf("%zu of %d connections present; missing:%s\n", present.size(), kConnections,
+                missing.empty() ? " none" : missing.c_str());
+    EXPECT_EQ(present.size() + static_cast<size_t>(std::count(missing.begin(), missing.end(), ' ')),
+              static_cast<size_t>(kConnections));
 }
 
 }  // namespace

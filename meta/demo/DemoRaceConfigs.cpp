@@ -1,0 +1,5 @@
+#include "meta/demo/DemoRaceConfigs.h"
+
+#include "engine/core/TypeRegistry.h"
+
+ENGINE_REGISTER(engine::Component, DemoRaceConfigs)
