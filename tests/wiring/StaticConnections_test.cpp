@@ -507,6 +507,8 @@ TEST_F(StaticConnectionsTest, ANewProgressRecordGetsItsStartingGrantsOneFrameLat
     EXPECT_EQ(MetaData::instance->boosts, economy.defaultBoosts);
     MetaData::instance.reset();
     Meta_Config::instance.reset();
+}
+
 // The stand-alone menu's rows: the menu reaches the garage, the car buttons and the track select; the
 // track select reaches the menu, the garage and the launcher; the garage's hooks reach the car buttons.
 TEST_F(StaticConnectionsTest, TheStandAloneMenusEventsReachTheirHandlers) {
@@ -611,8 +613,8 @@ TEST_F(StaticConnectionsTest, TheStandAloneMenusEventsReachTheirHandlers) {
 TEST_F(StaticConnectionsTest, TheTableHoldsAllSixtyOneConnectionsFiveOfThemProviders) {
     constexpr int kConnections = 61;
     const std::set<int> providers = {1, 3, 4, 30, 43};
-    // The guide line's row and the meta controller's rows, whose handlers other parts of the game add.
-    const std::set<int> mayBeMissing = {13, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42};
+    // The guide line's row, whose handler the race actions' part of the game adds.
+    const std::set<int> mayBeMissing = {13};
     std::set<int> present, presentProviders;
     int previous = 0;
     for (const auto& row : StaticConnections::Return_Rows()) {
