@@ -33,6 +33,7 @@ std::variant<std::vector<BakedMinimap>, std::string> MinimapBake::BakeWorld(cons
             std::string error;
             if (!calc.Calculate(error)) return name + ": " + error;
             BakedMinimap baked;
+            baked.world = world.world;
             baked.track = source.number;
             baked.inverse = inverse;
             baked.offsetMarkerPos = calc.offset;

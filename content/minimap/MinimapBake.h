@@ -20,6 +20,8 @@ struct BakedMinimap {
     float markerScaler = 0;
     engine::Vector3 referenceSpawnPoint{0, 0, 0};
     std::shared_ptr<engine::Texture2D> picture;
+    // The world it belongs to; its pictures are named by it in a bundle.
+    std::string world;
 };
 
 class MinimapBake {

@@ -57,7 +57,9 @@ engine::GameObject* MinimapContent::Build(engine::GameObject* parent, const std:
         if (b.picture) {
             auto texture = std::make_unique<engine::Texture2D>(b.picture->width(), b.picture->height());
             texture->SetPixels32(b.picture->pixels());
-            sprites.push_back(std::make_unique<engine::Sprite>(go->name(), std::move(texture)));
+            // Named as the bundle holds it, so a written node refers to its picture by that name.
+            const std::string name = b.world.empty() ? go->name() : MinimapBake::PictureName(b.world, b.track, b.inverse);
+            sprites.push_back(std::make_unique<engine::Sprite>(name, std::move(texture)));
             info->minimapTrack = H(sprites.back().get());
         }
         auto& list = b.inverse ? refs->tracksInverse : refs->tracks;
@@ -68,7 +70,7 @@ engine::GameObject* MinimapContent::Build(engine::GameObject* parent, const std:
     auto* manager = map->AddComponent<MinimapManager>();
     manager->minimapRotation = H(map->AddComponent<MinimapRotation>());
     engine::GameObject* container = Node(map, "Container", {0, 0});
-    manager->minimapContainer = container->transform();
+    manager->minimapContainer = H(container->transform());
     auto* picture = Node(container, "Picture", {MinimapDataCalculator::kPictureUnits, MinimapDataCalculator::kPictureUnits})
                         ->AddComponent<ui::Image>();
     picture->raycastTarget = false;

@@ -1,11 +1,16 @@
 #include "content/race_hud/RaceHudContent.h"
 
 #include "content/race_hud/HudBuild.h"
+#include "content/race_hud/HudMinimaps.h"
+#include "engine/bundles/Sprite.h"
+#include "engine/render/ImageConversion.h"
+#include "content/race_hud/MarkerContent.h"
 #include "content/race_hud/RaceEndContent.h"
 #include "race_view/raceend/Canvas_CinematicEnd.h"
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "engine/bundles/BundleWriter.h"
 #include "engine/core/SceneFile.h"
@@ -448,18 +453,41 @@ std::unique_ptr<GameObject> RaceHudContent::BuildTemplate() {
 std::string RaceHudContent::BundleBytes() {
     engine::BundleWriter w;
     w.AddAsset(kTemplateName, "GameObject", engine::SceneFile::WriteObject(*BuildTemplate()).dump());
+    w.AddAsset(marker_content::kTemplateName, "GameObject",
+               engine::SceneFile::WriteObject(*marker_content::BuildTemplate()).dump());
     return w.Write().value_or(std::string());
 }
 
-bool RaceHudContent::WriteBundleSource(const std::string& outFolder, std::string& error) {
+bool RaceHudContent::WriteBundleSource(const std::string& outFolder, std::string& error,
+                                       const std::string& worldsFolder) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::path(outFolder) / kBundleName;
     std::error_code ec;
     fs::create_directories(dir, ec);
-    const engine::Json assets = engine::Json::array(
-        {{{"name", kTemplateName}, {"class", "GameObject"}, {"file", "Race.HUD.json"}}});
+    std::unique_ptr<GameObject> hud = BuildTemplate();
+    std::vector<std::unique_ptr<engine::Sprite>> sprites;
+    if (!worldsFolder.empty()) {
+        std::vector<std::vector<BakedMinimap>> worlds;
+        if (!hud_minimaps::BakeWorlds(worldsFolder, worlds, error)) return false;
+        hud_minimaps::Add(*hud, worlds, sprites);
+    }
+    engine::Json assets = engine::Json::array(
+        {{{"name", kTemplateName}, {"class", "GameObject"}, {"file", "Race.HUD.json"}},
+         {{"name", marker_content::kTemplateName}, {"class", "GameObject"}, {"file", "Race.HUD.Car.json"}}});
     std::ofstream(dir / "Race.HUD.json", std::ios::binary | std::ios::trunc)
-        << engine::SceneFile::WriteObject(*BuildTemplate()).dump(1) << "\n";
+        << engine::SceneFile::WriteObject(*hud).dump(1) << "\n";
+    std::ofstream(dir / "Race.HUD.Car.json", std::ios::binary | std::ios::trunc)
+        << engine::SceneFile::WriteObject(*marker_content::BuildTemplate()).dump(1) << "\n";
+    // The minimaps' pictures and icons, each once, as the sprites the template names.
+    std::set<std::string> written;
+    for (const auto& sprite : sprites) {
+        if (!sprite->texture() || !written.insert(sprite->name()).second) continue;
+        const std::vector<uint8_t> png = engine::ImageConversion::EncodeToPNG(*sprite->texture());
+        const std::string file = sprite->name() + ".png";
+        std::ofstream(dir / file, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        assets.push_back({{"name", sprite->name()}, {"class", "Sprite"}, {"file", file}});
+    }
     std::ofstream bundle(dir / "bundle.json", std::ios::binary | std::ios::trunc);
     bundle << engine::Json{{"name", kBundleName}, {"assets", assets}}.dump(1) << "\n";
     if (!bundle) {

@@ -18,6 +18,8 @@ public:
     static std::unique_ptr<engine::GameObject> BuildTemplate();
     // The bundle bytes (the template alone), as the content builder packs them.
     static std::string BundleBytes();
-    // Writes <outFolder>/race-hud/ with its "bundle.json"; false, with the reason, when it cannot.
-    static bool WriteBundleSource(const std::string& outFolder, std::string& error);
+    // Writes <outFolder>/race-hud/ with its "bundle.json": the template, the car marker and, given the world
+    // sources' folder, every world's minimap with its pictures; false, with the reason, when it cannot.
+    static bool WriteBundleSource(const std::string& outFolder, std::string& error,
+                                  const std::string& worldsFolder = {});
 };

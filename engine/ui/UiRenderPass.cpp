@@ -6,9 +6,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
@@ -102,6 +104,48 @@ void Collect(GameObject* object, bool isLayerRoot, std::vector<Graphic*>& out) {
     for (int i = 0; i < t->childCount(); ++i) Collect(t->GetChild(i)->gameObject(), false, out);
 }
 
+// World-space canvases (markers over things in the scene), seen through the main camera and drawn beneath
+// the screen's own layers, the farthest first. One behind the camera is not drawn.
+void AddWorldCanvases(std::vector<UiRenderPass::Batch>& batches) {
+    const Camera* camera = Camera::main();
+    if (!camera || camera->pixelWidth() <= 0 || camera->pixelHeight() <= 0) return;
+    std::vector<std::pair<float, Canvas*>> world;
+    for (Canvas* c : Canvas::all())
+        if (c->renderMode == RenderMode::WorldSpace && c->isRootCanvas()) {
+            const float depth = camera->WorldToViewportPoint(c->transform()->position()).z;
+            if (depth > camera->nearClipPlane) world.push_back({depth, c});
+        }
+    std::stable_sort(world.begin(), world.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    const float sx = static_cast<float>(Screen::width()) / static_cast<float>(camera->pixelWidth());
+    const float sy = static_cast<float>(Screen::height()) / static_cast<float>(camera->pixelHeight());
+    UiMesh local;
+    std::vector<Graphic*> graphics;
+    for (auto& [depth, canvas] : world) {
+        graphics.clear();
+        Collect(canvas->gameObject(), true, graphics);
+        for (Graphic* g : graphics) {
+            if (g->drawnColor().a <= 0) continue;
+            local.Clear();
+            g->PopulateMesh(local);
+            UiMeshEffect::ApplyAll(*g->gameObject(), local);
+            if (local.indices.empty()) continue;
+            const Transform* t = g->transform();
+            bool seen = true;
+            for (UiVertex& v : local.vertices) {
+                const Vector3 p = camera->WorldToScreenPoint(t->TransformPoint({v.position.x, v.position.y, 0}));
+                seen = seen && p.z > camera->nearClipPlane;
+                v.position = {p.x * sx, p.y * sy};
+            }
+            if (!seen) continue;
+            const Texture* texture = TextureOf(*g);
+            if (batches.empty() || batches.back().texture != texture) batches.push_back({texture, {}});
+            for (size_t i = 0; i + 2 < local.indices.size(); i += 3)
+                batches.back().mesh.AddTriangle(local.vertices[local.indices[i]], local.vertices[local.indices[i + 1]],
+                                                local.vertices[local.indices[i + 2]]);
+        }
+    }
+}
+
 }  // namespace
 
 void UiRenderPass::Install() {
@@ -123,6 +167,7 @@ std::vector<UiRenderPass::Batch> UiRenderPass::BuildBatches() {
                      [](Canvas* a, Canvas* b) { return a->effectiveSortingOrder() < b->effectiveSortingOrder(); });
     std::vector<Batch> batches;
     UiMesh local;
+    AddWorldCanvases(batches);
     for (Canvas* layer : layers) {
         std::vector<Graphic*> graphics;
         Collect(layer->gameObject(), true, graphics);

@@ -296,6 +296,7 @@ const std::vector<Row>& FeedbackRows() {
         ROW("f3", x.c && x.player, x.c->stepAction.Connect(on, {x.player, &PL::Step_FadeHealthFeedback})),
         ROW("f4", x.c && x.minimap,
             x.c->stepTargetWaypointAction.Connect(on, {x.minimap, &IMinimapManager::Set_ActualWaypointIndex})),
+        ROW("f5a", x.c && x.approach, x.c->onCarInDangerArea.Connect(on, {x.approach, &AP::OnCarApproach})),
         ROW("f5", x.c && x.approach, x.c->onNoCarsInDangerArea.Connect(on, {x.approach, &AP::OnCarApproachEnd})),
         ROW("f6", x.c && x.cam, x.c->stepSpeedAction.Connect(on, {x.cam, &CAM::OnCarSpeed})),
         ROW("f7", x.c && x.cam, x.c->onCollisionEnterAction.Connect(on, {x.cam, &CAM::OnCarCollision})),

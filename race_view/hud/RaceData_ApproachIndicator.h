@@ -27,7 +27,7 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 
     void Initialize(bool mirror);
-    void OnCarApproach(float offset, const std::string& element);
+    void OnCarApproach(float offset, const std::string& element) override;
     void OnCarApproachEnd() override { carApproaching = false; }
     void IndicatorState(bool state) { carApproaching = state; }
     void Step();

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "race/general/RaceInputFeedbackData.h"
 #include "race/presentation/IMinimapManager.h"
+#include "race/race/Race_Config.h"
 #include "race_view/hud/Canvas_CinematicBar.h"
 #include "race_view/hud/Canvas_CinematicStart.h"
 #include "race_view/hud/Canvas_Input.h"
@@ -85,8 +86,12 @@ std::vector<std::string> RaceHud_Manager::Return_AssetBundles_Unload() {
 
 engine::Task<void> RaceHud_Manager::LoadAssetsAsync(std::string gameMode, bool, std::vector<std::string>,
                                                     std::vector<std::string>, bool) {
+    AssetBundles_Reference* bundle = AssetBundles_System::Return_Reference(ASSET_BUNDLE_NAME);
+    // The markers the spawner puts on the cars come with the HUD, unless the race configuration names its own.
+    Race_Config* config = Race_Config::instance.get();
+    if (config && !config->carHudPrefab && bundle)
+        config->carHudPrefab = engine::Handle<engine::GameObject>(bundle->Return_GameObject(MARKER_TEMPLATE_NAME));
     if (!Refs()) {
-        AssetBundles_Reference* bundle = AssetBundles_System::Return_Reference(ASSET_BUNDLE_NAME);
         engine::GameObject* hudTemplate = bundle ? bundle->Return_GameObject(SCENE_NAME) : nullptr;
         if (hudTemplate && hudTemplate->GetComponent<RaceHud_References>()) {
             engine::Scene* previous = engine::SceneManager::GetActiveScene();
@@ -134,6 +139,9 @@ void RaceHud_Manager::Initialize(const InitializeData& data) {
     BindButtonQueries();
     world = data.world;
     Set_StageName();
+    // A HUD without minimaps (a test's) leaves whatever minimap the race was given alone.
+    if (RaceHud_References* refs = Refs(); refs && !refs->minimaps.empty() && !refs->SelectMinimap(world))
+        engine::Log::Warning("The race HUD has no minimap of the world " + world);
     if (data.playerCars.empty()) engine::Log::Warning("The race HUD was set up without a player car");
     FillIntro(data);
     static const std::string none;

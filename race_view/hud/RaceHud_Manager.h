@@ -22,6 +22,7 @@ class RaceHud_Manager : public IRaceHud_Manager {
 public:
     static constexpr const char* ASSET_BUNDLE_NAME = "race-hud";
     static constexpr const char* SCENE_NAME = "Race.HUD";
+    static constexpr const char* MARKER_TEMPLATE_NAME = "Race.HUD.Car";
     static constexpr const char* TUTORIAL_BUNDLE_NAME = "tutorial_element";
     static constexpr const char* TUTORIAL_SCENE_NAME = "Crash Tutorial";
     static constexpr const char* TUTORIAL_CAMERA_NAME = "Camera - Crash Tutorial";

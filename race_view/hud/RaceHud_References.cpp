@@ -10,6 +10,8 @@
 #include "race_view/hud/Canvas_RaceData.h"
 #include "race_view/hud/Canvas_Tutorial.h"
 #include "race_view/hud/ICanvas_CinematicEnd.h"
+#include "race/presentation/IMinimapManager.h"
+#include "race/presentation/IRaceHudMinimap_SceneReferences.h"
 
 ENGINE_REGISTER_AS(engine::Component, RaceHud_References, "RaceHud_References")
 
@@ -28,6 +30,7 @@ void RaceHud_References::Fields(engine::FieldVisitor& v) {
     v("canvasPause", canvasPause);
     v("canvasTutorial", canvasTutorial);
     v("canvas_FPSWarning", canvas_FPSWarning);
+    v("minimaps", minimaps);
 }
 
 void RaceHud_References::Awake() {
@@ -60,4 +63,23 @@ const char* RaceHud_References::Return_MissingCanvas() const {
     if (!canvasTutorial) return "canvasTutorial";
     if (!canvas_FPSWarning) return "canvas_FPSWarning";
     return nullptr;
+}
+
+bool RaceHud_References::SelectMinimap(const std::string& world) {
+    const std::string name = "Minimap " + world;
+    engine::GameObject* chosen = nullptr;
+    for (auto& node : minimaps) {
+        if (!node) continue;
+        const bool mine = node->name() == name;
+        node->SetActive(mine);
+        if (mine) chosen = node.get();
+    }
+    // The chosen map answers the race; a map of another world must not.
+    IMinimapManager::instance.reset();
+    IRaceHudMinimap_SceneReferences::instance.reset();
+    if (!chosen) return false;
+    IMinimapManager::instance = engine::Handle<IMinimapManager>(chosen->GetComponentInChildren<IMinimapManager>(true));
+    IRaceHudMinimap_SceneReferences::instance =
+        engine::Handle<IRaceHudMinimap_SceneReferences>(chosen->GetComponent<IRaceHudMinimap_SceneReferences>());
+    return true;
 }

@@ -1,7 +1,11 @@
 #pragma once
 // The root of the HUD template: the root canvas and its rectangle, and the eight canvases of the HUD,
 // reached by the race and the canvases through the one shared instance.
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "race/presentation/IRaceHud_References.h"
@@ -27,6 +31,8 @@ public:
     engine::Handle<Canvas_Pause> canvasPause;
     engine::Handle<Canvas_Tutorial> canvasTutorial;
     engine::Handle<Canvas_FPSWarning> canvas_FPSWarning;
+    // One minimap per world ("Minimap " + world), each off until a race in its world picks it.
+    std::vector<engine::Handle<engine::GameObject>> minimaps;
 
     // The shared HUD, when there is one and it is ours.
     static RaceHud_References* Return_Instance();
@@ -41,4 +47,6 @@ public:
     Canvas_RaceData* Return_CanvasRaceData() const { return raceData.get(); }
     // The canvases a HUD cannot do without; the name of the first one missing, or none.
     const char* Return_MissingCanvas() const;
+    // Switches on the minimap of `world` and off every other one; false when the HUD has none for it.
+    bool SelectMinimap(const std::string& world);
 };

@@ -1,6 +1,7 @@
 #pragma once
 // One track direction's minimap descriptor in the HUD: the baked picture, where the track's reference
 // spawn point sits on it and how many picture units a metre is.
+#include "engine/bundles/Sprite.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
 #include "race/presentation/IRaceHudMinimap_TrackInfo.h"
@@ -16,5 +17,6 @@ public:
         v("offsetMarkerPos", offsetMarkerPos);
         v("markerScaler", markerScaler);
         v("referenceSpawnPoint", referenceSpawnPoint);
+        v("minimapTrack", minimapTrack);
     }
 };

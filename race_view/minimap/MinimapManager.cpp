@@ -20,6 +20,13 @@ namespace {
 engine::Vector2 Flat(const engine::Vector3& v) { return {v.x, v.z}; }
 }  // namespace
 
+void MinimapManager::Fields(engine::FieldVisitor& v) {
+    v("minimapRotation", minimapRotation);
+    v("minimapContainer", minimapContainer);
+    v("minimapImage", minimapImage);
+    v("icons", icons);
+}
+
 void MinimapManager::Awake() {
     instance = engine::Handle<IMinimapManager>(this);
 }
@@ -108,7 +115,7 @@ void MinimapManager::Centre() {
     VisualMinimapFollow* icon = Return_Icon(playerIndex);
     if (!icon || !minimapContainer) return;
     const engine::Vector2 at = icon->Return_MapPosition();
-    SetMapPosition(minimapContainer, -at);
+    SetMapPosition(minimapContainer.get(), -at);
 }
 
 void MinimapManager::Step() {

@@ -22,7 +22,7 @@ class HudMinimapTrack_Controller;
 class MinimapManager : public IMinimapManager, public IMinimapHud {
 public:
     engine::Handle<MinimapRotation> minimapRotation;
-    engine::Transform* minimapContainer = nullptr;
+    engine::Handle<engine::Transform> minimapContainer;
     engine::Handle<engine::ui::Image> minimapImage;
     engine::Transform* player = nullptr;
     MinimapData minimapData;
@@ -35,6 +35,7 @@ public:
     int currentTrackIndex = 0;
     bool initialized = false;
 
+    void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
     void OnDestroy() override;
 

@@ -8,6 +8,14 @@
 
 ENGINE_REGISTER_AS(engine::Component, VisualMinimapFollow, "VisualMinimapFollow")
 
+void VisualMinimapFollow::Fields(engine::FieldVisitor& v) {
+    v("image", image);
+    v("scaleMap", scaleMap);
+    v("playerTeamSprite", playerTeamSprite);
+    v("playerTeamPlayerSprite", playerTeamPlayerSprite);
+    v("enemyTeamSprite", enemyTeamSprite);
+}
+
 namespace {
 engine::Vector2 Flat(const engine::Transform* t) {
     const engine::Vector3 p = t->position();

@@ -25,6 +25,7 @@ public:
     bool isMirror = false;
     engine::Quaternion rotOffset{1, 0, 0, 0};
 
+    void Fields(engine::FieldVisitor& v) override;
     virtual void Initialize(engine::Transform* target, engine::Vector2 offset, float scaler, bool isMirror,
                             engine::Transform* minimapTransform, bool isPlayer, bool playerTeam);
     void FollowPath();

@@ -233,6 +233,7 @@ public:
 class Approach : public IRaceData_ApproachIndicator {
 public:
     std::string Who() const { return "approach"; }
+    FAKE_CALL(OnCarApproach, float, const std::string&)
     FAKE_CALL(OnCarApproachEnd)
 };
 

@@ -60,14 +60,11 @@ protected:
         engine::RenderSystem::Shutdown();
         EngineTest::TearDown();
     }
-    // The world's baked minimap under a canvas of the boot scene, then the race loaded up to its activation.
+    // The race loaded up to its activation; its HUD from the built bundle carries every world's baked minimap.
     MinimapManager* Race(const std::string& world, uint32_t seed, std::vector<int> tracks = {},
                          std::vector<bool> inverse = {}) {
         auto source = WorldGenerator::LoadSource(std::string(GAME_CONTENT_DIR) + "/worlds/" + world + ".json");
         const WorldSource& w = std::get<WorldSource>(source);
-        auto bakes = MinimapBake::BakeWorld(w);
-        MinimapContent::Build(engine::GameObject::Create("Canvas"), std::get<std::vector<BakedMinimap>>(bakes),
-                              sprites);
         RaceRunnerOptions o;
         o.seed = seed;
         o.world = world;
@@ -77,7 +74,10 @@ protected:
         auto task = RaceManager::PlayRaceAsync(setup, false, false);
         engine::Engine::RunUntilComplete(task, 5000);
         if (!task.IsCompleted() || task.IsFaulted() || !task.Result()) return nullptr;
-        return dynamic_cast<MinimapManager*>(IMinimapManager::instance.get());
+        auto* minimap = dynamic_cast<MinimapManager*>(IMinimapManager::instance.get());
+        // The world's own map of the HUD, not another world's.
+        if (minimap && minimap->transform()->parent()->gameObject()->name() != "Minimap " + world) return nullptr;
+        return minimap;
     }
     static engine::Vector2 Flat(const engine::Transform* t) { return {t->position().x, t->position().z}; }
 
@@ -131,7 +131,6 @@ TEST_F(MinimapRaceTest, DotsFollowTheRaceCarsAndThePlayersCarIsMarked) {
         RaceManager::instance->Deactivate(true);
         engine::Engine::RunFrame();
         EXPECT_FALSE(minimap->minimapImage->enabled()) << "hidden when the race is left";
-        engine::DestroyImmediate(minimap->transform()->parent()->gameObject());
         engine::Engine::RunFrame();
         sprites.clear();
     }

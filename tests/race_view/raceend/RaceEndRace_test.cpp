@@ -1,5 +1,5 @@
-// A headless race on the built content with the HUD on: the race ends, the HUD's race-end screen (from the
-// bundle "race-hud") runs to its continue button, its rows show the result's places and points, and one
+// A headless race on the built content with the HUD on: every car carries the HUD's marker, the race ends,
+// the HUD's race-end screen (from the bundle "race-hud") runs to its continue button, its rows show the result's places and points, and one
 // pointer tap on the button ends the race exactly once.
 #include <gtest/gtest.h>
 
@@ -24,6 +24,7 @@
 #include "race/race/RaceManager.h"
 #include "race/race/SpawnCars.h"
 #include "race_view/hud/RaceHud_References.h"
+#include "race_view/markers/RaceHUDCar_Controller.h"
 #include "race_view/raceend/Canvas_CinematicEnd.h"
 #include "race_view/raceend/ListView_RaceEndOrder.h"
 #include "tests/support/TestSupport.h"
@@ -98,6 +99,20 @@ TEST_F(RaceEndRace, TheScreenRunsToItsContinueButtonAndOneTapEndsTheRaceOnce) {
     // Past the countdown and a few seconds of racing, then every car is sent home.
     for (int frame = 0; frame < 60 * 8; ++frame) engine::Engine::RunFrame();
     ASSERT_TRUE(rt && !rt->inCountDown);
+    // Every car carries the HUD's marker; the rivals' show, the player's does not.
+    int shown = 0;
+    for (auto& hub : SpawnCars::allCars) {
+        ASSERT_TRUE(hub && hub->hudCar) << "the spawner put the HUD's marker on every car";
+        auto* marker = dynamic_cast<RaceHUDCar_Controller*>(hub->hudCar.get());
+        ASSERT_NE(marker, nullptr);
+        EXPECT_EQ(marker->gameObject()->name(), "Race.HUD.Car");
+        const bool player = hub->gameplayCar && hub->gameplayCar->Return_IsPlayer();
+        if (player) {
+            EXPECT_EQ(marker->canvasGroup->alpha, 0) << "the player's own marker stays hidden";
+        }
+        shown += !player && marker->canvasGroup->alpha > 0.99f;
+    }
+    EXPECT_GT(shown, 0) << "the rivals' markers faded in";
     // The player crosses the line; the others are sent home by the race 2 s later.
     RaceGameplayCar_Controller* player = nullptr;
     for (auto& hub : SpawnCars::allCars)
