@@ -14,6 +14,7 @@
 #include "meta/menus/MenuBase.h"
 #include "meta/menus/MenuBase_Manager.h"
 #include "meta/menus/Popup.h"
+#include "race/gameplay/RaceGameplay_RuntimeData.h"
 #include "race/general/RaceInputFeedbackData.h"
 #include "race/race/RaceManager.h"
 #include "race_view/hud/Canvas_Input.h"
@@ -129,8 +130,12 @@ void Autoplay::OnRace() {
         if (const Canvas_Pause* pause = refs->canvasPause.get()) Tap(Root(pause->resumeButton.get()));
         return;
     }
-    if (ICanvas_CinematicEnd* end = refs->canvasCinematicEnd.get(); end && end->gameObject()->activeInHierarchy()) {
-        if (Tap(FindControl(end->gameObject(), {"continue", "tap", "button"}))) return;
+    // The race-end screen's continue, once the player has finished (the screen waits hidden until then).
+    const RaceGameplay_RuntimeData* rt = RaceGameplay_RuntimeData::instance;
+    ICanvas_CinematicEnd* end = refs->canvasCinematicEnd.get();
+    if (end && rt && rt->playerReachedEnd) {
+        Tap(FindControl(end->gameObject(), {"continue", "tap", "button"}));
+        return;
     }
     // Automatic driving, switched on with the HUD's own button.
     Canvas_Input* in = refs->Return_CanvasInput();
