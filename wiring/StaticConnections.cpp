@@ -23,6 +23,7 @@
 #include "race_view/camera/RaceCamera_Manager.h"
 #include "race_view/hud/Canvas_Input.h"
 #include "race_view/hud/RaceHud_Manager.h"
+#include "race_view/scenery/TrackLine.h"
 #include "race_view/visuals_world/RaceVisualsWorld_Manager.h"
 #include "shell/boot/GameManager.h"
 #include "shell/general/CarList_Config.h"
@@ -79,6 +80,8 @@ const std::vector<StaticConnections::Row> kRows = {
      [] { TSD::onCarChangeButtonPressAction.Add(&DM::ShowCar_ChangeCar); }},
     {12, "SettingsUpdater.updateTargetFrameRateAction", B::Adds, "GameManager.UpdateTargetFrameRate",
      [] { SU::updateTargetFrameRateAction.Add(&GameManager::UpdateTargetFrameRate); }},
+    {13, "SettingsUpdater.updateVisualizeTrackGuideLineAction", B::Adds, "TrackLine.Set_TrackGuideLineState_Global",
+     [] { SU::updateVisualizeTrackGuideLineAction.Add(&TrackLine::Set_TrackGuideLineState_Global); }},
     {14, "SettingsUpdater.onCarParticlesActiveAction", B::Adds,
      "ParticlesController.Global_OnCarParticleSystemChange",
      [] { SU::onCarParticlesActiveAction.Add(&ParticlesController::Global_OnCarParticleSystemChange); }},

@@ -14,6 +14,7 @@
 
 #include "content/race_audio/RaceAudioContent.h"
 #include "content/race_camera/RaceCameraContent.h"
+#include "content/world_actions/WorldActionsContent.h"
 #include "content/worlds/WorldSource.h"
 #include "engine/nav/NavMeshData.h"
 
@@ -46,8 +47,14 @@ bool WriteBundle(const fs::path& out, const std::string& name, const std::string
         entry["file"] = file;
     }
     for (const WorldVisualsWriter::Asset& a : assets) {
-        const std::string file = a.name + (a.className == "Mesh" ? ".mesh.json" : ".json");
-        if (!WriteText(dir / file, a.className == "Mesh" ? a.text : a.json.dump())) return false;
+        // Meshes are JSON text of their own; images and sounds are their files' bytes.
+        const bool bytes = !a.text.empty();
+        const std::string file = a.name + (a.className == "Mesh"        ? ".mesh.json"
+                                           : a.className == "Texture2D" ? ".png"
+                                           : a.className == "AudioClip" ? ".wav"
+                                           : bytes                      ? ".bin"
+                                                                        : ".json");
+        if (!WriteText(dir / file, bytes ? a.text : a.json.dump())) return false;
         engine::Json& entry = source["assets"].emplace_back(engine::Json::object());
         entry["name"] = a.name;
         entry["class"] = a.className;
@@ -101,6 +108,9 @@ int main(int argc, char** argv) {
         // The gameplay scene carries the world's ambience, one per track.
         std::string ambienceError;
         if (!RaceAudioContent::AddWorldAmbience(std::get<WorldSource>(source), w, ambienceError)) return Fail(ambienceError);
+        // And its animated scenery and guide lines.
+        std::string actionsError;
+        if (!WorldActionsContent::AddWorldActions(std::get<WorldSource>(source), w, actionsError)) return Fail(actionsError);
         std::vector<std::pair<std::string, const engine::Json*>> gameplay, visual;
         for (auto& [name, doc] : w.scenes)
             (name.rfind("gameplay_", 0) == 0 ? gameplay : visual).emplace_back(name, &doc);

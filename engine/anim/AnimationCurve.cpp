@@ -22,6 +22,33 @@ AnimationCurve AnimationCurve::Constant(float t0, float t1, float value) {
     return AnimationCurve({{t0, value, 0, 0}, {t1, value, 0, 0}});
 }
 
+int AnimationCurve::AddKey(float time, float value) {
+    auto it = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
+    it = keys.insert(it, Keyframe{time, value, 0, 0});
+    return static_cast<int>(it - keys.begin());
+}
+
+void AnimationCurve::SmoothTangents(int index, float weight) {
+    if (index < 0 || index >= length()) return;
+    Keyframe& k = keys[index];
+    auto slope = [](const Keyframe& a, const Keyframe& b) {
+        return b.time > a.time ? (b.value - a.value) / (b.time - a.time) : 0.0f;
+    };
+    float tangent = 0;
+    const bool hasPrev = index > 0, hasNext = index + 1 < length();
+    if (hasPrev && hasNext) {
+        const Keyframe &a = keys[index - 1], &b = keys[index + 1];
+        const float d1 = k.time - a.time, d2 = b.time - k.time;
+        // Each side's slope counts as much as the other side is long.
+        tangent = d1 + d2 > 0 ? (slope(a, k) * d2 + slope(k, b) * d1) / (d1 + d2) : 0;
+    } else if (hasPrev) {
+        tangent = slope(keys[index - 1], k);
+    } else if (hasNext) {
+        tangent = slope(k, keys[index + 1]);
+    }
+    k.inTangent = k.outTangent = tangent * weight;
+}
+
 float AnimationCurve::Evaluate(float time) const {
     if (keys.empty()) return 0;
     if (time <= keys.front().time) return keys.front().value;

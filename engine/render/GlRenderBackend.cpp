@@ -329,6 +329,11 @@ struct GlRenderBackend::Impl {
             const ShaderProperty& prop = props[i];
             GLint loc = locs[i];
             if (loc < 0) continue;
+            // The glow counts only while the material has its keyword on.
+            if (prop.name == "_EmissionColor" && !m.IsKeywordEnabled("_EMISSION")) {
+                glUniform4f(loc, 0, 0, 0, 0);
+                continue;
+            }
             switch (prop.type) {
                 case ShaderPropertyType::Float:
                     glUniform1f(loc, m.GetFloat(prop.name));

@@ -218,6 +218,9 @@ struct Builder {
                 mat->SetColor("_EmissionColor", {static_cast<float>(gm.emissiveFactor[0]),
                                                  static_cast<float>(gm.emissiveFactor[1]),
                                                  static_cast<float>(gm.emissiveFactor[2]), 1});
+            if (gm.emissiveFactor.size() == 3 &&
+                (gm.emissiveFactor[0] > 0 || gm.emissiveFactor[1] > 0 || gm.emissiveFactor[2] > 0))
+                mat->EnableKeyword("_EMISSION");
             if (Texture2D* t = TextureFor(pbr.baseColorTexture.index)) {
                 mat->SetTexture("_MainTex", t);
                 mat->SetTexture("_BaseTexture", t);

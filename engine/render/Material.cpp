@@ -70,6 +70,21 @@ Vector4 Material::GetVector(std::string_view name) const {
     return it != values_.end() ? it->second : Default(name);
 }
 
+Vector2 Material::GetTextureOffset(std::string_view name) const {
+    const Vector4 st = GetVector(std::string(name) + "_ST");
+    return {st.z, st.w};
+}
+
+void Material::SetTextureOffset(std::string_view name, const Vector2& offset) {
+    const std::string key = std::string(name) + "_ST";
+    Vector4 st = GetVector(key);
+    // A placement nobody declared or set starts at the unit scale.
+    if (!values_.count(key) && !HasProperty(key)) st = {1, 1, 0, 0};
+    st.z = offset.x;
+    st.w = offset.y;
+    SetVector(key, st);
+}
+
 Texture* Material::GetTexture(std::string_view name) const {
     auto it = textures_.find(name);
     return it != textures_.end() ? it->second.get() : nullptr;

@@ -50,6 +50,12 @@ public:
     Texture* mainTexture() const { return GetTexture("_MainTex"); }
     void SetMainTexture(Texture* t) { SetTexture("_MainTex", t); }
 
+    // The offset of a texture's placement, kept in the property "<name>_ST" (its z and w).
+    Vector2 GetTextureOffset(std::string_view name) const;
+    void SetTextureOffset(std::string_view name, const Vector2& offset);
+    Vector2 mainTextureOffset() const { return GetTextureOffset("_MainTex"); }
+    void SetMainTextureOffset(const Vector2& offset) { SetTextureOffset("_MainTex", offset); }
+
     void EnableKeyword(std::string_view k) { keywords_.insert(std::string(k)); }
     void DisableKeyword(std::string_view k) { keywords_.erase(std::string(k)); }
     bool IsKeywordEnabled(std::string_view k) const { return keywords_.count(std::string(k)) > 0; }

@@ -54,6 +54,17 @@ void ParticleSystem::Play(bool withChildren) {
     });
 }
 
+void ParticleSystem::SetSimulationSpace(ParticleSystemSimulationSpace space) {
+    if (space == simulationSpace) return;
+    const bool toWorld = space == ParticleSystemSimulationSpace::World;
+    for (auto& p : particles_) {
+        p.position = toWorld ? transform()->TransformPoint(p.position) : transform()->InverseTransformPoint(p.position);
+        p.velocity = toWorld ? transform()->TransformDirection(p.velocity)
+                             : transform()->InverseTransformDirection(p.velocity);
+    }
+    simulationSpace = space;
+}
+
 void ParticleSystem::Stop(bool withChildren, bool clear) {
     ForTree(withChildren, [clear](ParticleSystem& p) {
         p.playing_ = false;

@@ -72,6 +72,9 @@ public:
     float endAlpha = 0;
     uint32_t randomSeed = 1;
 
+    // Changes the space the particles live in; live particles keep their place in the world, so a switch
+    // to world space leaves the drops already out behind when the system moves on.
+    void SetSimulationSpace(ParticleSystemSimulationSpace space);
     // Starts emitting (and the particle systems under it); playing again while playing restarts nothing.
     void Play(bool withChildren = true);
     // Stops emitting; live particles fade out, or are removed at once with `clear`.

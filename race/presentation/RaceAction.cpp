@@ -36,16 +36,21 @@ void RaceAction::Fields(engine::FieldVisitor& v) {
 
 void RaceAction::Subscribe(bool on) {
     using W = IRaceVisualsWorld_Manager;
+    engine::Event<>* events[5] = {&W::onStepUpdateAction, &W::onInitializeRaceAction, &W::onAllCarsReachedEndAction,
+                                  &W::onBackToMenuAction, &W::onCloseFinishAction};
     // Removing first keeps one subscription each, however often the component is enabled.
-    W::onStepUpdateAction.Remove(this, &RaceAction::Step);
-    W::onInitializeRaceAction.Remove(this, &RaceAction::OnRaceStart);
-    W::onAllCarsReachedEndAction.Remove(this, &RaceAction::OnRaceFinish);
-    W::onBackToMenuAction.Remove(this, &RaceAction::OnRaceExit);
-    W::onCloseFinishAction.Remove(this, &RaceAction::OnCloseFinish);
+    for (size_t i = 0; i < handlers_.size(); ++i)
+        if (handlers_[i]) events[i]->Remove(handlers_[i]);
+    handlers_ = {};
     if (!on) return;
-    W::onStepUpdateAction.Add(this, &RaceAction::Step);
-    W::onInitializeRaceAction.Add(this, &RaceAction::OnRaceStart);
-    W::onAllCarsReachedEndAction.Add(this, &RaceAction::OnRaceFinish);
-    W::onBackToMenuAction.Add(this, &RaceAction::OnRaceExit);
-    W::onCloseFinishAction.Add(this, &RaceAction::OnCloseFinish);
+    engine::Handle<RaceAction> self(this);
+    using Op = void (RaceAction::*)();
+    const Op ops[5] = {&RaceAction::Step, &RaceAction::OnRaceStart, &RaceAction::OnRaceFinish, &RaceAction::OnRaceExit,
+                       &RaceAction::OnCloseFinish};
+    for (size_t i = 0; i < handlers_.size(); ++i) {
+        handlers_[i] = engine::Event<>::Handler([self, op = ops[i]] {
+            if (RaceAction* a = self.get()) (a->*op)();
+        });
+        events[i]->Add(handlers_[i]);
+    }
 }

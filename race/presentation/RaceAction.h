@@ -3,7 +3,10 @@
 // race-wide events (initialisation, every race frame, all cars finished, leaving the race, the close
 // finish), and its player state, switched by the track's trigger zones, decides whether its per-frame
 // player step runs. Concrete kinds override the hooks they need.
+#include <array>
+
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 namespace engine {
 class Transform;
@@ -38,4 +41,7 @@ public:
 
 private:
     void Subscribe(bool on);
+    // The five handlers as connected: each reaches the action only while it exists, so an action destroyed
+    // while the race is raising one of the events is skipped by the rest of that call.
+    std::array<engine::Event<>::Handler, 5> handlers_;
 };

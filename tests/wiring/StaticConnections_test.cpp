@@ -44,6 +44,7 @@
 #include "race/race/RaceManager.h"
 #include "race_view/camera/RaceCamera_Manager.h"
 #include "race_view/hud/RaceHud_Manager.h"
+#include "race_view/scenery/TrackLine.h"
 #include "race_view/visuals_world/RaceVisualsWorld_Manager.h"
 #include "shell/boot/GameManager.h"
 #include "shell/general/CarList_Config.h"
@@ -72,6 +73,7 @@ std::map<std::string, size_t> Counts() {
     return {
         {"GameManager.onProgressAction", GameManager::onProgressAction.Count()},
         {"SettingsUpdater.updateTargetFrameRateAction", SU::updateTargetFrameRateAction.Count()},
+        {"SettingsUpdater.updateVisualizeTrackGuideLineAction", SU::updateVisualizeTrackGuideLineAction.Count()},
         {"SettingsUpdater.onCarParticlesActiveAction", SU::onCarParticlesActiveAction.Count()},
         {"SettingsUpdater.onWorldParticlesActiveAction", SU::onWorldParticlesActiveAction.Count()},
         {"SettingsUpdater.onCameraParticlesActiveAction", SU::onCameraParticlesActiveAction.Count()},
@@ -162,6 +164,8 @@ protected:
         RaceManager::onRaceSettingsAction.Clear();
         CarSkill_Active_Nitro::onNotEnoughBoosts.Clear();
         CarSkill_Active_Nitro::onUsedBoost.Clear();
+        TrackLine::onVisualizeLineChange.Clear();
+        TrackLine::visualizeLineGlobal = false;
         ClearDemoMenu();
     }
     // The stand-alone menu's events and hooks.
@@ -204,6 +208,7 @@ TEST_F(StaticConnectionsTest, TheRowsPresentInTableOrder) {
         "10. ChangeCar_Controller.onCarChangeButtonPressAction adds Menu_Manager.ShowCar_ChangeCar",
         "11. TrackSelect_Manager_Demo.onCarChangeButtonPressAction adds Menu_Manager.ShowCar_ChangeCar",
         "12. SettingsUpdater.updateTargetFrameRateAction adds GameManager.UpdateTargetFrameRate",
+        "13. SettingsUpdater.updateVisualizeTrackGuideLineAction adds TrackLine.Set_TrackGuideLineState_Global",
         "14. SettingsUpdater.onCarParticlesActiveAction adds "
         "ParticlesController.Global_OnCarParticleSystemChange",
         "15. SettingsUpdater.onWorldParticlesActiveAction adds "
@@ -365,6 +370,19 @@ TEST_F(StaticConnectionsTest, TheEventsReachTheirHandlers) {
              RaceGameplay_Manager_Tutorial::onDeactivateTutorial.Invoke();
          },
          [] { return !CrashAnim::instance->activated; }},
+        {"the guide-line setting reaches every guide line",
+         [] {
+             SettingsData::instance = std::make_unique<SettingsData>();
+             SettingsData::instance->visualizeTrackGuideLine = true;
+             SU::Update_VisualizeTrackGuideLine();
+         },
+         [] { return TrackLine::visualizeLineGlobal; }},
+        {"and switching it off reaches them too",
+         [] {
+             SettingsData::instance->visualizeTrackGuideLine = false;
+             SU::Update_VisualizeTrackGuideLine();
+         },
+         [] { return !TrackLine::visualizeLineGlobal; }},
         {"a quality change between races finds no race camera and passes it by",
          [] { SU::onQualityLevelAction.Invoke(1, 3); }, [] { return RaceCamera_Manager::instance == nullptr; }},
     };
@@ -613,8 +631,8 @@ TEST_F(StaticConnectionsTest, TheStandAloneMenusEventsReachTheirHandlers) {
 TEST_F(StaticConnectionsTest, TheTableHoldsAllSixtyOneConnectionsFiveOfThemProviders) {
     constexpr int kConnections = 61;
     const std::set<int> providers = {1, 3, 4, 30, 43};
-    // The guide line's row, whose handler the race actions' part of the game adds.
-    const std::set<int> mayBeMissing = {13};
+    // Every row is in the table now.
+    const std::set<int> mayBeMissing = {};
     std::set<int> present, presentProviders;
     int previous = 0;
     for (const auto& row : StaticConnections::Return_Rows()) {
