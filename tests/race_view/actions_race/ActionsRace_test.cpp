@@ -198,7 +198,9 @@ TEST_F(ActionsRaceTest, FiftyRacesLeaveTheRaceWideEventsWithTheSubscribersTheyHa
         if (race % 2) World()->OnAllCarsReachEnd();
         EndRace();
         auto [it, first] = afterRaceIn.emplace(world, Subscribers());
-        if (!first) EXPECT_EQ(Subscribers(), it->second) << world;
+        if (!first) {
+            EXPECT_EQ(Subscribers(), it->second) << world;
+        }
     }
     // Unloading the kept scenes takes every subscription with them.
     RaceVisualsWorld_Manager leftover;
