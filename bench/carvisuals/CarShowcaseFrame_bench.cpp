@@ -1,22 +1,28 @@
 // Frame time at 1280x720 of eight of the game's own car models with their effects on a default city track,
 // every car stepped (model, wheels, skid marks, particles) and drawn each frame. The null back end (culling
 // and sorting only) is the baseline for the OpenGL back end on the machine's driver (Mesa's software
-// renderer on CI).
+// renderer on CI). The OpenGL runs take the render scale (in per cent) and whether the sun casts shadows,
+// and print the renderer's own per-pass breakdown beside the frame-rate goal: 60 frames a second at the
+// game's default scale of 0.7 without shadows, 30 at full scale with them.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 
+#include "bench/support/FrameBreakdown.h"
 #include "content/car_showcase/CarShowcase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/GraphicsSettings.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderPipelineAsset.h"
 #include "engine/render/RenderSystem.h"
 
 using namespace engine;
 
 namespace {
 
-void Frames(benchmark::State& state, RenderOptions::Backend backend) {
+void Frames(benchmark::State& state, RenderOptions::Backend backend, float scale, bool shadows) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     EngineOptions eo;
     Engine::Init(eo);
@@ -29,6 +35,11 @@ void Frames(benchmark::State& state, RenderOptions::Backend backend) {
         Engine::Shutdown();
         return;
     }
+    RenderPipelineAsset* pipeline = GraphicsSettings::currentRenderPipeline();
+    const float oldScale = pipeline->renderScale();
+    const bool oldShadows = pipeline->mainLightShadowsSupported;
+    pipeline->SetRenderScale(scale);
+    pipeline->mainLightShadowsSupported = shadows;
     {
         SceneManager::CreateScene("Race");
         std::string error;
@@ -38,28 +49,43 @@ void Frames(benchmark::State& state, RenderOptions::Backend backend) {
         if (!show) {
             state.SkipWithError(error.c_str());
         } else {
+            for (Light* l : RenderSystem::lights()) l->shadows = shadows ? LightShadows::Soft : LightShadows::None;
             Engine::RunFrame();
-            for (auto _ : state) {
-                show->Step(0.4f);
-                RenderSystem::RenderFrame();
-                std::vector<uint8_t> px = RenderSystem::ReadTarget(nullptr, 640, 360, 1, 1);
-                benchmark::DoNotOptimize(px);
-            }
+            char label[96];
+            std::snprintf(label, sizeof label, "car showcase, scale %.2f, shadows %s", scale, shadows ? "on" : "off");
+            bench_support::TimeFrames(
+                state,
+                [&] {
+                    show->Step(0.4f);
+                    RenderSystem::RenderFrame();
+                    std::vector<uint8_t> px = RenderSystem::ReadTarget(nullptr, 640, 360, 1, 1);
+                    benchmark::DoNotOptimize(px);
+                },
+                shadows ? 30 : 60, label);
             state.counters["draws"] = static_cast<double>(RenderSystem::frameDraws().size());
+            state.counters["lights"] = static_cast<double>(RenderSystem::lights().size());
         }
         show.reset();
         Engine::Shutdown();
     }
+    pipeline->SetRenderScale(oldScale);
+    pipeline->mainLightShadowsSupported = oldShadows;
     RenderSystem::Shutdown();
 }
 
 void BM_CarsFrameNull(benchmark::State& s) {
-    Frames(s, RenderOptions::Backend::Null);
+    Frames(s, RenderOptions::Backend::Null, 1, false);
 }
+// Arguments: render scale in per cent, sun shadows (0/1).
 void BM_CarsFrameOpenGL(benchmark::State& s) {
-    Frames(s, RenderOptions::Backend::OpenGL);
+    Frames(s, RenderOptions::Backend::OpenGL, s.range(0) / 100.0f, s.range(1) != 0);
 }
 BENCHMARK(BM_CarsFrameNull)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CarsFrameOpenGL)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CarsFrameOpenGL)
+    ->ArgNames({"scale", "shadows"})
+    ->Args({100, 0})
+    ->Args({70, 0})
+    ->Args({100, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

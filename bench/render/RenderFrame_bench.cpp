@@ -1,6 +1,7 @@
 // Frame time of a race-sized scene at 1280x720: eight low-poly cars (body, cabin, four wheels) on a long
 // road with scenery, a sun, fog and sky. The null back end (culling and sorting only) is the baseline for
-// the OpenGL back end on whatever driver the machine has (Mesa's software renderer on CI).
+// the OpenGL back end on whatever driver the machine has (Mesa's software renderer on CI), which prints the
+// renderer's per-pass breakdown beside the goal of 30 frames a second at full scale with shadows.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/FrameBreakdown.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -101,12 +103,15 @@ void Frames(benchmark::State& state, RenderOptions::Backend backend) {
     {
         RaceScene scene;
         Engine::RunFrame();
-        for (auto _ : state) {
-            RenderSystem::RenderFrame();
-            // The software renderer works behind the calls; wait for the frame to be done.
-            std::vector<uint8_t> px = RenderSystem::ReadTarget(nullptr, 640, 360, 1, 1);
-            benchmark::DoNotOptimize(px);
-        }
+        bench_support::TimeFrames(
+            state,
+            [] {
+                RenderSystem::RenderFrame();
+                // The software renderer works behind the calls; wait for the frame to be done.
+                std::vector<uint8_t> px = RenderSystem::ReadTarget(nullptr, 640, 360, 1, 1);
+                benchmark::DoNotOptimize(px);
+            },
+            30, "race-sized scene, full scale, sun shadows on");
         state.counters["draws"] = static_cast<double>(RenderSystem::frameDraws().size());
         Engine::Shutdown();
     }

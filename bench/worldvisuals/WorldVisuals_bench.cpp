@@ -1,13 +1,15 @@
 // Frame time at 1280x720 of the first city track's visual scene from the race camera's place, with the
 // world visuals' post effects on and off, on whatever GL driver the machine has (Mesa's software renderer
 // on CI). Each run also times the bare frame (no visual scene: the camera clearing to its colour) and
-// reports the ratios against it, and the frame rate with everything on.
+// reports the ratios against it, the frame rate with everything on against the 60 frames a second goal,
+// and the renderer's per-pass breakdown.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
 
 #include "apps/race_runner/RaceRunnerContent.h"
+#include "bench/support/FrameBreakdown.h"
 #include "content/world_visuals_config/WorldVisualsContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -75,10 +77,13 @@ void BM_WorldVisualsFrame(benchmark::State& state) {
             cam->clearFlags = CameraClearFlags::Skybox;
             if (Global_PPValuesModify* pp = Global_PPValuesModify::Instance()) pp->StepSpeed(150);
             Engine::RunFrame();
-            for (auto _ : state) {
-                RenderSystem::RenderFrame();
-                benchmark::DoNotOptimize(RenderSystem::ReadTarget(nullptr, 640, 360, 1, 1));
-            }
+            bench_support::TimeFrames(
+                state,
+                [] {
+                    RenderSystem::RenderFrame();
+                    benchmark::DoNotOptimize(RenderSystem::ReadTarget(nullptr, 640, 360, 1, 1));
+                },
+                60, post ? "city visual scene, post effects on" : "city visual scene, post effects off");
             const double on = FrameMs(10);
             state.counters["bare_ms"] = bare;
             state.counters["frame_ms"] = on;

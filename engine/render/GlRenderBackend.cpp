@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <span>
+#include <tuple>
 #include <string>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/GlFrameProfiler.h"
 #include "engine/render/GlShaderSources.h"
 #include "engine/render/GraphicsSettings.h"
 #include "engine/render/Material.h"
@@ -57,6 +60,9 @@ void KeepDriverLoaded() {
 namespace engine {
 
 namespace {
+
+// Render queues up to this one are drawn before the sky (the items arrive sorted by queue).
+constexpr int kOpaqueQueueEnd = 2500;
 
 struct GlMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
@@ -163,18 +169,29 @@ struct GlRenderBackend::Impl {
     GLuint emptyVao = 0;
     GLuint white = 0;
     std::map<std::string, Program> programs;
+    // The program of each shader for a light count (up to kMaxLights), without and with the main light's
+    // shadows.
+    static constexpr int kMaxLights = 4;
+    std::map<std::tuple<const Shader*, int, bool>, Program*> shaderPrograms;
     std::unordered_map<const Mesh*, GlMesh> meshes;
     std::unordered_map<const Texture*, GlTexture> textures;
     std::unordered_map<const Texture*, GlTarget> targets;
-    GlTarget screen, scratch;
+    // The cameras draw the screen at the pipeline's render scale; `shown` is the picture at the screen's own
+    // size, scaled up from it, that the interface overlay draws over at full sharpness and that the window
+    // and read-backs get. At scale 1 the two are one target.
+    GlTarget screen, shown, scratch;
+    bool shownStale = true;
     // The main light's depth from its side, sampled with comparison; always bound to its own unit.
     static constexpr int kShadowUnit = 15;
-    static constexpr int kShadowSize = 2048;
+    // 1024 texels over the 60 m the map covers (6 cm each) at a quarter of the pixels of 2048.
+    static constexpr int kShadowSize = 1024;
     // The winding of front faces on screen: the game's meshes wind counter-clockwise about their outward
     // normal, which the camera's flip of depth shows clockwise.
     static constexpr GLenum kFront = GL_CW, kMirroredFront = GL_CCW;
     GLuint shadowFbo = 0, shadowDepth = 0;
     Matrix4x4 shadowVP{1};
+    GlFrameProfiler profiler;
+    FrameStats stats;
 
     ~Impl() {
         if (!context) return;
@@ -186,8 +203,10 @@ struct GlRenderBackend::Impl {
         for (auto& [t, g] : textures) glDeleteTextures(1, &g.id);
         for (auto& [t, g] : targets) DestroyTarget(g);
         DestroyTarget(screen);
+        DestroyTarget(shown);
         DestroyTarget(scratch);
         for (auto& [n, p] : programs) glDeleteProgram(p.id);
+        profiler.Release();
         glDeleteTextures(1, &white);
         glDeleteTextures(1, &shadowDepth);
         glDeleteFramebuffers(1, &shadowFbo);
@@ -232,6 +251,23 @@ struct GlRenderBackend::Impl {
             Log::Error("GPU program " + key + " does not link: " + log);
         }
         return p;
+    }
+
+    static int LightCount(const FrameLighting& l) {
+        return std::min<int>(kMaxLights, static_cast<int>(l.lights.size()));
+    }
+
+    Program& ProgramFor(const Shader& sh, const FrameLighting& l) {
+        const int lights = LightCount(l);
+        const bool shadows = l.shadowLight >= 0 && l.shadowLight < lights;
+        Program*& slot = shaderPrograms[{&sh, lights, shadows}];
+        if (!slot) {
+            std::vector<std::string> defines = sh.defines();
+            defines.push_back("LIGHT_COUNT " + std::to_string(lights));
+            if (shadows) defines.push_back("MAIN_LIGHT_SHADOWS");
+            slot = &ProgramFor(sh.program(), defines);
+        }
+        return *slot;
     }
 
     GlMesh& Upload(const Mesh& m) {
@@ -321,6 +357,27 @@ struct GlRenderBackend::Impl {
         return screen;
     }
 
+    // The screen at its own size, scaled up from the cameras' picture once per change of it.
+    GlTarget& ShownTarget() {
+        GlTarget& drawn = ScreenTarget();
+        const int w = std::max(1, Screen::width()), h = std::max(1, Screen::height());
+        if (drawn.width == w && drawn.height == h) return drawn;
+        if (!shown.fbo || shown.width != w || shown.height != h) {
+            MakeTarget(shown, w, h, false);
+            shownStale = true;
+        }
+        if (shownStale) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn.fbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shown.fbo);
+            profiler.Section(passes::kScale, "blit");
+            glBlitFramebuffer(0, 0, drawn.width, drawn.height, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+            profiler.EndSection();
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            shownStale = false;
+        }
+        return shown;
+    }
+
     // Material values into the program's uniforms; textures take units from `unit` on.
     void SetMaterial(Program& p, const Material& m, int unit) {
         const auto& props = m.shader()->properties();
@@ -362,8 +419,7 @@ struct GlRenderBackend::Impl {
         glUniformMatrix4fv(p.Loc("uProj"), 1, GL_FALSE, &view.projection[0][0]);
         glUniform3f(p.Loc("uCameraPos"), view.position.x, view.position.y, view.position.z);
         glUniform4f(p.Loc("uAmbient"), l.ambient.r, l.ambient.g, l.ambient.b, 1);
-        int n = std::min<int>(4, static_cast<int>(l.lights.size()));
-        glUniform1i(p.Loc("uLightCount"), n);
+        const int n = LightCount(l);
         for (int i = 0; i < n; ++i) {
             const LightData& d = l.lights[i];
             std::string k("[");
@@ -425,16 +481,19 @@ struct GlRenderBackend::Impl {
         glDisable(GL_BLEND);
         glUseProgram(p.id);
         glUniformMatrix4fv(p.Loc("uLightVP"), 1, GL_FALSE, &shadowVP[0][0]);
+        profiler.Section(passes::kShadow, "depth");
         for (const DrawItem& it : l.shadowCasters) {
             if (it.material->shader()->blend() != BlendMode::Opaque) continue;
             GlMesh& g = Upload(*it.mesh);
             if (it.subMesh >= static_cast<int>(g.ranges.size()) || g.ranges[it.subMesh].second == 0) continue;
+            profiler.CountDraw();
             glUniformMatrix4fv(p.Loc("uModel"), 1, GL_FALSE, &it.model[0][0]);
             glBindVertexArray(g.vao);
             auto [offset, count] = g.ranges[it.subMesh];
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(offset * sizeof(uint32_t)));
         }
+        profiler.EndSection();
         glBindVertexArray(0);
     }
 
@@ -475,16 +534,26 @@ struct GlRenderBackend::Impl {
         Matrix4x4 inv = glm::inverse(view.projection * view.view);
         glUniformMatrix4fv(p.Loc("uInvViewProj"), 1, GL_FALSE, &inv[0][0]);
         SetMaterial(p, *view.sky, 0);
-        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_FALSE);
         glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        profiler.Section(passes::kSky, view.sky->shader()->name());
+        profiler.CountDraw();
         glBindVertexArray(emptyVao);
         glDrawArrays(GL_TRIANGLES, 0, 3);
-        glEnable(GL_DEPTH_TEST);
+        profiler.EndSection();
+        glDepthMask(GL_TRUE);
     }
 
-    void DrawItems(const CameraView& view, const FrameLighting& lighting,
-                   const std::vector<DrawItem>& items) {
+    static const char* PassOf(const CameraView& view, const Shader& sh) {
+        if (view.overlay) return passes::kOverlay;
+        if (sh.program() == "particles") return passes::kParticles;
+        return sh.blend() == BlendMode::Opaque ? passes::kOpaque : passes::kTransparent;
+    }
+
+    void DrawItems(const CameraView& view, const FrameLighting& lighting, std::span<const DrawItem> items) {
         if (view.overlay)
             glDisable(GL_DEPTH_TEST);
         else
@@ -494,7 +563,7 @@ struct GlRenderBackend::Impl {
         Program* current = nullptr;
         for (const DrawItem& it : items) {
             const Shader* sh = it.material->shader();
-            Program& p = ProgramFor(sh->program(), sh->defines());
+            Program& p = ProgramFor(*sh, lighting);
             if (!p.id) continue;
             glUseProgram(p.id);
             if (current != &p) {
@@ -519,10 +588,13 @@ struct GlRenderBackend::Impl {
             if (it.subMesh >= static_cast<int>(g.ranges.size())) continue;
             auto [offset, count] = g.ranges[it.subMesh];
             if (count == 0) continue;
+            profiler.Section(PassOf(view, *sh), sh->name());
+            profiler.CountDraw();
             glBindVertexArray(g.vao);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(offset * sizeof(uint32_t)));
         }
+        profiler.EndSection();
         glBindVertexArray(0);
         glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_TRUE);
@@ -534,7 +606,22 @@ struct GlRenderBackend::Impl {
 
     void PostPass(const CameraView& view, const GlTarget& source, GLuint fbo, int x, int y, int w, int h) {
         const VolumeProfile& profile = *view.postProcessing;
-        Program& p = ProgramFor("post", {});
+        auto on = [](const auto* c) { return c && c->IsActive() ? c : nullptr; };
+        const ColorAdjustments* ca = on(profile.TryGet<ColorAdjustments>());
+        const Vignette* vignette = on(profile.TryGet<Vignette>());
+        const Bloom* bloom = on(profile.TryGet<Bloom>());
+        const LensDistortion* lens = on(profile.TryGet<LensDistortion>());
+        const float lensIntensity = lens ? std::clamp(lens->intensity, -1.0f, 1.0f) : 0.0f;
+        const RadialBlur* blur = on(profile.TryGet<RadialBlur>());
+        const float blurAmount = blur ? blur->Applied() : 0.0f;
+        const DepthOfField* dof = on(profile.TryGet<DepthOfField>());
+        const SunShafts* shafts = on(profile.TryGet<SunShafts>());
+        std::vector<std::string> effects;
+        if (lensIntensity != 0) effects.push_back("LENS");
+        if (dof && source.depthTexture) effects.push_back("DOF");
+        if (blurAmount > 0) effects.push_back("RADIAL_BLUR");
+        if (shafts && shafts->intensity > 0) effects.push_back("SHAFTS");
+        Program& p = ProgramFor("post", effects);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
         glViewport(x, y, w, h);
         glUseProgram(p.id);
@@ -545,37 +632,31 @@ struct GlRenderBackend::Impl {
         glBindTexture(GL_TEXTURE_2D, source.depthTexture);
         glUniform1i(p.Loc("uDepth"), 1);
         glActiveTexture(GL_TEXTURE0);
-        auto on = [](const auto* c) { return c && c->IsActive() ? c : nullptr; };
-        const ColorAdjustments* ca = on(profile.TryGet<ColorAdjustments>());
         glUniform1f(p.Loc("uExposure"), ca ? std::exp2(ca->postExposure) : 1.0f);
         glUniform1f(p.Loc("uContrast"), ca ? 1 + ca->contrast / 100 : 1.0f);
         glUniform1f(p.Loc("uSaturation"), ca ? 1 + ca->saturation / 100 : 1.0f);
         Color f = ca ? ca->colorFilter : Color{};
         glUniform4f(p.Loc("uFilter"), f.r, f.g, f.b, 1);
-        const Vignette* vignette = on(profile.TryGet<Vignette>());
         glUniform1f(p.Loc("uVignette"), vignette ? vignette->intensity : 0.0f);
         Color vc = vignette ? vignette->color : Color{0, 0, 0, 1};
         glUniform4f(p.Loc("uVignetteColor"), vc.r, vc.g, vc.b, 1);
-        const Bloom* bloom = on(profile.TryGet<Bloom>());
         glUniform1f(p.Loc("uBloom"), bloom ? bloom->intensity : 0.0f);
         glUniform1f(p.Loc("uBloomThreshold"), bloom ? bloom->threshold : 1.0f);
-        const LensDistortion* lens = on(profile.TryGet<LensDistortion>());
-        glUniform1f(p.Loc("uLens"), lens ? std::clamp(lens->intensity, -1.0f, 1.0f) : 0.0f);
-        const RadialBlur* blur = on(profile.TryGet<RadialBlur>());
-        glUniform1f(p.Loc("uRadialBlur"), blur ? blur->Applied() : 0.0f);
-        const DepthOfField* dof = on(profile.TryGet<DepthOfField>());
-        glUniform1f(p.Loc("uDof"), dof && source.depthTexture ? 1.0f : 0.0f);
+        glUniform1f(p.Loc("uLens"), lensIntensity);
+        glUniform1f(p.Loc("uRadialBlur"), blurAmount);
         glUniform2f(p.Loc("uDofRange"), dof ? dof->gaussianStart : 0.0f, dof ? dof->gaussianEnd : 1.0f);
         const float a = view.projection[2][2], b = view.projection[3][2];
         glUniform2f(p.Loc("uNearFar"), b / (a - 1), b / (a + 1));
-        const SunShafts* shafts = on(profile.TryGet<SunShafts>());
         glUniform1f(p.Loc("uShafts"), shafts ? shafts->intensity : 0.0f);
         Vector2 sc = shafts ? shafts->center : Vector2{0.5f, 0.5f};
         glUniform2f(p.Loc("uShaftsCenter"), sc.x, sc.y);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
+        profiler.Section(passes::kPost, "post");
+        profiler.CountDraw();
         glBindVertexArray(emptyVao);
         glDrawArrays(GL_TRIANGLES, 0, 3);
+        profiler.EndSection();
         glEnable(GL_DEPTH_TEST);
     }
 };
@@ -647,7 +728,8 @@ void GlRenderBackend::DrawCamera(const CameraView& view, const FrameLighting& li
         shadowless.shadowLight = -1;
         light = &shadowless;
     }
-    GlTarget& target = view.target ? m.TargetFor(*view.target) : m.ScreenTarget();
+    if (!view.target && !view.overlay) m.shownStale = true;
+    GlTarget& target = view.target ? m.TargetFor(*view.target) : view.overlay ? m.ShownTarget() : m.ScreenTarget();
     float sx = static_cast<float>(target.width) / view.targetWidth,
           sy = static_cast<float>(target.height) / view.targetHeight;
     int x = static_cast<int>(view.viewport.x * sx), y = static_cast<int>(view.viewport.y * sy);
@@ -658,10 +740,18 @@ void GlRenderBackend::DrawCamera(const CameraView& view, const FrameLighting& li
     if (view.postProcessing) {
         if (m.scratch.width != target.width || m.scratch.height != target.height)
             MakeTarget(m.scratch, target.width, target.height, true, true);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, target.fbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m.scratch.fbo);
-        glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        // What the camera draws over starts as the target's picture, unless its clear covers it all.
+        const bool clearsAll = (view.clearFlags == CameraClearFlags::SolidColor ||
+                                view.clearFlags == CameraClearFlags::Skybox) &&
+                               x == 0 && y == 0 && w == target.width && h == target.height;
+        if (!clearsAll) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, target.fbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m.scratch.fbo);
+            m.profiler.Section(passes::kPost, "copy");
+            glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            m.profiler.EndSection();
+        }
         fbo = m.scratch.fbo;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
@@ -677,15 +767,19 @@ void GlRenderBackend::DrawCamera(const CameraView& view, const FrameLighting& li
     if (view.clearFlags != CameraClearFlags::Nothing) clear |= GL_DEPTH_BUFFER_BIT;
     if (clear) glClear(clear);
     glDisable(GL_SCISSOR_TEST);
+    // Opaque surfaces, then the sky where none covers it, then what blends over both.
+    auto blended = std::find_if(items.begin(), items.end(),
+                                [](const DrawItem& i) { return i.material->renderQueue() > kOpaqueQueueEnd; });
+    m.DrawItems(view, *light, {items.begin(), blended});
     if (view.clearFlags == CameraClearFlags::Skybox && view.sky) m.DrawSky(view);
-    m.DrawItems(view, *light, items);
+    m.DrawItems(view, *light, {blended, items.end()});
     if (view.postProcessing) m.PostPass(view, m.scratch, target.fbo, x, y, w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 std::vector<uint8_t> GlRenderBackend::Read(RenderTexture* target, int x, int y, int w, int h) {
     Impl& m = *impl_;
-    GlTarget& t = target ? m.TargetFor(*target) : m.ScreenTarget();
+    GlTarget& t = target ? m.TargetFor(*target) : m.ShownTarget();
     w = std::min(w, t.width - x);
     h = std::min(h, t.height - y);
     if (w <= 0 || h <= 0) return {};
@@ -700,17 +794,31 @@ std::vector<uint8_t> GlRenderBackend::Read(RenderTexture* target, int x, int y, 
 void GlRenderBackend::EndFrame() {
     Impl& m = *impl_;
     if (!m.visible) {
+        if (m.profiler.enabled()) m.stats = m.profiler.EndFrame();
         glFlush();
         return;
     }
     int ww = 0, wh = 0;
     SDL_GL_GetDrawableSize(m.window, &ww, &wh);
-    GlTarget& s = m.ScreenTarget();
+    GlTarget& s = m.ShownTarget();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, s.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, s.width, s.height, 0, 0, ww, wh, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    m.profiler.Section(passes::kScale, "window");
+    glBlitFramebuffer(0, 0, s.width, s.height, 0, 0, ww, wh, GL_COLOR_BUFFER_BIT,
+                      s.width == ww && s.height == wh ? GL_NEAREST : GL_LINEAR);
+    m.profiler.EndSection();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (m.profiler.enabled()) m.stats = m.profiler.EndFrame();
     SDL_GL_SwapWindow(m.window);
+}
+
+void GlRenderBackend::SetProfiling(bool on) {
+    impl_->profiler.EndFrame();
+    impl_->profiler.SetEnabled(on);
+}
+
+FrameStats GlRenderBackend::TakeFrameStats() {
+    return std::move(impl_->stats);
 }
 
 bool GlRenderBackend::PollEvents() {

@@ -25,6 +25,8 @@ public:
     bool PollEvents() override;
     void Forget(const Mesh* mesh) override;
     void Forget(const Texture* texture) override;
+    void SetProfiling(bool on) override;
+    FrameStats TakeFrameStats() override;
 
     struct Impl;
     explicit GlRenderBackend(std::unique_ptr<Impl> impl);

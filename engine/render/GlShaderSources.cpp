@@ -39,7 +39,11 @@ in vec4 vColor;
 out vec4 oColor;
 uniform vec3 uCameraPos;
 uniform vec4 uAmbient;
-uniform int uLightCount;
+// The frame's light count is built into each program (LIGHT_COUNT): a loop of a fixed count unrolls, where
+// the software renderer pays a mask test and spilled variables on every turn of a loop of uniform length.
+#ifndef LIGHT_COUNT
+#define LIGHT_COUNT 0
+#endif
 uniform vec4 uLightPos[4];
 uniform vec4 uLightDir[4];
 uniform vec4 uLightColor[4];
@@ -54,18 +58,19 @@ uniform mat4 uShadowVP;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 uniform int uReceiveShadows;
-// How much of the shadow light reaches p: 1 in the open, down to 1 - strength in full shadow.
+// The software renderer runs both sides of a branch, so the shadow lookups exist only in the programs
+// drawn while the main light casts shadows (MAIN_LIGHT_SHADOWS).
+#ifdef MAIN_LIGHT_SHADOWS
+// How much of the shadow light reaches p: 1 in the open, down to 1 - strength in full shadow. One lookup:
+// the map's linear filtering compares the four nearest texels and blends the results.
 float ShadowFactor(vec3 p, vec3 n) {
-    if (uShadowLight < 0 || uReceiveShadows == 0) return 1.0;
+    if (uReceiveShadows == 0) return 1.0;
     vec4 c = uShadowVP * vec4(p + n * 0.04, 1.0);
     vec3 s = c.xyz / c.w * 0.5 + 0.5;
     if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
-    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
-    float lit = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y) lit += texture(uShadowMap, vec3(s.xy + vec2(x, y) * texel, s.z - 0.002));
-    return mix(1.0, lit / 9.0, uShadowStrength);
+    return mix(1.0, texture(uShadowMap, vec3(s.xy, s.z - 0.002)), uShadowStrength);
 }
+#endif
 vec3 Lighting(vec3 n, vec3 albedo, float smoothness, float metallic, vec3 p) {
     vec3 v = normalize(uCameraPos - p);
     vec3 ambient = uAmbient.rgb;
@@ -74,7 +79,10 @@ vec3 Lighting(vec3 n, vec3 albedo, float smoothness, float metallic, vec3 p) {
     vec3 specColor = mix(vec3(0.04), albedo, metallic);
     float power = exp2(10.0 * smoothness + 1.0);
     vec3 c = diffuse * ambient;
-    for (int i = 0; i < uLightCount; ++i) {
+#ifdef MAIN_LIGHT_SHADOWS
+    float shadow = ShadowFactor(p, n);
+#endif
+    for (int i = 0; i < LIGHT_COUNT; ++i) {
         vec3 l;
         float att = 1.0;
         if (uLightPos[i].w < 0.5) {
@@ -87,7 +95,9 @@ vec3 Lighting(vec3 n, vec3 albedo, float smoothness, float metallic, vec3 p) {
             att = clamp(1.0 - dist / r, 0.0, 1.0);
             att *= att;
         }
-        if (i == uShadowLight) att *= ShadowFactor(p, n);
+#ifdef MAIN_LIGHT_SHADOWS
+        if (i == uShadowLight) att *= shadow;
+#endif
         float ndl = max(dot(n, l), 0.0);
         vec3 h = normalize(l + v);
         float highlight = pow(max(dot(n, h), 0.0), power) * smoothness;
@@ -197,20 +207,31 @@ void main() {
 }
 )";
 
-const char* kSky = R"(
-in vec2 vUv;
-out vec4 oColor;
+// The sky lies on the far plane, drawn after the opaque surfaces where nothing covers it. The view ray
+// from the near to the far plane is affine across the screen, so the corners' rays are interpolated.
+const char* kSkyVertex = R"(
 uniform mat4 uInvViewProj;
+out vec3 vRay;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+    vec4 far = uInvViewProj * vec4(p, 1.0, 1.0);
+    vec4 near = uInvViewProj * vec4(p, -1.0, 1.0);
+    vRay = far.xyz / far.w - near.xyz / near.w;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* kSky = R"(
+in vec3 vRay;
+out vec4 oColor;
 uniform vec4 u_Tint;
 uniform vec4 u_HorizonColor;
 uniform vec4 u_GroundColor;
 uniform float u_Exposure;
 void main() {
-    vec4 far = uInvViewProj * vec4(vUv * 2.0 - 1.0, 1.0, 1.0);
-    vec4 near = uInvViewProj * vec4(vUv * 2.0 - 1.0, -1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
-    vec3 c = dir.y >= 0.0 ? mix(u_HorizonColor.rgb, u_Tint.rgb, pow(dir.y, 0.5))
-                          : mix(u_HorizonColor.rgb, u_GroundColor.rgb, pow(-dir.y, 0.5));
+    float y = normalize(vRay).y;
+    vec3 towards = y >= 0.0 ? u_Tint.rgb : u_GroundColor.rgb;
+    vec3 c = mix(u_HorizonColor.rgb, towards, sqrt(abs(y)));
     oColor = vec4(c * u_Exposure, 1.0);
 }
 )";
@@ -231,7 +252,6 @@ uniform float uBloomThreshold;
 uniform float uLens;
 uniform float uRadialBlur;
 uniform vec2 uDofRange;
-uniform float uDof;
 uniform vec2 uNearFar;
 uniform float uShafts;
 uniform vec2 uShaftsCenter;
@@ -245,9 +265,14 @@ float Distance(vec2 uv) {
 void main() {
     vec2 uv = vUv;
     vec2 d = uv - 0.5;
-    if (uLens != 0.0) uv = 0.5 + d * (1.0 + uLens * 0.5 * dot(d, d) * 4.0) / (1.0 + max(uLens, 0.0) * 0.5);
+    // Each effect is built in only while it shows (LENS, DOF, RADIAL_BLUR, SHAFTS): the software renderer
+    // would run the lookups of a switched-off branch for every pixel.
+#ifdef LENS
+    uv = 0.5 + d * (1.0 + uLens * 0.5 * dot(d, d) * 4.0) / (1.0 + max(uLens, 0.0) * 0.5);
+#endif
     vec3 c = Sample(uv);
-    if (uDof > 0.0) {
+#ifdef DOF
+    {
         float coc = clamp((Distance(uv) - uDofRange.x) / max(uDofRange.y - uDofRange.x, 0.001), 0.0, 1.0);
         vec2 px = coc * 3.0 / vec2(textureSize(uSource, 0));
         vec3 sum = c;
@@ -256,12 +281,16 @@ void main() {
                 if (i != 0 || j != 0) sum += Sample(uv + vec2(i, j) * px);
         c = sum / 25.0;
     }
-    if (uRadialBlur > 0.0) {
+#endif
+#ifdef RADIAL_BLUR
+    {
         vec3 sum = c;
         for (int i = 1; i < 8; ++i) sum += Sample(uv - (uv - 0.5) * uRadialBlur * 0.8 * float(i) / 7.0);
         c = sum / 8.0;
     }
-    if (uShafts > 0.0) {
+#endif
+#ifdef SHAFTS
+    {
         vec3 sum = vec3(0.0);
         for (int i = 0; i < 8; ++i) {
             vec3 s = Sample(mix(uv, uShaftsCenter, float(i) / 8.0));
@@ -269,6 +298,7 @@ void main() {
         }
         c += sum / 8.0 * uShafts * 4.0;
     }
+#endif
     c = c * uExposure * uFilter.rgb;
     c = (c - 0.5) * uContrast + 0.5;
     float luma = dot(c, vec3(0.2126, 0.7152, 0.0722));
@@ -290,7 +320,7 @@ ProgramSource SourceFor(std::string_view program, const std::string& defines) {
     if (program == "carbody") return {mesh, surface + kCarBody};
     if (program == "particles" || program == "skidmarks") return {mesh, surface + kParticles};
     if (program == "depth") return {head + kDepthVertex, head + kDepthFragment};
-    if (program == "sky") return {head + kFullscreenVertex, head + kSky};
+    if (program == "sky") return {head + kSkyVertex, head + kSky};
     if (program == "post") return {head + kFullscreenVertex, head + kPost};
     return {};
 }

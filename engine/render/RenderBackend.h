@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/FrameStats.h"
 #include "engine/render/RenderTypes.h"
 
 namespace engine {
@@ -82,6 +83,9 @@ public:
     virtual bool PollEvents() { return true; }
     virtual void Forget(const Mesh* mesh) {}
     virtual void Forget(const Texture* texture) {}
+    // The frame breakdown: while on, EndFrame leaves the finished frame's breakdown for TakeFrameStats.
+    virtual void SetProfiling(bool on) {}
+    virtual FrameStats TakeFrameStats() { return {}; }
 };
 
 }  // namespace engine

@@ -47,6 +47,8 @@ struct State {
     Event<const SDL_Event&> windowEvent;
     Event<> overlayStep;
     bool windowed = false;
+    bool profiling = false;
+    FrameStats stats;
     int frames = 0;
 };
 
@@ -239,6 +241,7 @@ bool RenderSystem::Init(const RenderOptions& options) {
         Screen::SetSize(options.width, options.height);
     }
     s.backend = std::move(backend);
+    s.backend->SetProfiling(s.profiling);
     s.windowed = gl && options.window;
     s.frames = 0;
     Hook();
@@ -277,6 +280,7 @@ void RenderSystem::RenderFrame() {
     for (Camera* c : cams) Draw(*c);
     s.overlayStep.Invoke();
     s.backend->EndFrame();
+    if (s.profiling) s.stats = s.backend->TakeFrameStats();
     ++s.frames;
 }
 
@@ -328,6 +332,18 @@ void RenderSystem::DrawOverlay(const Mesh& mesh, const Material& material, const
 }
 const std::vector<DrawRecord>& RenderSystem::frameDraws() {
     return S().draws;
+}
+void RenderSystem::SetProfiling(bool on) {
+    State& s = S();
+    s.profiling = on;
+    s.stats = {};
+    if (s.backend) s.backend->SetProfiling(on);
+}
+bool RenderSystem::profiling() {
+    return S().profiling;
+}
+const FrameStats& RenderSystem::frameStats() {
+    return S().stats;
 }
 int RenderSystem::framesRendered() {
     return S().frames;

@@ -10,6 +10,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/render/FrameStats.h"
 
 union SDL_Event;
 
@@ -76,6 +77,11 @@ public:
                             const Matrix4x4& model = Matrix4x4(1));
 
     static const std::vector<DrawRecord>& frameDraws();
+    // Per-pass and per-shader GPU time and pixels of the last frame, while profiling is on (empty on the
+    // null back end). Profiling waits for each frame's timings, so it is off unless asked for.
+    static void SetProfiling(bool on);
+    static bool profiling();
+    static const FrameStats& frameStats();
     static int framesRendered();
 
     // Registration by the components while they are enabled.
