@@ -367,11 +367,23 @@ struct GlRenderBackend::Impl {
             shownStale = true;
         }
         if (shownStale) {
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn.fbo);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shown.fbo);
-            profiler.Section(passes::kScale, "blit");
-            glBlitFramebuffer(0, 0, drawn.width, drawn.height, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+            Program& p = ProgramFor("scale", {});
+            glBindFramebuffer(GL_FRAMEBUFFER, shown.fbo);
+            glViewport(0, 0, w, h);
+            glUseProgram(p.id);
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, drawn.color);
+            glUniform1i(p.Loc("uSource"), 0);
+            glDisable(GL_DEPTH_TEST);
+            glDisable(GL_BLEND);
+            glDisable(GL_SCISSOR_TEST);
+            profiler.Section(passes::kScale, "scale");
+            profiler.CountDraw();
+            glBindVertexArray(emptyVao);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
             profiler.EndSection();
+            glBindVertexArray(0);
+            glEnable(GL_DEPTH_TEST);
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             shownStale = false;
         }
@@ -794,6 +806,8 @@ std::vector<uint8_t> GlRenderBackend::Read(RenderTexture* target, int x, int y, 
 void GlRenderBackend::EndFrame() {
     Impl& m = *impl_;
     if (!m.visible) {
+        // Off screen the frame ends scaled to the screen's size as a window's would.
+        m.ShownTarget();
         if (m.profiler.enabled()) m.stats = m.profiler.EndFrame();
         glFlush();
         return;

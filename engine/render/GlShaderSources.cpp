@@ -236,6 +236,15 @@ void main() {
 }
 )";
 
+// The scaled picture drawn at the screen's size: a textured pass is several times quicker on the software
+// renderer than its scaling blit.
+const char* kScaleUp = R"(
+in vec2 vUv;
+out vec4 oColor;
+uniform sampler2D uSource;
+void main() { oColor = vec4(texture(uSource, vUv).rgb, 1.0); }
+)";
+
 const char* kPost = R"(
 in vec2 vUv;
 out vec4 oColor;
@@ -322,6 +331,7 @@ ProgramSource SourceFor(std::string_view program, const std::string& defines) {
     if (program == "depth") return {head + kDepthVertex, head + kDepthFragment};
     if (program == "sky") return {head + kSkyVertex, head + kSky};
     if (program == "post") return {head + kFullscreenVertex, head + kPost};
+    if (program == "scale") return {head + kFullscreenVertex, head + kScaleUp};
     return {};
 }
 

@@ -68,8 +68,8 @@ protected:
         RenderSettings::skybox = Handle<Material>(sky.get());
         cam->clearFlags = CameraClearFlags::Skybox;
         // A box filling the middle of the picture, and a see-through panel in front of it.
-        assets.Box("box", {0, 1, 0}, assets.Make(shaders::kLit, {1, 0, 0, 1}));
-        assets.Box("glass", {0, 1, -2}, assets.Make(shaders::kUnlitTransparent, {1, 1, 1, 0.5f}));
+        assets.Box("box", {0, 1, -3}, assets.Make(shaders::kLit, {1, 0, 0, 1}));
+        assets.Box("glass", {0, 1, -4.5f}, assets.Make(shaders::kUnlitTransparent, {1, 1, 1, 0.5f}));
     }
     void TearDown() override {
         RenderSystem::SetProfiling(false);
@@ -99,13 +99,15 @@ TEST_F(ProfiledFrameTest, EveryPassDrawnShowsWithThePixelsItShaded) {
     EXPECT_GE(opaque->pixels + skyPass->pixels, static_cast<uint64_t>(kW * kH));
     EXPECT_GT(transparent->pixels, 0u);
     EXPECT_GE(opaque->ms, 0);
-    EXPECT_TRUE(Find(stats.ByShader(), "", "Game/Lit"));
+    const auto shaders = stats.ByShader();
+    EXPECT_TRUE(Find(shaders, "", "Game/Lit"));
     EXPECT_FALSE(Find(passes, "shadow", ""));  // the test's light casts none
 }
 
 TEST_F(ProfiledFrameTest, HalfRenderScaleShadesAQuarterOfThePixels) {
     auto pixels = [](const FrameStats& f, const char* pass) {
-        const FrameSection* s = Find(f.ByPass(), pass, "");
+        const auto passes = f.ByPass();
+        const FrameSection* s = Find(passes, pass, "");
         return s ? static_cast<double>(s->pixels) : 0.0;
     };
     const FrameStats full = Profiled();
