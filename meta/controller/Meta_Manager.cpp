@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Camera.h"
 #include "engine/sdk/ServiceSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -130,7 +131,10 @@ void Meta_Manager::EnterMainMenu() {
 }
 
 void Meta_Manager::AdaptCamera() {
-    if (canvas) canvas->renderMode = engine::ui::RenderMode::ScreenSpaceCamera;
+    if (!canvas) return;
+    canvas->renderMode = engine::ui::RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = engine::Handle<engine::Camera>(engine::Camera::main());
+    canvas->planeDistance = 1;
 }
 
 void Meta_Manager::OnTapToStart() {
@@ -164,6 +168,7 @@ engine::Task<void> Meta_Manager::OnStartRace() {
         co_return;
     }
     launching_ = true;
+    resultShown_ = false;
     Audio_System::StopMusic(false, {}, 0.5f);
     raceData = onStartRaceFunc();
     raceLoadStart = engine::Time::time();
@@ -194,6 +199,11 @@ void Meta_Manager::OnRaceLoaded() {
 void Meta_Manager::OnOpenRaceEnd(int _pos, int _maxPos, float _secondsPlayed, int _nitrosUsed) {
     Meta_Manager* m = instance.get();
     if (!m) return;
+    if (m->resultShown_) {
+        Log("The race's end was announced again: the result screen already shows it", DebugLog_System::DebugLogType::Warning);
+        return;
+    }
+    m->resultShown_ = true;
     m->continuing_ = false;
     pos = _pos;
     m->ShowMenu(kRaceResult);
@@ -262,6 +272,7 @@ void Meta_Manager::OnRaceQuit() {
     Meta_Manager* m = instance.get();
     if (!m) return;
     m->launching_ = false;
+    m->resultShown_ = false;
     Garage_Manager::Menu_EnableVisualGarage(true);
     m->AdaptCamera();
     if (m->screens) m->screens->LockGarageCamera();

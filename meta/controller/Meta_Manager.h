@@ -115,4 +115,6 @@ private:
     // Only one launch and one payout per race, however often their buttons are tapped.
     bool launching_ = false;
     bool continuing_ = false;
+    // The race's end opens the result screen once, however often the race announces it.
+    bool resultShown_ = false;
 };

@@ -124,6 +124,10 @@ TEST_F(ControllerTest, TheScreensFollowThePlayerThroughARace) {
     EXPECT_EQ(Stack(), (::Stack{"RaceResult"}));
     EXPECT_EQ(screens.calls, (std::vector<std::string>{"position 2", "reward 354", "offer"}));
     EXPECT_EQ(LastParameter("level_end", "player_pos"), 2);
+    // The race may announce its end again after its finish camera: the result stays as it was.
+    Meta_Manager::OnOpenRaceEnd(3, 8, 72, 1);
+    EXPECT_EQ(Stack(), (::Stack{"RaceResult"}));
+    EXPECT_EQ(Meta_Manager::pos, 2);
 
     screens.calls.clear();
     Meta_Manager::OnRaceQuit();
