@@ -61,7 +61,7 @@ soak: deps $(RELEASE)/build.ninja $(CHECK)/build.ninja
 
 test: deps $(CHECK)/build.ninja $(RELEASE)/build.ninja
 	@cmake --build $(CHECK) -j $(JOBS)
-	@cd $(CHECK) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
+	@cd $(CHECK) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS) --timeout 600
 	@$(MAKE) --no-print-directory memory-check
 

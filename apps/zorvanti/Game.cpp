@@ -5,10 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "apps/race_runner/RaceRunnerContent.h"
 #include "apps/zorvanti/Autoplay.h"
 #include "apps/zorvanti/BootHeartbeat.h"
-#include "apps/zorvanti/BootScreens.h"
 #include "apps/zorvanti/FramePacer.h"
 #include "apps/zorvanti/GamePointers.h"
 #include "apps/zorvanti/KeyControls.h"
@@ -34,11 +32,12 @@
 #include "engine/sdk/LocalAdMediation.h"
 #include "engine/sdk/LocalConsent.h"
 #include "engine/ui/EventSystem.h"
+#include "content/game_config/GameConfigContent.h"
+#include "meta/controller/BootSceneScreens.h"
 #include "meta/controller/MetaBootScene.h"
+#include "meta/download/AssetBundleDownloader.h"
 #include "meta/controller/Meta_Manager.h"
 #include "meta/data/Meta_Config.h"
-#include "race/race/Race_Config.h"
-#include "toolkit/assetbundles/AssetBundles_System.h"
 #include "shell/boot/AssignConfig.h"
 #include "shell/boot/BootHooks.h"
 #include "shell/boot/GameManager.h"
@@ -90,18 +89,21 @@ struct Game::Boot {
         auto doc = ok ? engine::ParseJson(text, sceneFile) : std::nullopt;
         if (!doc || !engine::SceneFile::Populate(scene, *doc)) return false;
         AssignConfig* assign = meta.Populate(scene);
+        // The race's, camera's, world visuals' and audio configurations as the content authors them.
+        gameConfig.AddTo(*assign);
         assign->publishMetaConfig = [this] {
             online.Publish();
             Meta_Config::instance = economy.get();
             return economy != nullptr;
         };
         if (!contentServer.empty()) assign->gameObject()->GetComponent<GameManager>()->contentServer = contentServer;
+        // The download popup asks the same server for the sizes it lacks.
+        AssetBundleDownloader::contentServer = contentServer;
         // The meta game's part: menu canvas, splash, popup, spinner, tutorial and controller, with the
         // screens laid out under the same canvas.
         const MetaBootScene::Settings links =
             MetaBootScene::Settings::Load(engine::Application::persistentDataPath() + "/" + kLinksFile);
-        MetaBootScene::Populate(scene, links, &screens,
-                                [this](engine::GameObject& canvas, MenuBase_Manager& menus) { screens.Add(canvas, menus); });
+        MetaBootScene::Populate(scene, links, &screens, screens.Builder());
         return true;
     }
 
@@ -109,7 +111,8 @@ struct Game::Boot {
     static constexpr const char* kLinksFile = "links.json";
 
     MetaScene meta;
-    BootScreens screens;
+    GameConfigContent gameConfig;
+    BootSceneScreens screens;
     std::unique_ptr<Meta_Config> economy;
     OnlineConfiguration online;
     MetaRaceEconomy raceEconomy;
@@ -207,13 +210,6 @@ bool Game::Start() {
 
 void Game::Frame() {
     const auto began = std::chrono::steady_clock::now();
-    // A boot whose race configuration has no race car (its authored values not yet in the content) races
-    // on the race runner's configuration: its car, the gameplay's time curves, the drivers' feelers and
-    // the physics layers.
-    if (!raceContent_ && booted() && Race_Config::instance && !Race_Config::instance->carPrefab) {
-        engine::Log::Warning("The boot published no race car: the races run on the race runner's configuration");
-        raceContent_ = std::make_unique<RaceRunnerContent>(AssetBundles_System::streamingAssetsPath);
-    }
     engine::Engine::RunFrame();
     ++frames_;
     shellRoad_->Step(booted());
@@ -265,7 +261,6 @@ int Game::Finish() {
     log_.reset();
     engine::Engine::Shutdown();
     shellRoad_.reset();
-    raceContent_.reset();
     BootHooks::Reset();
     Meta_Manager::Reset();
     StartRace::economy = nullptr;

@@ -16,7 +16,6 @@ class KeyControls;
 class RoadLog;
 class Autoplay;
 class ShellRoad;
-class RaceRunnerContent;
 class Screenshots;
 
 class Game {
@@ -54,7 +53,6 @@ private:
     KeyControls* keys_ = nullptr;
     std::unique_ptr<RoadLog> log_;
     std::unique_ptr<ShellRoad> shellRoad_;
-    std::unique_ptr<RaceRunnerContent> raceContent_;
     std::unique_ptr<Autoplay> autoplay_;
     std::unique_ptr<Screenshots> screenshots_;
     int frames_ = 0;
