@@ -16,7 +16,6 @@
 #include "meta/screens/MenuBase_Main.h"
 #include "meta/screens/ScreenLayouts.h"
 #include "shell/launch/StartRace.h"
-#include "toolkit/assetbundles/ServerBoot.h"
 #include "tests/meta/screens/ScreensFixture.h"
 #include "toolkit/ui_button/CustomButton_Controller.h"
 #include "toolkit/ui_language/Text_Controller.h"
@@ -143,15 +142,7 @@ TEST_F(MainMenu, CoastStartsAtOnceAnotherWorldWithMissingBundlesOpensTheDownload
     EXPECT_FALSE(DownloadPopupOpen());
 
     // The content server lists the city's bundles, with their sizes; none is cached.
-    auto boot = std::make_unique<ServerBoot>();
-    for (const char* bundle : {"visual_city", "gameplay_city"}) {
-        ServerBoot::Package p;
-        p.file = bundle;
-        p.kb = 2000;
-        boot->assets.push_back(p);
-        AssetBundles_System::serverAssetBundles.push_back(bundle);
-    }
-    AssetBundles_System::serverBoot = std::move(boot);
+    ListOnServer({"visual_city", "gameplay_city"}, 2000);
     Meta().worldTier = 2;  // city
     menu->UpdateRaceData();
     EXPECT_EQ(menu->worldCanvasGroup->alpha, 1);

@@ -16,86 +16,13 @@
 #include "meta/screens/MenuBase_RaceResult_RewardLerp.h"
 #include "meta/screens/ScreenLayouts.h"
 #include "meta/screens/ScreenPalette.h"
-#include "tests/meta/screens/ScreensFixture.h"
+#include "tests/meta/screens/ScreenPictureFixture.h"
 
 using namespace engine;
 using namespace screens_testing;
 namespace palette = screens::palette;
 
 namespace {
-
-struct Shape {
-    int w, h;
-};
-
-const Color kWorldPicture{0.9f, 0.1f, 0.9f, 1};
-
-class ScreenPicture : public ScreensTest, public testing::WithParamInterface<Shape> {
-protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ScreensTest::SetUp();
-        w = GetParam().w;
-        h = GetParam().h;
-        RenderOptions o;
-        o.backend = RenderOptions::Backend::OpenGL;
-        o.width = w;
-        o.height = h;
-        started = RenderSystem::Init(o);
-        ASSERT_TRUE(started) << "no OpenGL context: install libgl1-mesa-dri (Mesa's software renderer)";
-        ui::Display::SetSize(w, h);
-    }
-    void TearDown() override {
-        AssetBundles_System::references.clear();
-        ScreensTest::TearDown();
-        if (started) RenderSystem::Shutdown();
-    }
-    // The worlds bundle with one picture of one colour.
-    void WorldPicture(const std::string& name) {
-        auto texture = std::make_unique<Texture2D>(4, 4);
-        texture->Fill(kWorldPicture);
-        texture->Apply();
-        picture = std::make_unique<Sprite>(name, std::move(texture));
-        auto ref = std::make_unique<AssetBundles_Reference>();
-        ref->assetBundleName = "ui_metagame_worlds";
-        ref->allReferences.emplace();
-        ref->allReferences->push_back({Handle<Object>(picture.get()), "Sprite"});
-        AssetBundles_System::references.push_back(std::move(ref));
-    }
-    std::unique_ptr<Texture2D> Shoot() {
-        Engine::RunFrame();
-        auto shot = std::make_unique<Texture2D>(w, h);
-        shot->ReadPixels({0, 0, static_cast<float>(w), static_cast<float>(h)}, 0, 0);
-        return shot;
-    }
-    static float Diff(const Color& a, const Color& b) {
-        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-    }
-    bool Is(const Texture2D& shot, float fx, float fy, const Color& c, float tolerance = 0.1f) const {
-        return Diff(shot.GetPixel(static_cast<int>(fx * w), static_cast<int>(fy * h)), c) < tolerance;
-    }
-    // Pixels of the share of the screen that satisfy `test`.
-    template <class Test>
-    int Count(const Texture2D& shot, float x0, float y0, float x1, float y1, Test test) const {
-        int n = 0;
-        for (int y = static_cast<int>(y0 * h); y < static_cast<int>(y1 * h); ++y)
-            for (int x = static_cast<int>(x0 * w); x < static_cast<int>(x1 * w); ++x) n += test(shot.GetPixel(x, y));
-        return n;
-    }
-    int Changed(const Texture2D& a, const Texture2D& b, float x0, float y0, float x1, float y1) const {
-        int n = 0;
-        for (int y = static_cast<int>(y0 * h); y < static_cast<int>(y1 * h); ++y)
-            for (int x = static_cast<int>(x0 * w); x < static_cast<int>(x1 * w); ++x)
-                n += Diff(a.GetPixel(x, y), b.GetPixel(x, y)) > 0.08f;
-        return n;
-    }
-    int Area(float x0, float y0, float x1, float y1) const {
-        return static_cast<int>((x1 - x0) * static_cast<float>(w)) * static_cast<int>((y1 - y0) * static_cast<float>(h));
-    }
-    int w = 0, h = 0;
-    bool started = false;
-    std::unique_ptr<Sprite> picture;
-};
 
 class MainMenuPicture : public ScreenPicture {};
 
@@ -137,10 +64,7 @@ TEST_P(MainMenuPicture, TheTierCarStandsInTheGarageBetweenTheMenusBlocks) {
     EXPECT_GT(coins, 0) << "the coin counter";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, MainMenuPicture, testing::Values(Shape{320, 180}, Shape{240, 180}),
-                         [](const testing::TestParamInfo<Shape>& info) {
-                             return std::string(info.param.w == 320 ? "Wide" : "Square");
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, MainMenuPicture, kShapes, ShapeName);
 
 class ResultPicture : public ScreenPicture {};
 
@@ -175,9 +99,6 @@ TEST_P(ResultPicture, ThePositionAndTheRewardWithItsOfferThenTheGrantedLook) {
     EXPECT_GT(Count(*granted, 0.25f, 0.3f, 0.75f, 0.48f, [](const Color& c) { return c.g > 0.9f && c.r < 0.2f; }), 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ResultPicture, testing::Values(Shape{320, 180}, Shape{240, 180}),
-                         [](const testing::TestParamInfo<Shape>& info) {
-                             return std::string(info.param.w == 320 ? "Wide" : "Square");
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, ResultPicture, kShapes, ShapeName);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/CanvasScaler.h"
@@ -17,6 +18,7 @@
 #include "tests/engine/ui/UiFixture.h"
 #include "toolkit/assetbundles/AssetBundles_Reference.h"
 #include "toolkit/assetbundles/AssetBundles_System.h"
+#include "toolkit/assetbundles/ServerBoot.h"
 #include "toolkit/debuglog/DebugLog_Config.h"
 #include "toolkit/language/Language_Config.h"
 #include "toolkit/language/Language_System.h"
@@ -77,6 +79,18 @@ protected:
         return menu;
     }
     MetaData& Meta() { return *MetaData::instance; }
+    // A content server's boot file listing the bundles, each of `kb` kilobytes; none of them is cached.
+    static void ListOnServer(const std::vector<std::string>& bundles, int kb) {
+        auto boot = std::make_unique<ServerBoot>();
+        for (const std::string& bundle : bundles) {
+            ServerBoot::Package p;
+            p.file = bundle;
+            p.kb = kb;
+            boot->assets.push_back(p);
+            AssetBundles_System::serverAssetBundles.push_back(bundle);
+        }
+        AssetBundles_System::serverBoot = std::move(boot);
+    }
     // The game's built bundles, with the car catalogue and the object pool the car displays use.
     void UseCarContent() {
         carContent_ = true;
