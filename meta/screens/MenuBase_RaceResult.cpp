@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiGradient.h"
 #include "meta/data/Meta_Config.h"
 #include "meta/screens/MenuBase_RaceResult_Finish.h"
 #include "meta/screens/MenuBase_RaceResult_RewardLerp.h"
@@ -33,6 +34,7 @@ void MenuBase_RaceResult::Fields(engine::FieldVisitor& v) {
     v("posPivot", posPivot);
     v("posBgImage", posBgImage);
     v("posText", posText);
+    v("posTextGradient", posTextGradient);
     v("effects", effects);
     v("rewardPivot", rewardPivot);
     v("rewardValueText", rewardValueText);
@@ -69,8 +71,10 @@ void MenuBase_RaceResult::ApplyPos(int _position) {
                                       DebugLog_System::DebugLogType::Warning);
             posText->SetText(std::to_string(_position));
         }
-        // The gradient's first colour colours the text; the second is the gradient's lower end.
-        if (const auto* color = At(posTextColorA, style)) posText->color = *color;
+    }
+    if (posTextGradient) {
+        if (const auto* top = At(posTextColorA, style)) posTextGradient->colorTop = *top;
+        if (const auto* bottom = At(posTextColorB, style)) posTextGradient->colorBottom = *bottom;
     }
     for (size_t i = 0; i < effects.size(); ++i)
         if (effects[i]) effects[i]->SetActive(static_cast<int>(i) == style);

@@ -17,6 +17,7 @@ class Sprite;
 namespace engine::ui {
 class CanvasGroup;
 class Image;
+class UiGradient;
 class RectTransform;
 class Text;
 }  // namespace engine::ui
@@ -34,6 +35,7 @@ public:
     engine::Handle<engine::Transform> posPivot;
     engine::Handle<engine::ui::Image> posBgImage;
     engine::Handle<engine::ui::Text> posText;
+    engine::Handle<engine::ui::UiGradient> posTextGradient;
     std::vector<engine::Handle<engine::GameObject>> effects;
     engine::Handle<engine::Transform> rewardPivot;
     engine::Handle<engine::ui::Text> rewardValueText;

@@ -7,6 +7,8 @@
 namespace engine::ui {
 class CanvasGroup;
 class Text;
+class UiOutline;
+class UiShadow;
 }  // namespace engine::ui
 
 class MenuBase_RaceResult_RewardLerp : public engine::Component {
@@ -15,6 +17,8 @@ public:
 
     engine::Handle<engine::Transform> leftPivot;
     engine::Handle<engine::ui::Text> rewardText;
+    engine::Handle<engine::ui::UiOutline> rewardOutline;
+    engine::Handle<engine::ui::UiShadow> rewardShadow;
     engine::Handle<engine::ui::CanvasGroup> centerCanvasGroup, rightCanvasGroup;
 
     void Normal();

@@ -6,6 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiGradient.h"
+#include "engine/ui/UiOutline.h"
+#include "engine/ui/UiShadow.h"
 #include "meta/screens/MenuBase_RaceLoading.h"
 #include "meta/screens/MenuBase_RaceResult.h"
 #include "meta/screens/MenuBase_RaceResult_Finish.h"
@@ -129,6 +132,7 @@ MenuBase_RaceResult* BuildRaceResult(GameObject* menuCanvas) {
     }
     ui::Text* posText = ui::Label(pos, "Text", {}, 72);
     menu->posText = Handle<ui::Text>(posText);
+    menu->posTextGradient = Handle<ui::UiGradient>(posText->gameObject()->AddComponent<ui::UiGradient>());
     for (int place = 1; place <= kPlaces; ++place) menu->posStrings.push_back("racePosition_" + std::to_string(place));
 
     // The reward block: the coins on the left, the multiplier offer in the middle and on the right.
@@ -145,6 +149,10 @@ MenuBase_RaceResult* BuildRaceResult(GameObject* menuCanvas) {
     menu->rewardRect = Handle<ui::RectTransform>(valueBack->GetComponent<ui::RectTransform>());
     lerp->leftPivot = Pivot(left);
     lerp->rewardText = Handle<ui::Text>(value);
+    auto* outline = value->gameObject()->AddComponent<ui::UiOutline>();
+    outline->effectColor = {0, 0.25f, 0, 1};
+    lerp->rewardOutline = Handle<ui::UiOutline>(outline);
+    lerp->rewardShadow = Handle<ui::UiShadow>(value->gameObject()->AddComponent<ui::UiShadow>());
     ui::CanvasGroup* center = Group(reward, "Center", {0.62f, 0, 0.8f, 1});
     menu->rewardMultiplierText = Handle<ui::Text>(ui::Label(center->gameObject(), "Multiplier", {}, 40));
     lerp->centerCanvasGroup = Handle<ui::CanvasGroup>(center);

@@ -10,6 +10,9 @@
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiGradient.h"
+#include "engine/ui/UiOutline.h"
+#include "engine/ui/UiShadow.h"
 #include "meta/screens/MenuBase_RaceLoading.h"
 #include "meta/screens/MenuBase_RaceResult.h"
 #include "meta/screens/MenuBase_RaceResult_RewardLerp.h"
@@ -117,7 +120,8 @@ TEST_F(RaceResult, PositionStylesAndTexts) {
         EXPECT_EQ(log.Contains("No position text"), c.position < 1 || c.position > 8) << c.position;
         for (size_t i = 0; i < screen->effects.size(); ++i)
             EXPECT_EQ(screen->effects[i]->activeSelf(), static_cast<int>(i) == c.style) << c.position << " " << i;
-        EXPECT_EQ(screen->posText->color, screen->posTextColorA[static_cast<size_t>(c.style)]);
+        EXPECT_EQ(screen->posTextGradient->colorTop, screen->posTextColorA[static_cast<size_t>(c.style)]);
+        EXPECT_EQ(screen->posTextGradient->colorBottom, screen->posTextColorB[static_cast<size_t>(c.style)]);
     }
 }
 
@@ -127,6 +131,8 @@ TEST_F(RaceResult, RewardAndTheMultiplierLabel) {
     EXPECT_EQ(screen->rewardMultiplierText->text(), "x3");
     EXPECT_EQ(screen->rewardLerp->centerCanvasGroup->alpha, 1) << "the plain look shows the offer";
     EXPECT_EQ(screen->rewardLerp->rewardText->color, (engine::Color{0, 0, 0, 1}));
+    EXPECT_FALSE(screen->rewardLerp->rewardOutline->enabled());
+    EXPECT_FALSE(screen->rewardLerp->rewardShadow->enabled());
 }
 
 TEST_F(RaceResult, ButtonsStayLockedForOneAndAQuarterSecondsAlsoAtTimeScaleZero) {
@@ -163,6 +169,8 @@ TEST_F(RaceResult, TheTutorialsMultiplierIsFreeAndTheBadgeComesBack) {
     EXPECT_TRUE(screen->addImage->activeSelf());
     EXPECT_EQ(screen->rewardLerp->centerCanvasGroup->alpha, 0) << "the highlighted look";
     EXPECT_EQ(screen->rewardLerp->rewardText->color, (engine::Color{0, 1, 0, 1}));
+    EXPECT_TRUE(screen->rewardLerp->rewardOutline->enabled()) << "outlined and shadowed";
+    EXPECT_TRUE(screen->rewardLerp->rewardShadow->enabled());
     screen->Call_Multiply();
     EXPECT_EQ(multiplied, 1) << "granted once";
 }
