@@ -36,4 +36,20 @@ Text* Label(GameObject* parent, const std::string& name, Share share, int size, 
     return label;
 }
 
+RectTransform* Place(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size) {
+    auto* go = GameObject::Create(name, parent->transform());
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
+    rt->anchoredPosition = pos;
+    rt->sizeDelta = size;
+    rt->Apply();
+    return rt;
+}
+
+Image* Box(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size, Color color) {
+    auto* image = Place(parent, name, pos, size)->gameObject()->AddComponent<Image>();
+    image->color = color;
+    return image;
+}
+
 }  // namespace engine::ui

@@ -1,6 +1,6 @@
 #pragma once
 // Builds interface objects in code: rectangles that stretch over a share of their parent (so a layout fits
-// any screen shape), plain images and labels in them.
+// any screen shape), or stand at a fixed place and size in it, plain images and labels in them.
 
 #include <string>
 
@@ -27,5 +27,10 @@ RectTransform* Area(GameObject* parent, const std::string& name, Share share, fl
 Image* Panel(GameObject* parent, const std::string& name, Share share, Color color, bool hits = false);
 // A label over the area: white, centred, at `size` points; it never catches pointers.
 Text* Label(GameObject* parent, const std::string& name, Share share, int size, std::string text = {});
+
+// A rectangle anchored at its parent's lower-left corner, at `pos` with `size` (in the parent's units).
+RectTransform* Place(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size);
+// An image of one colour over such a rectangle.
+Image* Box(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size, Color color);
 
 }  // namespace engine::ui

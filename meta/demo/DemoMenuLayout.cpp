@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiBuild.h"
 #include "meta/demo/ChangeCar_Controller.h"
 #include "meta/demo/ListView_StageSelect.h"
 #include "meta/demo/Menu_Manager.h"
@@ -34,22 +35,8 @@ namespace ui = engine::ui;
 const Color kPanel{0.1f, 0.11f, 0.15f, 1}, kButton{0.95f, 0.62f, 0.1f, 1}, kControl{0.3f, 0.33f, 0.4f, 1},
     kText{0.97f, 0.97f, 0.97f, 1}, kDownload{0.15f, 0.45f, 0.9f, 1}, kMark{0.2f, 0.85f, 0.35f, 1};
 
-// A rectangle anchored at its parent's lower-left corner, at `pos` with `size`.
-ui::RectTransform* Place(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size) {
-    auto* go = GameObject::Create(name, parent->transform());
-    auto* rt = go->AddComponent<ui::RectTransform>();
-    rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
-    rt->anchoredPosition = pos;
-    rt->sizeDelta = size;
-    rt->Apply();
-    return rt;
-}
-
-ui::Image* Box(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size, Color color) {
-    auto* image = Place(parent, name, pos, size)->gameObject()->AddComponent<ui::Image>();
-    image->color = color;
-    return image;
-}
+using engine::ui::Box;
+using engine::ui::Place;
 
 ui::Text* Label(GameObject* parent, const std::string& text, Vector2 pos, Vector2 size, int fontSize = 11) {
     auto* label = Place(parent, text + " Label", pos, size)->gameObject()->AddComponent<ui::Text>();

@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiBuild.h"
 #include "shell/menu_options/Options_Manager.h"
 #include "toolkit/ui_language/Dropdown_Controller.h"
 #include "toolkit/ui_language/Text_Controller.h"
@@ -34,22 +35,8 @@ std::unique_ptr<engine::Sprite> FlatSprite(const char* name, Color color) {
     return std::make_unique<engine::Sprite>(name, std::move(texture));
 }
 
-// A rectangle anchored at its parent's lower-left corner, at `pos` with `size`.
-ui::RectTransform* Place(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size) {
-    auto* go = GameObject::Create(name, parent->transform());
-    auto* rt = go->AddComponent<ui::RectTransform>();
-    rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
-    rt->anchoredPosition = pos;
-    rt->sizeDelta = size;
-    rt->Apply();
-    return rt;
-}
-
-ui::Image* Box(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size, Color color) {
-    auto* image = Place(parent, name, pos, size)->gameObject()->AddComponent<ui::Image>();
-    image->color = color;
-    return image;
-}
+using engine::ui::Box;
+using engine::ui::Place;
 
 ui::Text* Label(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size) {
     auto* text = Place(parent, name, pos, size)->gameObject()->AddComponent<ui::Text>();
