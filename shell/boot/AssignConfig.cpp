@@ -16,6 +16,7 @@
 #include "race_view/visuals_car/VisualCar_Controller.h"
 #include "race_view/audio/RaceAudioCar_Config.h"
 #include "race_view/camera/RaceCamera_Config.h"
+#include "race_view/hud/RaceHud_Config.h"
 #include "race_view/visuals_world/CustomPostProcessingMaterials.h"
 #include "race_view/visuals_world/RaceVisualsWorld_Config.h"
 #include "shell/game/AB_Config.h"
@@ -68,6 +69,7 @@ void AssignConfig::Publish() {
         published.emplace_back("RaceAudioCar_Config");
     }
     Set(published, "RaceCamera_Config", RaceCamera_Config::instance, raceCameraConfig);
+    Set(published, "RaceHud_Config", RaceHud_Config::instance, raceHudConfig);
     if (publishMetaConfig && publishMetaConfig()) published.emplace_back("Meta_Config");
     Set(published, "AB_Config", AB_Config::instance, abConfig);
     // The profile writes into the configurations published above; one missing is logged by the profile.

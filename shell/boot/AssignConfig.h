@@ -22,6 +22,7 @@ class CarVisualsEffects_Config;
 class RaceVisualsWorld_Config;
 class RaceAudioCar_Config;
 class RaceCamera_Config;
+class RaceHud_Config;
 class CustomPostProcessingMaterials;
 class AB_Config;
 class DebugLog_Config;
@@ -48,6 +49,7 @@ public:
     // The world visuals' screen-flip pass materials; published beside their configuration when given.
     CustomPostProcessingMaterials* postProcessingMaterials = nullptr;
     RaceCamera_Config* raceCameraConfig = nullptr;
+    RaceHud_Config* raceHudConfig = nullptr;
     DebugLog_Config* debugLogConfig = nullptr;
     SceneLoader_Config* sceneLoaderConfig = nullptr;
     Audio_Config* audioConfig = nullptr;

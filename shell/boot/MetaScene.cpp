@@ -16,6 +16,7 @@
 #include "race_view/visuals_car/VisualCar_Controller.h"
 #include "race_view/audio/RaceAudioCar_Config.h"
 #include "race_view/camera/RaceCamera_Config.h"
+#include "race_view/hud/RaceHud_Config.h"
 #include "race_view/visuals_world/RaceVisualsWorld_Config.h"
 #include "engine/ui/DebugTextArea.h"
 #include "shell/boot/AssignConfig.h"
@@ -65,6 +66,7 @@ MetaScene::MetaScene(const std::string& abConfigFile)
       visualsWorld_(std::make_unique<RaceVisualsWorld_Config>()),
       audioCar_(std::make_unique<RaceAudioCar_Config>()),
       camera_(std::make_unique<RaceCamera_Config>()),
+      hud_(std::make_unique<RaceHud_Config>()),
       ab_(ReadProfile(abConfigFile)),
       debugLog_(std::make_unique<DebugLog_Config>()),
       sceneLoader_(std::make_unique<SceneLoader_Config>()),
@@ -110,6 +112,7 @@ AssignConfig* MetaScene::Populate(engine::Scene& scene) {
     assign->raceVisualsWorldConfig = visualsWorld_.get();
     assign->raceAudioCarConfig = audioCar_.get();
     assign->raceCameraConfig = camera_.get();
+    assign->raceHudConfig = hud_.get();
     assign->debugLogConfig = debugLog_.get();
     assign->sceneLoaderConfig = sceneLoader_.get();
     assign->audioConfig = audio_.get();

@@ -44,6 +44,7 @@ private:
     std::unique_ptr<RaceVisualsWorld_Config> visualsWorld_;
     std::unique_ptr<RaceAudioCar_Config> audioCar_;
     std::unique_ptr<RaceCamera_Config> camera_;
+    std::unique_ptr<RaceHud_Config> hud_;
     std::unique_ptr<AB_Config> ab_;
     std::unique_ptr<DebugLog_Config> debugLog_;
     std::unique_ptr<SceneLoader_Config> sceneLoader_;

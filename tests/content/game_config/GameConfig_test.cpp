@@ -80,7 +80,8 @@ TEST_F(GameConfigBoot, TheAssignerPublishesTheContentsPresentationConfigurations
     EXPECT_EQ(At(published, "CustomPostProcessingMaterials"), At(published, "RaceVisualsWorld_Config") + 1);
     EXPECT_EQ(At(published, "RaceAudioCar_Config"), At(published, "CustomPostProcessingMaterials") + 1);
     EXPECT_EQ(At(published, "RaceCamera_Config"), At(published, "RaceAudioCar_Config") + 1);
-    EXPECT_EQ(At(published, "Meta_Config"), At(published, "RaceCamera_Config") + 1);
+    EXPECT_EQ(At(published, "RaceHud_Config"), At(published, "RaceCamera_Config") + 1);
+    EXPECT_EQ(At(published, "Meta_Config"), At(published, "RaceHud_Config") + 1);
     EXPECT_LT(At(published, "Audio_Config"), published.size());
 
     // The authored values, not the constructors' defaults.

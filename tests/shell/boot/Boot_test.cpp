@@ -91,7 +91,7 @@ TEST_F(BootTest, TheDefaultContentBootsToAccessWithTheProgressTheSplashShows) {
     const std::vector<std::string> order = {
         "Race_Config",        "Benchmark_Config",    "Pipeline_Config",       "RaceInputs_Config",     "RaceGameplay_Config",
         "GroundMaterials_Config", "RaceVisualsCar_Config", "CarVisualsModel_Config", "CarVisualsEffects_Config",
-        "RaceVisualsWorld_Config", "RaceAudioCar_Config", "RaceCamera_Config", "Meta_Config",        "AB_Config",           "AB_Config.ApplyData",   "DebugLog_Config",
+        "RaceVisualsWorld_Config", "RaceAudioCar_Config", "RaceCamera_Config", "RaceHud_Config", "Meta_Config",        "AB_Config",           "AB_Config.ApplyData",   "DebugLog_Config",
         "SceneLoader_Config", "Audio_Config",        "AssetBundles_Config",   "Language_Config"};
     ASSERT_NE(assign, nullptr);
     EXPECT_EQ(assign->published, order);
