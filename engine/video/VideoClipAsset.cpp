@@ -25,8 +25,8 @@ std::unique_ptr<Object> LoadClip(const AssetSource& s, std::string& error) {
         Object* o = f.is_string() && s.resolve ? s.resolve(f.get<std::string>()) : nullptr;
         auto* tex = dynamic_cast<Texture2D*>(o);
         if (!tex) {
-            error = "video clip frame " + (f.is_string() ? "'" + f.get<std::string>() + "'" : f.dump()) +
-                    " is not a texture of the bundle";
+            std::string frame = f.is_string() ? std::string("'").append(f.get<std::string>()).append("'") : f.dump();
+            error = std::string("video clip frame ").append(frame).append(" is not a texture of the bundle");
             return nullptr;
         }
         clip->frames.emplace_back(tex);

@@ -122,7 +122,8 @@ void RowView_RaceEndOrder::ApplyData(bool isPlayer, const std::string& carName, 
 }
 
 std::string RowView_RaceEndOrder::ScoreText(int score) {
-    return score > 0 ? "+" + std::to_string(score) : std::to_string(score);
+    std::string text = score > 0 ? "+" : "";
+    return text.append(std::to_string(score));
 }
 
 void RowView_RaceEndOrder::ApplyDataB(int raceIndex, int score, bool playerTeam) {
