@@ -14,7 +14,6 @@
 #include "apps/zorvanti/QuitControls.h"
 #include "apps/zorvanti/RoadLog.h"
 #include "apps/zorvanti/Screenshots.h"
-#include "apps/zorvanti/ShellRoad.h"
 #include "apps/zorvanti/TiltInput.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -171,7 +170,6 @@ bool Game::Start() {
     keys_->tiltEmulated = options_.tilt;
 
     log_ = std::make_unique<RoadLog>(&Print);
-    shellRoad_ = std::make_unique<ShellRoad>();
     if (options_.autoplay > 0) {
         autoplay_ = std::make_unique<Autoplay>(options_.autoplay, *pointers_, &Print);
         // The consent form and the advertisements are panels with buttons even headless, so the road
@@ -212,7 +210,6 @@ void Game::Frame() {
     const auto began = std::chrono::steady_clock::now();
     engine::Engine::RunFrame();
     ++frames_;
-    shellRoad_->Step(booted());
     log_->Step();
     if (autoplay_) autoplay_->Step(log_->screen(), log_->races());
     if (screenshots_) screenshots_->Step(log_->screen());
@@ -260,7 +257,6 @@ int Game::Finish() {
     screenshots_.reset();
     log_.reset();
     engine::Engine::Shutdown();
-    shellRoad_.reset();
     BootHooks::Reset();
     Meta_Manager::Reset();
     StartRace::economy = nullptr;

@@ -15,7 +15,6 @@ class GameManager;
 class KeyControls;
 class RoadLog;
 class Autoplay;
-class ShellRoad;
 class Screenshots;
 
 class Game {
@@ -52,7 +51,6 @@ private:
     GamePointers* pointers_ = nullptr;  // owned by the event system
     KeyControls* keys_ = nullptr;
     std::unique_ptr<RoadLog> log_;
-    std::unique_ptr<ShellRoad> shellRoad_;
     std::unique_ptr<Autoplay> autoplay_;
     std::unique_ptr<Screenshots> screenshots_;
     int frames_ = 0;
