@@ -1,5 +1,6 @@
 #include "content/game_config/GameConfigContent.h"
 
+#include "content/meta_audio/MetaAudioContent.h"
 #include "content/race_config/RaceConfigContent.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
@@ -49,11 +50,6 @@ void GameConfigContent::AddTo(AssignConfig& assign) {
 
 engine::Json GameConfigContent::AudioConfigJson() {
     engine::Json config = RaceAudioContent::AudioConfigJson();
-    const engine::Json click = {{"name", "Click"},
-                                {"volume", 0.8f},
-                                {"assetBundles", engine::Json::array({{{"assetReference", "Click"},
-                                                                       {"assetBundleName", "audio - metagame"}}})}};
-    config["sfxContainer"].push_back(
-        {{"containerName", "UI (Menu)"}, {"audioMixer", "HUD"}, {"sfxContainer", engine::Json::array({click})}});
+    MetaAudioContent::AddTo(config);
     return config;
 }

@@ -4,15 +4,17 @@
 
 #include <cstdlib>
 
+#include "engine/core/BuildSettings.h"
 #include "engine/core/Log.h"
+#include "engine/core/UrlOpener.h"
 
 namespace engine {
 namespace {
 struct AppState {
     std::string company = "Kestrix Games";
     std::string product = "Zorvanti";
-    std::string version = "1.4.0";
-    std::string identifier = "com.kestrix.zorvanti";
+    std::string version = build::kVersion;
+    std::string identifier = build::kIdentifier;
     std::string persistent;
     std::string streaming;
     int targetFrameRate = -1;
@@ -59,7 +61,11 @@ void Application::SetHeadless(bool headless) { S().headless = headless; }
 void Application::Quit() { S().quit = true; }
 bool Application::quitRequested() { return S().quit; }
 void Application::ClearQuit() { S().quit = false; }
-void Application::OpenURL(const std::string& url) { Log::Info("open URL: " + url); }
+void Application::OpenURL(const std::string& url) {
+    Log::Info("open URL: " + url);
+    // A headless run has no desktop to show the page on: the log line is all it does.
+    if (!headless()) UrlOpener::Open(url);
+}
 void Application::SetSystemMemorySizeOverride(int megabytes) { S().memoryOverride = megabytes > 0 ? megabytes : 0; }
 int Application::systemMemorySize() {
     if (S().memoryOverride > 0) return S().memoryOverride;

@@ -28,6 +28,7 @@ public:
     static void Quit();
     static bool quitRequested();
     static void ClearQuit();
+    // Logs the address; with a desktop (not headless) hands it to the desktop's opener (UrlOpener).
     static void OpenURL(const std::string& url);
     // The device's memory in megabytes.
     static int systemMemorySize();

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "meta/menus/MenuBase.h"
 #include "toolkit/ui_button/CustomButton_Controller.h"
+#include "toolkit/ui_button_feedback/CustomButton_Audio.h"
 #include "toolkit/ui_language/Text_Controller.h"
 #include "toolkit/ui_transitions/Visual_QuickFlash.h"
 
@@ -32,6 +33,8 @@ CustomButton_Controller* Button(engine::GameObject* parent, const std::string& n
     auto* button = face->gameObject()->AddComponent<CustomButton_Controller>();
     button->pivot = engine::Handle<engine::Transform>(face->transform());
     button->pointerClickEvent.Add(std::move(click));
+    // Every button of the screens clicks with the menu's own sound.
+    face->gameObject()->AddComponent<CustomButton_Audio>()->customButton = engine::Handle<CustomButton_Controller>(button);
     if (!label.empty()) CodeLabel(face->gameObject(), "Label", {}, 30, label);
     return button;
 }

@@ -27,7 +27,8 @@ namespace screens {
 engine::GameObject* ScreenRoot(engine::GameObject* menuCanvas, const std::string& name);
 // Gives the menu its name, root object and canvas, and hides it.
 void Register(MenuBase* menu, const std::string& name);
-// A coloured face with the game's button on it, raising `click`; `label` (a text code) is shown on it.
+// A coloured face with the game's button on it, raising `click` with the menu's click sound ("UI (Menu)" /
+// "Click"); `label` (a text code) is shown on it.
 CustomButton_Controller* Button(engine::GameObject* parent, const std::string& name, engine::ui::Share share,
                                 engine::Color color, const std::string& label, engine::Delegate<void()> click);
 // A label showing a text code.

@@ -13,6 +13,8 @@
 #include "meta/displays/garage/Garage_Manager.h"
 #include "meta/screens/MenuBase_Main.h"
 #include "meta/screens/MenuBase_RaceResult.h"
+#include "toolkit/audio/AudioPiece_Music.h"
+#include "toolkit/audio/Audio_System.h"
 #include "tests/meta/mainroad/MetaRoad.h"
 
 namespace {
@@ -46,6 +48,25 @@ protected:
                        [this] { EXPECT_TRUE(TapOn(Named(bootScreens.raceResult.get(), "TapToContinue"))); });
     }
 
+    // The menu music from the content: the piece of "Music - Menu" on the music source, playing.
+    static bool MenuMusicPlays() {
+        engine::AudioSource* source = Audio_System::musicSource.get();
+        AudioPiece_Music* piece = Audio_System::Return_ActiveMusic();
+        return source && source->isPlaying() && source->clip && source->clip->name() == "Menu Music" && piece &&
+               piece->name == "Menu";
+    }
+
+    // An effect source playing that piece with its clip.
+    static bool Sounding(const std::string& container, const std::string& piece) {
+        for (size_t i = 0; i < Audio_System::audioSources.size(); ++i) {
+            engine::AudioSource* s = Audio_System::audioSources[i].get();
+            if (s && s->isPlaying() && s->clip && Audio_System::activeSource_Container[i] == container &&
+                Audio_System::activeSource_Piece[i] == piece)
+                return true;
+        }
+        return false;
+    }
+
     BootSceneScreens bootScreens;
 };
 
@@ -73,6 +94,20 @@ TEST_F(MainRoad, OneRaceFromTheSplashBackToTheMainMenuPaysItsReward) {
     EXPECT_EQ(saved.race, 2);
     EXPECT_EQ(saved.coins, 20 + r.reward);
     EXPECT_EQ(RaceEvents(), (std::vector<std::string>{"level_load", "level_start", "level_end", "earn_virtual_currency"}));
+    EXPECT_TRUE(MenuMusicPlays()) << "the menu music again on the main menu";
+}
+
+TEST_F(MainRoad, TheMenuMusicPlaysOnTheMainMenuAndStopsWhenTheRaceStarts) {
+    EXPECT_FALSE(Audio_System::Return_ActiveMusic());
+    ToMainMenu();
+    EXPECT_TRUE(MenuMusicPlays());
+    EXPECT_GT(Audio_System::musicSource->volume, 0);
+    ASSERT_TRUE(TapOn(Named(bootScreens.main.get(), "RaceButton")));
+    EXPECT_TRUE(Sounding("UI (Menu)", "Click")) << "the button's click";
+    ASSERT_TRUE(engine::Engine::RunUntil([] { return RaceManager::instance && RaceManager::instance->activated; }, 30000));
+    EXPECT_FALSE(MenuMusicPlays()) << "the menu music stops for the race";
+    engine::AudioSource* source = Audio_System::musicSource.get();
+    EXPECT_FALSE(source && source->isPlaying() && source->clip && source->clip->name() == "Menu Music");
 }
 
 TEST_F(MainRoad, ThreeRacesAddUp) {
