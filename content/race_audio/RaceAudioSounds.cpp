@@ -221,7 +221,7 @@ const std::vector<std::string>& RaceAudioSounds::Worlds() {
 }
 
 const std::vector<std::string>& RaceAudioSounds::RaceInterfacePieces() {
-    static const std::vector<std::string> pieces = {"Pause", "Close Finish", "End Finish", "Glass Crack"};
+    static const std::vector<std::string> pieces = {"Pause", "Close Finish", "End Finish", "Glass Crack", "Victory"};
     return pieces;
 }
 
@@ -237,7 +237,8 @@ std::vector<RaceAudioSounds::Bundle> RaceAudioSounds::Bundles() {
                        {{"Pause", Done(Chime({Note(3), Note(-2)}, 0.09f, 0.25f), 0.6f)},
                         {"Close Finish", Done(Chime({Note(0), Note(4), Note(7), Note(12)}, 0.08f, 0.4f), 0.7f)},
                         {"End Finish", Done(Chime({Note(7), Note(12), Note(16), Note(19), Note(24)}, 0.11f, 0.6f), 0.7f)},
-                        {"Glass Crack", Done(glass, 0.8f)}}});
+                        {"Glass Crack", Done(glass, 0.8f)},
+                        {"Victory", Done(Chime({Note(0), Note(4), Note(7), Note(12), Note(16)}, 0.14f, 0.8f), 0.7f)}}});
     for (int n = 1; n <= kMusicPieces; ++n) bundles.push_back({MusicBundle(n), {{MusicClip(n), Done(Music(n), 0.7f)}}});
     Wave impact = Thud(140, 0.3f, 800);
     S::Mix(impact, Burst(0.25f, 801, 2500, 0.05f), 0.7f);

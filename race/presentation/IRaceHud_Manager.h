@@ -34,6 +34,8 @@ public:
     engine::Event<> onRaceEndCanvasActivate;
 
     virtual BundleList Return_AssetBundles(const std::string& gameMode, bool ftue) = 0;
+    // The HUD's bundles that the coming race may drop with the last race's.
+    virtual std::vector<std::string> Return_AssetBundles_Unload() = 0;
     virtual engine::Task<void> LoadAssetsAsync(std::string gameMode, bool ftueActive, std::vector<std::string> cars,
                                                std::vector<std::string> elements, bool lowMemory) = 0;
     // Per car, in the race's car order.

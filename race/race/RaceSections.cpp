@@ -321,9 +321,10 @@ std::vector<RaceSectionRow> BuildRows() {
     hud.tearDownWhenOff = true;
     hud.initializeKey = "section.hud";
     hud.assetsKey = "loadAssets.hud";
-    hud.load = 7, hud.assets = 1, hud.initialize = 1, hud.step = 7, hud.teardown = 7;
+    hud.unload = 4, hud.load = 7, hud.assets = 1, hud.initialize = 1, hud.step = 7, hud.teardown = 7;
     hud.present = &Hud::Present;
     hud.store = &Hud::Store;
+    hud.unloadList = [](RaceManager& rm) { return rm.raceHudManager->Return_AssetBundles_Unload(); };
     hud.loadList = [](RaceManager& rm) {
         const RaceInitializeData& d = rm.Return_Data();
         return rm.raceHudManager->Return_AssetBundles(d.gameMode, d.ftueActive);

@@ -20,6 +20,7 @@
 #include "race_view/hud/Canvas_Pause.h"
 #include "race_view/hud/Canvas_RaceData.h"
 #include "race_view/hud/Canvas_Tutorial.h"
+#include "race_view/hud/HudBundles.h"
 #include "race_view/hud/ICanvas_CinematicEnd.h"
 #include "race_view/hud/IMinimapHud.h"
 #include "race_view/hud/IRaceHudCar_Marker.h"
@@ -81,7 +82,8 @@ std::vector<std::string> RaceHud_Manager::Return_AssetBundles_Unload() {
     if (!RaceInputFeedbackData::gameRaceHud) return out;
     out.emplace_back(ASSET_BUNDLE_NAME);
     if (tutorial_ShowElements) out.emplace_back(TUTORIAL_BUNDLE_NAME);
-    return out;
+    // A kept HUD scene still draws with its bundle's objects: that bundle goes with the scene instead.
+    return HudBundles::Return_Droppable(out);
 }
 
 engine::Task<void> RaceHud_Manager::LoadAssetsAsync(std::string gameMode, bool, std::vector<std::string>,
@@ -96,6 +98,7 @@ engine::Task<void> RaceHud_Manager::LoadAssetsAsync(std::string gameMode, bool, 
         if (hudTemplate && hudTemplate->GetComponent<RaceHud_References>()) {
             engine::Scene* previous = engine::SceneManager::GetActiveScene();
             engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene(SCENE_NAME));
+            HudBundles::ReleaseWithScenes();
             engine::GameObject* hud = engine::Instantiate(*hudTemplate);
             hud->SetName(hudTemplate->name());
             // Sized to the screen while it is live, so what is placed by the screen's height before the
@@ -115,6 +118,7 @@ engine::Task<void> RaceHud_Manager::LoadAssetsAsync(std::string gameMode, bool, 
 
 engine::Task<void> RaceHud_Manager::LoadTutorialElements() {
     if (!SceneLoader_System::Return_DoesSceneExist(TUTORIAL_SCENE_NAME)) co_return;
+    HudBundles::ReleaseWithScenes();
     co_await SceneLoader_System::LoadSceneAndSetActive(TUTORIAL_SCENE_NAME);
     engine::Scene* scene = engine::SceneManager::GetSceneByName(TUTORIAL_SCENE_NAME);
     engine::GameObject* cameraObject = scene ? scene->FindRoot(TUTORIAL_CAMERA_NAME) : nullptr;

@@ -50,7 +50,7 @@ public:
     ~RaceHud_Manager() override;
 
     BundleList Return_AssetBundles(const std::string& gameMode, bool ftue) override;
-    std::vector<std::string> Return_AssetBundles_Unload();
+    std::vector<std::string> Return_AssetBundles_Unload() override;
     engine::Task<void> LoadAssetsAsync(std::string gameMode, bool ftueActive, std::vector<std::string> cars,
                                        std::vector<std::string> elements, bool lowMemory) override;
     void Initialize(const InitializeData& data) override;

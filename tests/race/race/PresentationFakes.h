@@ -162,6 +162,7 @@ class Hud : public IRaceHud_Manager {
 public:
     std::string Who() const { return "hud"; }
     BundleList Return_AssetBundles(const std::string&, bool) override { return {{"race-hud", true}}; }
+    std::vector<std::string> Return_AssetBundles_Unload() override { return {}; }
     engine::Task<void> LoadAssetsAsync(std::string, bool, std::vector<std::string>, std::vector<std::string>,
                                        bool) override;
     void Initialize(const InitializeData& data) override;

@@ -16,11 +16,14 @@
 #include "race_view/hud/Canvas_RaceData.h"
 #include "race_view/hud/Canvas_Tutorial.h"
 #include "race_view/hud/Content_Notification_Kill.h"
+#include "race_view/hud/HudBundles.h"
 #include "race_view/hud/RaceData_ApproachIndicator.h"
 #include "race_view/hud/RaceData_Notification.h"
 #include "race_view/hud/RaceData_Player.h"
 #include "race_view/hud/RaceData_Time.h"
 #include "tests/race_view/hud/HudFixture.h"
+#include "toolkit/assetbundles/AssetBundles_System.h"
+#include "toolkit/sceneloader/SceneLoader_System.h"
 
 using hud_test::HudTest;
 using F = RaceInputFeedbackData;
@@ -48,6 +51,37 @@ TEST_F(HudTest, BundleListsFollowTheSwitchGameModeAndTutorialElements) {
         EXPECT_EQ(m.Return_AssetBundles(c.mode, true), c.load) << c.mode << c.hud << c.elements;
         EXPECT_EQ(m.Return_AssetBundles_Unload(), c.unload) << c.mode << c.hud << c.elements;
     }
+    IRaceHud_Manager::tutorial_ShowElements = false;
+}
+
+TEST_F(HudTest, TheHudsBundlesStayWhileTheirScenesAreLoadedAndGoWithThem) {
+    IRaceHud_Manager::tutorial_ShowElements = true;
+    for (const char* name : {RaceHud_Manager::ASSET_BUNDLE_NAME, RaceHud_Manager::TUTORIAL_BUNDLE_NAME}) {
+        auto record = std::make_unique<AssetBundles_Reference>();
+        record->assetBundleName = name;
+        AssetBundles_System::references.push_back(std::move(record));
+    }
+    Build();
+    HudBundles::ReleaseWithScenes();
+    HudBundles::ReleaseWithScenes();  // connected once
+    RaceHud_Manager next;
+    EXPECT_EQ(next.Return_AssetBundles_Unload(), std::vector<std::string>{"tutorial_element"})
+        << "the kept HUD's bundle is not dropped by the next race";
+    manager->Deactivate();
+    manager.reset();
+    int events = 0;
+    engine::Delegate<void(const std::string&)> count([&](const std::string& n) { events += n == "race-hud"; });
+    AssetBundles_System::action.Add(count);
+    auto unload = SceneLoader_System::UnloadScene(RaceHud_Manager::SCENE_NAME);
+    engine::Engine::RunUntilComplete(unload, 10);
+    engine::Engine::RunFrames(2);
+    AssetBundles_System::action.Remove(count);
+    EXPECT_EQ(events, 1) << "released once, with its scene";
+    EXPECT_FALSE(AssetBundles_System::Return_Reference(RaceHud_Manager::ASSET_BUNDLE_NAME));
+    EXPECT_TRUE(AssetBundles_System::Return_Reference(RaceHud_Manager::TUTORIAL_BUNDLE_NAME))
+        << "the crash tutorial's bundle goes with its own scene";
+    EXPECT_EQ(next.Return_AssetBundles_Unload(), (std::vector<std::string>{"race-hud", "tutorial_element"}));
+    AssetBundles_System::references.clear();
     IRaceHud_Manager::tutorial_ShowElements = false;
 }
 
