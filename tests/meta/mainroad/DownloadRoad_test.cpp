@@ -3,7 +3,8 @@
 // download popup, its confirmation downloads the world's two bundles once each with the progress shown,
 // the popup closes and the race starts. With the server gone the download ends in the no-connection
 // message, the player stays in the main menu with the record untouched, and once the server is back the
-// same button downloads and races.
+// same button downloads and races. A device that booted without the server cannot tell the sizes: the
+// "size could not be read" message, then, with the server up, the boot file is fetched and the race goes on.
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,11 @@ protected:
     static bool PanelShown(const engine::Handle<engine::GameObject>& panel) { return panel && panel->activeInHierarchy(); }
     static std::string Text(const engine::Handle<engine::ui::Text>& text) { return text ? text->text() : std::string(); }
 
-    // The race button, then its confirmation panel; the confirmation's size line.
+    // The race button, then its confirmation panel; whether its size line tells the world's two bundles.
+    void ExpectTheConfirmationWithTheSize() {
+        const std::string shown = RaceButtonToConfirmation();
+        EXPECT_EQ(shown, Size(kCityBundles));
+    }
     std::string RaceButtonToConfirmation() {
         EXPECT_TRUE(TapOn(Below(bootScreens.main->mainGO.get(), "RaceButton")));
         const bool asked = RunUntilWall([] { return DownloadPopup() && PanelShown(DownloadPopup()->requireDownloadPanel); }, 20000);
@@ -140,7 +145,7 @@ TEST_F(DownloadRoad, AFreshDeviceDownloadsTheWorldOnceAndRaces) {
         EXPECT_EQ(Served(b), 0) << b;
         EXPECT_GT(AssetBundles_System::Return_AssetBundleKB(b), 0) << b << ": the boot file gives its size";
     }
-    EXPECT_EQ(RaceButtonToConfirmation(), Size(kCityBundles));
+    ExpectTheConfirmationWithTheSize();
     EXPECT_EQ(Stack(), (std::vector<std::string>{"MainMenu"})) << "the confirmation waits for the player";
 
     const Seen seen = Download([] { return RaceStarted(); });
@@ -169,7 +174,7 @@ TEST_F(DownloadRoad, AFreshDeviceDownloadsTheWorldOnceAndRaces) {
 TEST_F(DownloadRoad, WithTheServerDownTheNoConnectionMessageShowsAndARetryDownloadsOnceItIsBack) {
     ToMainMenu();
     const MetaData before = Saved();
-    EXPECT_EQ(RaceButtonToConfirmation(), Size(kCityBundles));
+    ExpectTheConfirmationWithTheSize();
     server.Stop();
 
     const Seen failed = Download([] { return MessageShown(); });
@@ -193,7 +198,7 @@ TEST_F(DownloadRoad, WithTheServerDownTheNoConnectionMessageShowsAndARetryDownlo
     ASSERT_TRUE(TapOn(Find("Popup/Panel/Ok")));
     EXPECT_FALSE(MessageShown());
     ASSERT_EQ(server.Start(port), port);
-    EXPECT_EQ(RaceButtonToConfirmation(), Size(kCityBundles));
+    ExpectTheConfirmationWithTheSize();
     const Seen retried = Download([] { return RaceStarted(); });
     ASSERT_TRUE(RaceStarted()) << "the retry did not start the race";
     EXPECT_TRUE(retried.popupGone);
@@ -204,6 +209,35 @@ TEST_F(DownloadRoad, WithTheServerDownTheNoConnectionMessageShowsAndARetryDownlo
     const MetaData racing = Saved();
     EXPECT_EQ(racing.coins, before.coins);
     EXPECT_EQ(racing.race, before.race);
+}
+
+TEST_F(DownloadRoad, ABootWithoutTheServerTellsTheSizesAreUnknownAndFetchesThemOnceTheServerIsUp) {
+    server.Stop();
+    ToMainMenu();
+    EXPECT_FALSE(AssetBundles_System::IsManifestBundleReady()) << "a fresh device without the server has no manifest";
+    const MetaData before = Saved();
+    ASSERT_TRUE(TapOn(Below(bootScreens.main->mainGO.get(), "RaceButton")));
+    ASSERT_TRUE(RunUntilWall([] { return MessageShown(); }, 20000)) << "no message without the server";
+    EXPECT_EQ(Text(Popup::instance->bodyText), "The download size could not be read. Check your connection and try again.");
+    EXPECT_EQ(DownloadPopup(), nullptr) << "the downloader closes";
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"MainMenu"}));
+    EXPECT_EQ(Saved().coins, before.coins);
+    EXPECT_EQ(Saved().race, before.race);
+
+    // The server comes up: the same button fetches the boot file, asks, downloads and races.
+    ASSERT_TRUE(TapOn(Find("Popup/Panel/Ok")));
+    ASSERT_EQ(server.Start(port), port);
+    ExpectTheConfirmationWithTheSize();
+    const Seen seen = Download([] { return RaceStarted(); });
+    ASSERT_TRUE(RaceStarted());
+    EXPECT_TRUE(seen.popupGone);
+    for (const std::string& b : kCityBundles) EXPECT_EQ(Served(b), 1) << b;
+    for (const std::string& request : server.RequestLog()) {
+        const std::string path = request.substr(request.find(' ') + 1);
+        if (path == "/analytics" || path == "/timestamp.php") continue;
+        EXPECT_EQ(server.RequestCount(path), 1) << path;
+    }
+    EXPECT_EQ(Saved().coins, before.coins);
 }
 
 }  // namespace
