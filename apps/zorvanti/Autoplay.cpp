@@ -11,9 +11,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "meta/demo/Menu_Manager.h"
 #include "meta/menus/MenuBase.h"
 #include "meta/menus/MenuBase_Manager.h"
 #include "meta/menus/Popup.h"
+#include "meta/screens/MenuBase_RaceResult.h"
 #include "race/gameplay/RaceGameplay_RuntimeData.h"
 #include "race/general/RaceInputFeedbackData.h"
 #include "race/race/RaceManager.h"
@@ -30,17 +32,16 @@ std::string Lower(std::string s) {
     return s;
 }
 
-// A control the player can press: the game's button while enabled, or the toolkit's while interactable.
-bool Pressable(engine::GameObject* go) {
+engine::GameObject* Root(engine::Component* c) { return c ? c->gameObject() : nullptr; }
+
+}  // namespace
+
+bool Autoplay::Pressable(engine::GameObject* go) {
     if (!go->activeInHierarchy()) return false;
     if (auto* custom = go->GetComponent<CustomButton_Controller>()) return custom->Return_EnabledState();
     if (auto* button = go->GetComponent<engine::ui::Button>()) return button->IsInteractable();
     return false;
 }
-
-engine::GameObject* Root(engine::Component* c) { return c ? c->gameObject() : nullptr; }
-
-}  // namespace
 
 Autoplay::Autoplay(int races, GamePointers& pointers, std::function<void(const std::string&)> print)
     : races_(races), pointers_(pointers), print_(std::move(print)) {}
@@ -62,6 +63,12 @@ engine::GameObject* Autoplay::FindControl(engine::GameObject* root, const std::v
     return nullptr;
 }
 
+bool Autoplay::Resting(const std::string& screen) {
+    const std::string name = Lower(screen);
+    return name != "boot" && name != "demo menu" && name.find("race") == std::string::npos &&
+           name.find("service panel") == std::string::npos && name != "popup";
+}
+
 bool Autoplay::Tap(engine::GameObject* control) {
     std::optional<engine::Vector2> at = control ? control_spot::Centre(control->transform()) : std::nullopt;
     if (!at) return false;
@@ -79,14 +86,15 @@ void Autoplay::Step(const std::string& screen, const std::vector<RoadLog::Race>&
     if (static_cast<int>(races.size()) > completed_) {
         completed_ = static_cast<int>(races.size());
         upgradeTried_ = multiplierTaken_ = false;
-        if (completed_ >= races_) {
-            done_ = true;
-            return;
-        }
     }
     if (screen != screen_) {
         screen_ = screen;
         screenSince_ = now;
+    }
+    // The road is played once the last race has gone and a menu of the game's own shows again.
+    if (completed_ >= races_ && Resting(screen)) {
+        done_ = true;
+        return;
     }
     // A race, its loading screen and its result screen may take longer than a menu.
     const bool racing = Lower(screen).find("race") != std::string::npos;
@@ -98,7 +106,7 @@ void Autoplay::Step(const std::string& screen, const std::vector<RoadLog::Race>&
         return;
     }
     // A new screen is looked at a moment before the first tap, as a player would (and its picture taken).
-    if (now - screenSince_ < kFirstLook) return;
+    if (now - screenSince_ < kFirstLook || completed_ >= races_) return;
     if (lastTap_ >= 0 && now - lastTap_ < kTapInterval) return;
     Act(screen);
 }
@@ -115,8 +123,16 @@ void Autoplay::Act(const std::string& screen) {
         Tap(FindControl(Root(Popup::instance.get()), {"ok", "accept", "download", "confirm"}));
         return;
     }
-    if (screen == "race" || screen == "race paused" || screen == "race end") return OnRace();
+    if (screen == "race" || screen == "race paused") return OnRace();
+    // The race's end: the meta game's result screen is coming in over it (the road waits for its buttons);
+    // without the meta game the race-end screen's own continue ends the race.
+    if (screen == "race end") {
+        MenuBase_Manager* menus = MenuBase_Manager::instance.get();
+        if (!menus || menus->activeMenus.empty()) OnRace();
+        return;
+    }
     if (screen == "boot" || screen == "race loading") return;
+    if (screen.rfind(kDemoPrefix, 0) == 0) return OnDemoMenu(screen.substr(kDemoPrefix.size()));
     MenuBase_Manager* menus = MenuBase_Manager::instance.get();
     MenuBase* top = menus && !menus->activeMenus.empty() ? menus->activeMenus.back().get() : nullptr;
     if (top) OnMenu(top->mainGO ? top->mainGO.get() : top->gameObject(), screen);
@@ -155,6 +171,12 @@ void Autoplay::OnMenu(engine::GameObject* root, const std::string& screen) {
         return;
     }
     if (name.find("result") != std::string::npos) {
+        // Its buttons open a moment after it comes in; a tap before then would be lost.
+        const MenuBase_Manager* menus = MenuBase_Manager::instance.get();
+        const auto* result = menus && !menus->activeMenus.empty()
+                                 ? dynamic_cast<const MenuBase_RaceResult*>(menus->activeMenus.back().get())
+                                 : nullptr;
+        if (result && !result->Return_ButtonsOpen()) return;
         // The multiplier video every other race: the first, the third…
         if (!multiplierTaken_ && completed_ % 2 == 0) {
             multiplierTaken_ = true;
@@ -165,3 +187,29 @@ void Autoplay::OnMenu(engine::GameObject* root, const std::string& screen) {
     }
     Tap(FindControl(root, {"tap", "start", "continue", "confirm", "ok", "claim", "button"}));
 }
+
+void Autoplay::OnDemoMenu(const std::string& page) {
+    Menu_Manager* menu = Menu_Manager::instance.get();
+    if (!menu) return;
+    // No page open: the garage's main buttons, whose "Menu" opens the home page.
+    if (page == "menu") {
+        if (menu->buttonsContainer) Tap(FindControl(menu->buttonsContainer->gameObject(), {"menu"}));
+        return;
+    }
+    Menu_Page* open = menu->currentCanvasOpened.get();
+    engine::GameObject* root = open ? open->gameObject() : nullptr;
+    // Home, the first stage (fetched first when its bundles are missing), the car as it is, then a race.
+    static const std::vector<std::pair<std::string, std::vector<std::string>>> kNext = {
+        {"Home", {"stages"}},
+        {"Stages", {"play", "get"}},
+        {"Car", {"next"}},
+        {"Climate", {"sunny", "cloudy", "sunset", "night", "rainy", "fog"}},
+        {"Game Mode", {"race"}},
+    };
+    for (const auto& [name, words] : kNext)
+        if (name == page) {
+            Tap(FindControl(root, words));
+            return;
+        }
+}
+

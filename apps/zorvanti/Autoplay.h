@@ -3,7 +3,8 @@
 // screen shows (through the interface's pointer events): answers the consent form, taps to start, buys a
 // stat upgrade when the coins allow, presses race and confirms a download, switches on automatic driving,
 // continues at the race end, takes the multiplier video every other race, continues, and lets the
-// interstitials close. It gives up, naming the screen, when one screen stays past its time-out.
+// interstitials close; in the stand-alone menu it goes from the home page to the first stage, keeps the
+// car and starts a race. It gives up, naming the screen, when one screen stays past its time-out.
 
 #include <functional>
 #include <string>
@@ -43,13 +44,20 @@ public:
     // The first active control under `root` whose name holds one of `words` (any case), in the order of
     // the words; none when no such control is on the screen.
     static engine::GameObject* FindControl(engine::GameObject* root, const std::vector<std::string>& words);
+    // A control the player can press: the game's button while enabled, or the toolkit's while interactable.
+    static bool Pressable(engine::GameObject* go);
 
 private:
+    // A screen the road can end on: a menu page, not the boot, a race, a panel or the menu still loading.
+    static bool Resting(const std::string& screen);
     // Taps the control; false when there is none.
     bool Tap(engine::GameObject* control);
     void Act(const std::string& screen);
     void OnMenu(engine::GameObject* root, const std::string& screen);
     void OnRace();
+    // The stand-alone menu's pages, by the page's name.
+    void OnDemoMenu(const std::string& page);
+    static inline const std::string kDemoPrefix = "demo ";
 
     int races_;
     GamePointers& pointers_;

@@ -13,6 +13,7 @@
 #include "apps/zorvanti/OnlineConfiguration.h"
 #include "apps/zorvanti/QuitControls.h"
 #include "apps/zorvanti/RoadLog.h"
+#include "apps/zorvanti/RoadMemory.h"
 #include "apps/zorvanti/Screenshots.h"
 #include "apps/zorvanti/TiltInput.h"
 #include "engine/core/Application.h"
@@ -36,6 +37,7 @@
 #include "meta/controller/MetaBootScene.h"
 #include "meta/download/AssetBundleDownloader.h"
 #include "meta/controller/Meta_Manager.h"
+#include "meta/demo/DemoMenu.h"
 #include "meta/data/Meta_Config.h"
 #include "shell/boot/AssignConfig.h"
 #include "shell/boot/BootHooks.h"
@@ -76,8 +78,9 @@ void Print(const std::string& line) {
 // What the boot scene is made of and what outlives it: the configuration assets, the economy, the online
 // configuration and the race economy the launcher reads.
 struct Game::Boot {
-    explicit Boot(const std::string& content)
-        : meta(content + "/bundles/config/ABConfig.json"),
+    Boot(const std::string& content, bool demoMenu)
+        : demoMenu(demoMenu),
+          meta(content + "/bundles/config/ABConfig.json"),
           economy(ReadEconomy(content + "/bundles/config/MetaConfig.json")),
           sceneFile(content + "/scenes/Boot.scene.json") {}
 
@@ -98,6 +101,8 @@ struct Game::Boot {
         if (!contentServer.empty()) assign->gameObject()->GetComponent<GameManager>()->contentServer = contentServer;
         // The download popup asks the same server for the sizes it lacks.
         AssetBundleDownloader::contentServer = contentServer;
+        // The stand-alone menu builds its own scene once the boot has granted access.
+        if (demoMenu) return true;
         // The meta game's part: menu canvas, splash, popup, spinner, tutorial and controller, with the
         // screens laid out under the same canvas.
         const MetaBootScene::Settings links =
@@ -109,6 +114,7 @@ struct Game::Boot {
     // The publisher's privacy and terms addresses, kept in the data folder beside the services' settings.
     static constexpr const char* kLinksFile = "links.json";
 
+    bool demoMenu;
     MetaScene meta;
     GameConfigContent gameConfig;
     BootSceneScreens screens;
@@ -144,10 +150,17 @@ bool Game::Start() {
     if (display_.windowed && options_.tilt)
         engine::Input::SetSource(std::make_unique<TiltInput>(std::make_unique<engine::SdlInputSource>()));
 
-    boot_ = std::make_unique<Boot>(content);
+    boot_ = std::make_unique<Boot>(content, options_.demoMenu);
     BootHooks::connectionsInitialize = &StaticConnections::Initialize;
     BootHooks::connectionsUnsubscribe = &StaticConnections::Unsubscribe;
-    Meta_Manager::InstallBootHooks();
+    if (options_.demoMenu) {
+        // The stand-alone menu in the meta game's place: without the meta game's steps the boot grants access
+        // at once, and the menu starts over the loaded catalogue and economy. No meta controller runs, so a
+        // demo race's end reaches only the menu's own return.
+        BootHooks::metaSplashLoadComplete = [] { DemoMenu::Start(); };
+    } else {
+        Meta_Manager::InstallBootHooks();
+    }
     StartRace::economy = &boot_->raceEconomy;
     // The remote tuning overlay, once remote configuration has read one.
     BootHooks::remoteTuning = []() -> const Remote_ABData* {
@@ -179,6 +192,7 @@ bool Game::Start() {
         if (auto* ads = dynamic_cast<engine::sdk::LocalAdMediation*>(&engine::sdk::AdMediation::instance()))
             ads->SetShowsPanels(true);
     }
+    if (options_.memoryCheck) memory_ = std::make_unique<RoadMemory>();
     if (!options_.screenshotsDir.empty()) {
         if (display_.windowed) screenshots_ = std::make_unique<Screenshots>(options_.screenshotsDir);
         else Print("screenshots: none headless (the null renderer draws no pictures)");
@@ -211,6 +225,7 @@ void Game::Frame() {
     engine::Engine::RunFrame();
     ++frames_;
     log_->Step();
+    if (memory_ && log_->races().size() > memory_->races()) Print(memory_->Add(log_->races().back().number));
     if (autoplay_) autoplay_->Step(log_->screen(), log_->races());
     if (screenshots_) screenshots_->Step(log_->screen());
     wallSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
@@ -252,9 +267,17 @@ int Game::Finish() {
         if (!autoplay_->failure().empty()) std::printf("zorvanti %s: %s\n", version.c_str(), autoplay_->failure().c_str());
         code = autoplay_->succeeded() ? 0 : 1;
     }
+    if (memory_) {
+        std::printf("zorvanti %s: %s\n", version.c_str(), memory_->Summary().c_str());
+        if (const std::string fault = memory_->Fault(); !fault.empty()) {
+            std::printf("zorvanti %s: %s\n", version.c_str(), fault.c_str());
+            code = 1;
+        }
+    }
     std::fflush(stdout);
     autoplay_.reset();
     screenshots_.reset();
+    memory_.reset();
     log_.reset();
     engine::Engine::Shutdown();
     BootHooks::Reset();

@@ -16,6 +16,7 @@ class KeyControls;
 class RoadLog;
 class Autoplay;
 class Screenshots;
+class RoadMemory;
 
 class Game {
 public:
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<RoadLog> log_;
     std::unique_ptr<Autoplay> autoplay_;
     std::unique_ptr<Screenshots> screenshots_;
+    std::unique_ptr<RoadMemory> memory_;
     int frames_ = 0;
     double wallSeconds_ = 0;
     bool started_ = false;

@@ -36,7 +36,7 @@ std::nullopt_t Refuse(const char* why) {
 
 const char* GameOptions::Usage() {
     return "usage: zorvanti [--window|--headless] [--fullscreen] [--size WxH] [--frames N] [--autoplay N]\n"
-           "                [--screenshots DIR] [--tilt] [--data-dir DIR] [--content-dir DIR]\n"
+           "                [--screenshots DIR] [--menu demo] [--memory-check] [--tilt] [--data-dir DIR] [--content-dir DIR]\n"
            "                [--content-server URL] [--test-quit-at FRAME escape|close]\n";
 }
 
@@ -62,6 +62,12 @@ std::optional<GameOptions> GameOptions::Parse(int argc, char** argv) {
             const char* v = value();
             if (!v || !*v) return Refuse("--screenshots needs a folder");
             o.screenshotsDir = v;
+        } else if (a == "--menu") {
+            const char* v = value();
+            if (!v || std::string_view(v) != "demo") return Refuse("--menu takes one front end: demo");
+            o.demoMenu = true;
+        } else if (a == "--memory-check") {
+            o.memoryCheck = true;
         } else if (a == "--tilt") {
             o.tilt = true;
         } else if (a == "--data-dir") {

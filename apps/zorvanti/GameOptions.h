@@ -19,6 +19,11 @@ struct GameOptions {
     int autoplay = 0;
     // --screenshots DIR: a PNG of each screen the road shows (in a window).
     std::string screenshotsDir;
+    // --memory-check: the memory after each race of the road, and a failure when the last race's resident
+    // size is more than 5 % above the fifth's.
+    bool memoryCheck = false;
+    // --menu demo: the stand-alone menu with its demo track select instead of the meta game.
+    bool demoMenu = false;
     // --tilt: the arrow keys tilt an emulated accelerometer instead of pressing the steering buttons.
     bool tilt = false;
     std::string dataDir;

@@ -47,9 +47,10 @@ void RoadLog::Step() {
 
 void RoadLog::OnLoaded() {
     current_ = {};
-    // The progress record counts the race being played.
-    current_.number = MetaData::instance ? MetaData::instance->race : 0;
+    // The progress record counts the race being played; without one (the stand-alone menu) the road counts.
+    current_.number = MetaData::instance ? MetaData::instance->race : static_cast<int>(races_.size()) + 1;
     current_.coinsBefore = Coins();
+    current_.paid = MetaData::instance != nullptr;
     inRace_ = true;
     print_("race " + std::to_string(current_.number) + ": started");
 }
@@ -82,8 +83,9 @@ void RoadLog::OnQuit() {
 std::string RoadLog::Line(const Race& r) {
     const std::string head = "race " + std::to_string(r.number) + ": ";
     const std::string coins = "coins " + std::to_string(r.coinsBefore) + " -> " + std::to_string(r.coinsAfter);
-    if (!r.completed) return head + "abandoned, " + coins;
+    if (!r.completed) return head + (r.paid ? "abandoned, " + coins : "abandoned");
     const std::string place = r.position > 0 ? "position " + std::to_string(r.position) + " of " + std::to_string(r.cars)
                                              : "destroyed";
+    if (!r.paid) return head + place;
     return head + place + ", reward " + std::to_string(r.coinsAfter - r.coinsBefore) + ", " + coins;
 }

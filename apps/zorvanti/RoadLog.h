@@ -19,6 +19,8 @@ public:
         int cars = 0;
         int coinsBefore = 0, coinsAfter = 0;
         bool completed = false;
+        // Whether a progress record pays the race (the stand-alone menu's races have none).
+        bool paid = true;
     };
 
     // `print` takes each line (standard output in the program).

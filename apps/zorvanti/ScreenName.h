@@ -1,6 +1,7 @@
 #pragma once
 // What the player is looking at now, in a few words: a service panel over the game (by its title), the
-// popup, the top screen of the menu stack by its name, else the race in its phases, else "boot". The automatic road and the road's log go by it.
+// popup, the top screen of the menu stack by its name, else the race in its phases, else the stand-alone
+// menu's open page ("demo Home"), else "boot". The automatic road and the road's log go by it.
 
 #include <string>
 

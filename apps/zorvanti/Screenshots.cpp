@@ -5,12 +5,64 @@
 #include <filesystem>
 #include <fstream>
 
+#include "apps/zorvanti/Autoplay.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Time.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "race_view/hud/Canvas_Input.h"
+#include "race_view/hud/RaceHud_References.h"
+
+namespace {
+
+// Every live pressable control with a graphic, in every loaded scene.
+std::vector<engine::GameObject*> Controls() {
+    std::vector<engine::Scene*> scenes;
+    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) scenes.push_back(engine::SceneManager::GetSceneAt(i));
+    scenes.push_back(engine::SceneManager::DontDestroyOnLoadScene());
+    std::vector<engine::GameObject*> out;
+    for (engine::Scene* scene : scenes) {
+        if (!scene) continue;
+        for (engine::GameObject* root : scene->GetRootGameObjects())
+            for (engine::Transform* t : root->GetComponentsInChildren<engine::Transform>())
+                if (Autoplay::Pressable(t->gameObject()) && t->gameObject()->GetComponent<engine::ui::Graphic>() &&
+                    t->gameObject()->GetComponent<engine::ui::RectTransform>())
+                    out.push_back(t->gameObject());
+    }
+    return out;
+}
+
+bool RaceStarted() {
+    RaceHud_References* refs = RaceHud_References::Return_Instance();
+    const Canvas_Input* input = refs ? refs->Return_CanvasInput() : nullptr;
+    return input && input->raceStart;
+}
+
+// Whether the interface's own hit test puts `control` (or something of it) in front at `point`.
+bool FrontAt(engine::Vector2 point, engine::GameObject* control) {
+    engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+    if (!events) return false;
+    engine::ui::PointerEventData data;
+    data.position = point;
+    std::vector<engine::ui::RaycastResult> hits;
+    events->RaycastAll(data, hits);
+    if (hits.empty() || !hits.front().gameObject) return false;
+    for (engine::Transform* t = hits.front().gameObject->transform(); t; t = t->parent())
+        if (t->gameObject() == control) return true;
+    return false;
+}
+
+}  // namespace
 
 Screenshots::Screenshots(std::string folder) : folder_(std::move(folder)) {
     std::error_code error;
@@ -38,6 +90,11 @@ void Screenshots::Step(const std::string& screen) {
         taken_ = false;
     }
     const bool race = screen == "race";
+    // The race's picture counts from the start, once the intro is over and the HUD's controls show.
+    if (race && !RaceStarted()) {
+        frames_ = 0;
+        since_ = now;
+    }
     ++frames_;
     const bool settled = frames_ >= 2 && (frames_ >= (race ? kRaceSettleFrames : kSettleFrames) ||
                                           now - since_ >= (race ? kRaceSettleSeconds : kSettleSeconds));
@@ -64,4 +121,24 @@ void Screenshots::Take() {
         return;
     }
     files_.push_back(path);
+    WriteControls(path.substr(0, path.size() - 4) + ".txt", h);
+}
+
+void Screenshots::WriteControls(const std::string& path, int height) {
+    std::ofstream out(path, std::ios::binary);
+    engine::ui::Canvas::ForceUpdateCanvases();
+    for (engine::GameObject* go : Controls()) {
+        const auto* graphic = go->GetComponent<engine::ui::Graphic>();
+        engine::Vector3 c[4];
+        go->GetComponent<engine::ui::RectTransform>()->GetWorldCorners(c);
+        const engine::Color drawn = graphic->drawnColor();
+        const bool hit = FrontAt({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2}, go);
+        char line[160];
+        // Picture rows run from the top; the interface's from the bottom.
+        std::snprintf(line, sizeof line, "\t%.0f %.0f %.0f %.0f\t%.3f %.3f %.3f %.3f\t%d\t%d\n", c[0].x,
+                      height - c[2].y, c[2].x, height - c[0].y, drawn.r, drawn.g, drawn.b, drawn.a,
+                      graphic->mainTexture() == nullptr, hit);
+        out << go->name() << line;
+    }
+    if (!out) engine::Log::Error("the controls of the picture '" + path + "' could not be written");
 }

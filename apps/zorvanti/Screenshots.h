@@ -1,6 +1,9 @@
 #pragma once
 // A PNG of each screen the game shows in its window, taken once the screen has settled: "NN-<screen>.png" in
-// the folder given, numbered in the order the screens came.
+// the folder given, numbered in the order the screens came. Beside each, "NN-<screen>.txt" lists the
+// pressable controls as the interface sees them at that moment, one a line, tab-separated: name, rectangle
+// in picture pixels (left, top, right, bottom; rows from the top), drawn colour (r g b a), 1 when it is
+// plain colour (no texture), and 1 when the interface's hit test at its centre finds it in front.
 
 #include <string>
 #include <vector>
@@ -8,12 +11,12 @@
 class Screenshots {
 public:
     // How long a screen must stay before its picture is taken, in frames and in seconds of the unscaled
-    // clock (a slow window reaches the seconds first): its transitions have run by then. A race is given
-    // longer, so that its picture shows the cars on the road under the HUD, past the intro.
+    // clock (a slow window reaches the seconds first): its transitions have run by then. A race's counts from
+    // its start (the intro over, the HUD's controls shown), so that it shows the cars on the road under the HUD.
     static constexpr int kSettleFrames = 20;
     static constexpr float kSettleSeconds = 0.4f;
-    static constexpr int kRaceSettleFrames = 150;
-    static constexpr float kRaceSettleSeconds = 3;
+    static constexpr int kRaceSettleFrames = 30;
+    static constexpr float kRaceSettleSeconds = 1;
 
     explicit Screenshots(std::string folder);
 
@@ -26,6 +29,7 @@ public:
 
 private:
     void Take();
+    void WriteControls(const std::string& path, int height);
     std::string folder_;
     std::string screen_;
     int frames_ = 0;

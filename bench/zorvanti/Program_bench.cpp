@@ -45,12 +45,14 @@ public:
         GameOptions o;
         o.display = window ? GameOptions::Display::Window : GameOptions::Display::Headless;
         o.dataDir = (std::filesystem::temp_directory_path() / folder).string();
+        // The road's first race, reached through the screens as a player reaches it.
+        o.autoplay = 1;
         std::filesystem::remove_all(o.dataDir);
         game_ = std::make_unique<Game>(o);
         ok_ = game_->Start() && game_->display().windowed == window;
         ok_ = ok_ && Until([this] { return game_->booted(); }, 2000);
         if (!ok_) return;
-        // The game launches the road's first race once the boot is done; the switches apply to it.
+        // The switches apply to the race the road launches next.
         Switch(p);
         SettingsData::CopyToRace();
         F::inputAutoAi = true;

@@ -139,11 +139,14 @@ void Menu_Manager::EnableMenu() {
         Call_EnableCanvas(defaultPage.get());
         ReturnButtonState(false);
     }
+    if (garageMenuGraphicRaycaster) garageMenuGraphicRaycaster->SetEnabled(static_cast<bool>(currentCanvasOpened));
 }
 
 void Menu_Manager::DisableMenu() {
     menuStateAction.Invoke(false);
     SetCanvas(menuGroup.get(), false);
+    // The catcher over the whole screen would keep taking every touch meant for the race the menu hides for.
+    if (garageMenuGraphicRaycaster) garageMenuGraphicRaycaster->SetEnabled(false);
     Audio_System::StopMusic(false);
 }
 

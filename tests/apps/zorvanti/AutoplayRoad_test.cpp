@@ -18,6 +18,8 @@
 
 #include "apps/content_server/ContentServer.h"
 #include "engine/core/Engine.h"
+#include "engine/core/JsonFields.h"
+#include "engine/sdk/LocalAnalytics.h"
 #include "meta/data/Meta_Config.h"
 #include "race/general/RaceResultData.h"
 #include "shell/general/MetaData.h"
@@ -145,6 +147,23 @@ size_t ResultFiles(const std::string& data) {
     return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
 }
 
+// The race events of the game's analytics log in the data folder, in order: the level events and the race
+// rewards (the nitro videos' rewards left out).
+std::vector<std::string> RaceEvents(const std::string& data) {
+    std::vector<std::string> names;
+    std::ifstream in(data + "/" + engine::sdk::LocalAnalytics::kAnalyticsFile, std::ios::binary);
+    for (std::string text; std::getline(in, text);) {
+        const std::optional<engine::Json> line = engine::ParseJson(text, "analytics line");
+        if (!line || !line->is_object() || line->value("call", "") != "event") continue;
+        const std::string name = line->value("name", "");
+        bool raceReward = false;
+        for (const engine::Json& p : line->value("parameters", engine::Json::array()))
+            raceReward = raceReward || (p.value("name", "") == "source_id" && p.value("value", "") == "race_reward");
+        if (name.rfind("level_", 0) == 0 || (name == "earn_virtual_currency" && raceReward)) names.push_back(name);
+    }
+    return names;
+}
+
 // Three races on the optimised build (`make soak`); the sanitizer build's races are slow, one there.
 int Races() {
     const char* given = std::getenv("ZORVANTI_ROAD_RACES");
@@ -161,14 +180,17 @@ TEST(AutoplayRoad, RacesFromAnEmptyFolderAddUpAndASecondRunGoesOn) {
     ContentServer server(std::string(GAME_CONTENT_OUT));
     ASSERT_GT(server.Start(), 0);
     const std::string data = testing_support::MakeScratchDir("zorvanti-road") + "/data";
-    // No saved game in the folder, only the online services' settings: remote configuration from the
-    // server, and advertisement units so that the videos and interstitials play.
+    // No saved game in the folder, only the online services' settings: the phone's paths (the events are
+    // logged, the consent form asks, the videos and interstitials play), remote configuration from the
+    // server, and advertisement units.
     std::filesystem::create_directories(data);
     std::ofstream(data + "/services.json")
-        << R"({"remoteConfigUrl": ")" << server.baseUrl() << R"(/remote/RemoteConfig.json", "adAppKey": "85460dcd",)"
+        << R"({"platform": "mobile", "remoteConfigUrl": ")" << server.baseUrl()
+        << R"(/remote/RemoteConfig.json", "adAppKey": "85460dcd",)"
         << R"( "rewardedAdUnit": "a1b2c3d4e5f6g7h8", "interstitialAdUnit": "h8g7f6e5d4c3b2a1", "ads": {"lengthMs": 800}})";
 
-    const GameRun first = Play(data, "--autoplay " + std::to_string(races) + " --content-server " + server.baseUrl());
+    const GameRun first =
+        Play(data, "--autoplay " + std::to_string(races) + " --memory-check --content-server " + server.baseUrl());
     ASSERT_EQ(first.exitCode, 0) << (first.lines.empty() ? "" : first.lines.back()) << "\n" << first.errors;
     EXPECT_NE(first.lines.front().find(": headless"), std::string::npos) << first.lines.front();
     // The screens in the road's order, the race's own between the loading and the result screens.
@@ -183,24 +205,40 @@ TEST(AutoplayRoad, RacesFromAnEmptyFolderAddUpAndASecondRunGoesOn) {
         ASSERT_LT(j, screens.size()) << "no " << next << " after " << screens[i];
         i = j;
     }
-    // Each race pays the economy's reward for its position, tripled when its result screen showed the video.
+    // Each race pays the economy's reward for its position, tripled on the races the road takes the
+    // multiplier (the first, the third…). The first race's is the tutorial's, given without a video; from the
+    // third on the rewarded video's panel shows and the road closes it.
     const std::vector<RaceLine> lines = RaceLines(first);
     std::vector<bool> video;
     for (const std::string& l : first.lines) {
         if (l.rfind("race ", 0) == 0 && l.find(": started") != std::string::npos) video.push_back(false);
-        if (l.rfind("screen: service panel", 0) == 0 && !video.empty()) video.back() = true;
+        if (l == "screen: service panel 'Rewarded video'" && !video.empty()) video.back() = true;
     }
     ASSERT_EQ(static_cast<int>(lines.size()), races);
     int paid = 0;
     for (size_t k = 0; k < lines.size(); ++k) {
         SCOPED_TRACE("race " + std::to_string(k + 1));
         EXPECT_EQ(lines[k].number, static_cast<int>(k) + 1);
+        EXPECT_EQ(video[k], k > 0 && k % 2 == 0) << "the video is watched every other race after the tutorial";
         const int plain = economy->Return_Reward(1, lines[k].position, 8);
-        const bool multiplied = k < video.size() && video[k];
-        const int expected = multiplied ? plain * economy->raceRewardAdMultipluer : plain;
+        const int expected = k % 2 == 0 ? plain * economy->raceRewardAdMultipluer : plain;
         EXPECT_EQ(lines[k].reward, expected) << "position " << lines[k].position;
         paid += lines[k].reward;
     }
+    // The analytics log lists each race's load, start, end and reward, in that order.
+    std::vector<std::string> expectedEvents;
+    for (int k = 0; k < races; ++k)
+        for (const char* e : {"level_load", "level_start", "level_end", "earn_virtual_currency"})
+            expectedEvents.push_back(e);
+    EXPECT_EQ(RaceEvents(data), expectedEvents);
+    // The memory after each race.
+    for (int k = 1; k <= races; ++k)
+        EXPECT_NE(std::find_if(first.lines.begin(), first.lines.end(),
+                               [k](const std::string& l) {
+                                   return l.rfind("memory after race " + std::to_string(k) + ": heap ", 0) == 0;
+                               }),
+                  first.lines.end())
+            << "race " << k;
     auto saved = Saved(data);
     ASSERT_TRUE(saved) << "meta.dat did not load";
     EXPECT_EQ(saved->coins, 20 + paid - Spent(first));
@@ -240,4 +278,30 @@ TEST(AutoplayRoad, WithoutADisplayTheGameSaysItRunsHeadless) {
     ASSERT_FALSE(r.lines.empty());
     EXPECT_NE(r.lines.front().find("headless"), std::string::npos) << r.lines.front();
     EXPECT_EQ(r.exitCode, 0) << r.errors;
+}
+
+// The stand-alone menu in place of the meta game: the road goes from its home page to the first stage, keeps
+// the car, starts a race, drives it to its end, and the menu comes back; no meta game screen shows and no
+// progress record is made.
+TEST(AutoplayRoad, TheStandAloneMenuPlaysADemoRaceAndComesBack) {
+    const std::string data = testing_support::MakeScratchDir("zorvanti-demo") + "/data";
+    const GameRun r = Play(data, "--menu demo --autoplay 1");
+    ASSERT_EQ(r.exitCode, 0) << (r.lines.empty() ? "" : r.lines.back()) << "\n" << r.errors;
+    const std::vector<std::string> screens = Screens(r);
+    std::string shown;
+    for (const std::string& s : screens) shown += s + ", ";
+    size_t i = 0;
+    for (const char* next :
+         {"demo Home", "demo Stages", "demo Car", "demo Game Mode", "race loading", "race", "race end", "demo Home"}) {
+        const auto at = std::find(screens.begin() + static_cast<long>(i), screens.end(), next);
+        ASSERT_NE(at, screens.end()) << "no " << next << " in order: " << shown;
+        i = static_cast<size_t>(at - screens.begin()) + 1;
+    }
+    for (const char* meta : {"Splash", "MainMenu", "RaceResult"})
+        EXPECT_EQ(std::find(screens.begin(), screens.end(), meta), screens.end()) << meta << " in " << shown;
+    const std::regex line(R"(^race 1: position [1-8] of 8$)");
+    EXPECT_EQ(std::count_if(r.lines.begin(), r.lines.end(), [&](const std::string& l) { return std::regex_match(l, line); }), 1)
+        << shown;
+    EXPECT_FALSE(std::filesystem::exists(data + "/meta.dat")) << "the meta game's record was made";
+    EXPECT_TRUE(std::filesystem::exists(data + "/demo.dat"));
 }

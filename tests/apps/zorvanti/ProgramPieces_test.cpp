@@ -7,6 +7,7 @@
 #include "apps/zorvanti/GameOptions.h"
 #include "apps/zorvanti/GamePointers.h"
 #include "apps/zorvanti/RoadLog.h"
+#include "apps/zorvanti/RoadMemory.h"
 #include "apps/zorvanti/Screenshots.h"
 
 namespace {
@@ -26,6 +27,7 @@ TEST(GameOptionsTest, TheCommandLineIsReadOrRefused) {
         GameOptions::Display display;
         int width, height, autoplay;
         bool fullscreen;
+        bool demoMenu = false;
     };
     using D = GameOptions::Display;
     const Case cases[] = {
@@ -42,6 +44,9 @@ TEST(GameOptionsTest, TheCommandLineIsReadOrRefused) {
         {{"--screenshots"}, false},
         {{"--screenshots", ""}, false},
         {{"--frames", "12abc"}, false},
+        {{"--menu", "demo", "--autoplay", "1"}, true, D::Auto, 1280, 720, 1, false, true},
+        {{"--menu", "meta"}, false},
+        {{"--menu"}, false},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -60,6 +65,7 @@ TEST(GameOptionsTest, TheCommandLineIsReadOrRefused) {
         EXPECT_EQ(o->height, c.height);
         EXPECT_EQ(o->autoplay, c.autoplay);
         EXPECT_EQ(o->fullscreen, c.fullscreen);
+        EXPECT_EQ(o->demoMenu, c.demoMenu);
     }
 }
 
@@ -117,6 +123,31 @@ TEST(RoadLogTest, TheRaceLineSaysNumberPositionRewardAndCoins) {
         {{1, 2, 8, 20, 70, true}, "race 1: position 2 of 8, reward 50, coins 20 -> 70"},
         {{4, 0, 8, 100, 100, true}, "race 4: destroyed, reward 0, coins 100 -> 100"},
         {{2, 0, 0, 50, 50, false}, "race 2: abandoned, coins 50 -> 50"},
+        // The stand-alone menu's races: no progress record, no coins.
+        {{1, 3, 8, 0, 0, true, false}, "race 1: position 3 of 8"},
+        {{2, 0, 0, 0, 0, false, false}, "race 2: abandoned"},
     };
     for (const Case& c : cases) EXPECT_EQ(RoadLog::Line(c.race), c.line);
+}
+
+TEST(RoadMemoryTest, TheLastRaceIsComparedWithTheFifth) {
+    struct Case {
+        std::vector<size_t> resident;  // MB after each race
+        bool fault;
+        const char* summary;
+    };
+    const Case cases[] = {
+        {{100, 100, 100, 100, 100}, false, "more than 5 needed"},
+        {{50, 80, 90, 100, 100, 104}, false, "after race 5: 100.0 MB, after race 6: 104.0 MB (+4.0 %)"},
+        {{50, 80, 90, 100, 100, 101, 106}, true, "after race 7: 106.0 MB (+6.0 %)"},
+        // Growth before the fifth race is the warm-up; shrinking is fine.
+        {{10, 20, 40, 80, 100, 90}, false, "(-10.0 %)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.summary);
+        RoadMemory m;
+        for (size_t mb : c.resident) m.Add(RoadMemory::Sample{mb * 500000, mb * 1000000});
+        EXPECT_NE(m.Summary().find(c.summary), std::string::npos) << m.Summary();
+        EXPECT_EQ(!m.Fault().empty(), c.fault) << m.Fault();
+    }
 }

@@ -181,9 +181,13 @@ TEST_F(PageStackTest, EnablingTheMenuOpensTheDefaultPageWithoutABackButton) {
     menu->EnableMenu();
     EXPECT_EQ(menu->currentCanvasOpened.get(), built.trackSelect->stageSelect.get());
     EXPECT_FALSE(Shown(menu->returnButton.get()));
+    EXPECT_TRUE(menu->garageMenuGraphicRaycaster->enabled()) << "a page is open: taps elsewhere stop";
     menu->DisableMenu();
     EXPECT_FALSE(Shown(menu->menuGroup.get()));
+    EXPECT_FALSE(menu->garageMenuGraphicRaycaster->enabled()) << "the hidden menu takes no touches from the race";
     EXPECT_EQ(states, (std::vector<bool>{true, false}));
+    menu->EnableMenu();
+    EXPECT_TRUE(menu->garageMenuGraphicRaycaster->enabled()) << "the default page is open again";
 }
 
 }  // namespace
