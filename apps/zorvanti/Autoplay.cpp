@@ -66,7 +66,7 @@ engine::GameObject* Autoplay::FindControl(engine::GameObject* root, const std::v
 bool Autoplay::Resting(const std::string& screen) {
     const std::string name = Lower(screen);
     return name != "boot" && name != "demo menu" && name.find("race") == std::string::npos &&
-           name.find("service panel") == std::string::npos && name != "popup";
+           name.find("service panel") == std::string::npos && name.find("popup") == std::string::npos;
 }
 
 bool Autoplay::Tap(engine::GameObject* control) {
@@ -88,6 +88,7 @@ void Autoplay::Step(const std::string& screen, const std::vector<RoadLog::Race>&
         upgradeTried_ = multiplierTaken_ = false;
     }
     if (screen != screen_) {
+        previous_ = screen_;
         screen_ = screen;
         screenSince_ = now;
     }
@@ -98,6 +99,7 @@ void Autoplay::Step(const std::string& screen, const std::vector<RoadLog::Race>&
     }
     // A race, its loading screen and its result screen may take longer than a menu.
     const bool racing = Lower(screen).find("race") != std::string::npos;
+    if (racing && Lower(screen).find("loading") != std::string::npos) raceRequests_ = 0;
     const float limit = racing ? kRaceTimeout : kScreenTimeout;
     if (now - screenSince_ > limit) {
         failure_ = "the automatic road gave up waiting on the screen '" + screen + "' after " +
@@ -121,6 +123,11 @@ void Autoplay::Act(const std::string& screen) {
     if (screen == "popup") {
         // A download asked for is confirmed.
         Tap(FindControl(Root(Popup::instance.get()), {"ok", "accept", "download", "confirm"}));
+        return;
+    }
+    if (screen == "download popup") {
+        // The bundles a race needs are fetched when asked (its progress then shows, with nothing to press).
+        Tap(FindControl(screen_name::DownloadPopup(), {"download", "ok"}));
         return;
     }
     if (screen == "race" || screen == "race paused") return OnRace();
@@ -167,7 +174,15 @@ void Autoplay::OnMenu(engine::GameObject* root, const std::string& screen) {
             upgradeTried_ = true;
             if (Tap(FindControl(root, {"upgrade"}))) return;
         }
-        Tap(FindControl(root, {"racebutton", "race", "play"}));
+        engine::GameObject* race = FindControl(root, {"racebutton", "race", "play"});
+        // Menus and popups taking turns never time out; a race that never comes does.
+        if (race && ++raceRequests_ > kRaceRequests) {
+            failure_ = "the automatic road pressed '" + race->name() + "' " + std::to_string(kRaceRequests) +
+                       " times and no race loaded (the screen before: '" + previous_ + "')";
+            done_ = true;
+            return;
+        }
+        Tap(race);
         return;
     }
     if (name.find("result") != std::string::npos) {

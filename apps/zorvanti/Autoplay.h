@@ -30,6 +30,8 @@ public:
     static constexpr float kFirstLook = 0.6f;
     // How long a service panel (the consent form, an advertisement) is looked at before its button.
     static constexpr float kPanelSeconds = 2;
+    // How often the race button may be pressed without a race loading before the road gives up.
+    static constexpr int kRaceRequests = 5;
 
     Autoplay(int races, GamePointers& pointers, std::function<void(const std::string&)> print);
 
@@ -62,7 +64,8 @@ private:
     int races_;
     GamePointers& pointers_;
     std::function<void(const std::string&)> print_;
-    std::string screen_;
+    std::string screen_, previous_;
+    int raceRequests_ = 0;
     float screenSince_ = 0, lastTap_ = -1;
     int completed_ = 0;
     bool upgradeTried_ = false, multiplierTaken_ = false;

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "meta/demo/Menu_Manager.h"
+#include "meta/download/AssetBundleDownloader.h"
 #include "meta/menus/MenuBase.h"
 #include "meta/menus/MenuBase_Manager.h"
 #include "meta/menus/Popup.h"
@@ -35,6 +36,16 @@ engine::GameObject* ServicePanel() {
     return nullptr;
 }
 
+engine::GameObject* DownloadPopup() {
+    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
+        engine::Scene* scene = engine::SceneManager::GetSceneAt(i);
+        if (!scene) continue;
+        for (engine::GameObject* go : scene->GetRootGameObjects())
+            if (go && go->activeInHierarchy() && go->GetComponent<AssetBundleDownloader>()) return go;
+    }
+    return nullptr;
+}
+
 std::string ServicePanelTitle(engine::GameObject* panel) {
     engine::Transform* title = panel ? panel->transform()->Find("Title") : nullptr;
     engine::Transform* label = title ? title->Find("Label") : nullptr;
@@ -45,6 +56,7 @@ std::string ServicePanelTitle(engine::GameObject* panel) {
 std::string Current() {
     if (engine::GameObject* panel = ServicePanel()) return "service panel '" + ServicePanelTitle(panel) + "'";
     if (Popup* popup = Popup::instance.get(); popup && popup->isOpen()) return "popup";
+    if (DownloadPopup()) return "download popup";
     // The menus' screens come over a race too: its loading screen before, its result screen after.
     if (MenuBase_Manager* menus = MenuBase_Manager::instance.get(); menus && !menus->activeMenus.empty())
         if (MenuBase* top = menus->activeMenus.back().get()) {

@@ -88,6 +88,9 @@ void Screenshots::Step(const std::string& screen) {
         frames_ = 0;
         since_ = now;
         taken_ = false;
+        // A first picture at once, in case the screen goes before it settles; replaced once it has.
+        path_ = folder_ + "/" + FileName(static_cast<int>(files_.size()) + 1, screen_);
+        if (Take()) files_.push_back(path_);
     }
     const bool race = screen == "race";
     // The race's picture counts from the start, once the intro is over and the HUD's controls show.
@@ -103,25 +106,24 @@ void Screenshots::Step(const std::string& screen) {
     Take();
 }
 
-void Screenshots::Take() {
+bool Screenshots::Take() {
     const int w = engine::Screen::width(), h = engine::Screen::height();
     std::vector<uint8_t> rgba = engine::RenderSystem::ReadTarget(nullptr, 0, 0, w, h);
     if (rgba.size() != static_cast<size_t>(w) * h * 4) {
         engine::Log::Error("the picture of the screen '" + screen_ + "' could not be read");
-        return;
+        return false;
     }
     engine::Texture2D picture(w, h);
     picture.SetPixels32(std::move(rgba));
     const std::vector<uint8_t> png = engine::ImageConversion::EncodeToPNG(picture);
-    const std::string path = folder_ + "/" + FileName(static_cast<int>(files_.size()) + 1, screen_);
-    std::ofstream out(path, std::ios::binary);
+    std::ofstream out(path_, std::ios::binary);
     out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     if (!out) {
-        engine::Log::Error("the picture '" + path + "' could not be written");
-        return;
+        engine::Log::Error("the picture '" + path_ + "' could not be written");
+        return false;
     }
-    files_.push_back(path);
-    WriteControls(path.substr(0, path.size() - 4) + ".txt", h);
+    WriteControls(path_.substr(0, path_.size() - 4) + ".txt", h);
+    return true;
 }
 
 void Screenshots::WriteControls(const std::string& path, int height) {

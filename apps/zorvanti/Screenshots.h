@@ -1,6 +1,7 @@
 #pragma once
-// A PNG of each screen the game shows in its window, taken once the screen has settled: "NN-<screen>.png" in
-// the folder given, numbered in the order the screens came. Beside each, "NN-<screen>.txt" lists the
+// A PNG of each screen the game shows in its window: "NN-<screen>.png" in the folder given, numbered in the
+// order the screens came, taken when the screen comes and again once it has settled (a screen that goes
+// sooner keeps its first picture). Beside each, "NN-<screen>.txt" lists the
 // pressable controls as the interface sees them at that moment, one a line, tab-separated: name, rectangle
 // in picture pixels (left, top, right, bottom; rows from the top), drawn colour (r g b a), 1 when it is
 // plain colour (no texture), and 1 when the interface's hit test at its centre finds it in front.
@@ -28,10 +29,11 @@ public:
     static std::string FileName(int index, const std::string& screen);
 
 private:
-    void Take();
+    // The picture of the screen now, into `path_`; false (logged) when it could not be read or written.
+    bool Take();
     void WriteControls(const std::string& path, int height);
     std::string folder_;
-    std::string screen_;
+    std::string screen_, path_;
     int frames_ = 0;
     float since_ = 0;
     bool taken_ = false;

@@ -1,7 +1,11 @@
-// The game in an off-screen window plays one race of its automatic road and saves a picture of each screen:
-// the splash, the main menu, the loading screen, the race and the result each get one, each differs from the
-// picture before it, and the race's picture has the HUD in its top-right corner, the player's car in the
-// lower middle and the road across the bottom, each with something drawn in it.
+// The game in an off-screen window plays one race of its automatic road and saves a picture of each screen,
+// with the controls the interface shows at that moment beside it: the splash, the main menu, the loading
+// screen, the race, the race's end and the result each get one, each differs from the picture before it,
+// and each is checked against what that screen alone draws. A control the interface's own hit test puts in
+// front must show its colour in its rectangle (the splash's prompt, the race button, the upgrades, the HUD's
+// corner buttons over the race, the result's multiplier and continue); the loading screen covers the race
+// button; the race's end shows the finish title without the result's buttons; the race has something drawn
+// where the player's car and the road are.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -10,35 +14,92 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
+#include <sstream>
 
 #include "engine/core/Engine.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Texture2D.h"
+#include "meta/screens/ScreenPalette.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
-struct Region {
-    float x0, y0, x1, y1;  // shares of the picture, y from the top
+struct Rgb {
+    double r, g, b;
 };
 
-// The mean and spread of the luminance in a region (0..255), rows stored from the bottom up.
-std::pair<double, double> Luminance(const engine::Texture2D& t, Region r) {
-    const int w = t.width(), h = t.height();
-    const auto& px = t.pixels();
-    double sum = 0, sq = 0;
-    int n = 0;
-    for (int y = static_cast<int>(r.y0 * h); y < static_cast<int>(r.y1 * h); ++y)
-        for (int x = static_cast<int>(r.x0 * w); x < static_cast<int>(r.x1 * w); ++x) {
-            const size_t i = (static_cast<size_t>(h - 1 - y) * w + x) * 4;
-            const double l = 0.299 * px[i] + 0.587 * px[i + 1] + 0.114 * px[i + 2];
-            sum += l;
-            sq += l * l;
+// A control as the program listed it beside the picture.
+struct Control {
+    std::string name;
+    int x0, y0, x1, y1;  // picture pixels, rows from the top
+    double r, g, b, a;
+    bool plain, front;
+};
+
+std::vector<Control> ReadControls(const std::filesystem::path& file) {
+    std::vector<Control> out;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        Control c;
+        std::string rect, colour, plain, front;
+        if (!std::getline(fields, c.name, '\t') || !std::getline(fields, rect, '\t') ||
+            !std::getline(fields, colour, '\t') || !std::getline(fields, plain, '\t') || !std::getline(fields, front))
+            continue;
+        std::istringstream(rect) >> c.x0 >> c.y0 >> c.x1 >> c.y1;
+        std::istringstream(colour) >> c.r >> c.g >> c.b >> c.a;
+        c.plain = plain == "1";
+        c.front = front == "1";
+        out.push_back(c);
+    }
+    return out;
+}
+
+Rgb Pixel(const engine::Texture2D& t, int x, int y) {
+    const size_t i = (static_cast<size_t>(t.height() - 1 - y) * t.width() + x) * 4;
+    const auto& p = t.pixels();
+    return {p[i] / 255.0, p[i + 1] / 255.0, p[i + 2] / 255.0};
+}
+
+// The share of the pixels inside a rectangle (its inner part, clear of the edges' smoothing) that pass.
+double Share(const engine::Texture2D& t, int x0, int y0, int x1, int y1, const std::function<bool(Rgb)>& pass) {
+    const int ix = (x1 - x0) / 6, iy = (y1 - y0) / 6;
+    int n = 0, hits = 0;
+    for (int y = std::max(0, y0 + iy); y < std::min(t.height(), y1 - iy); ++y)
+        for (int x = std::max(0, x0 + ix); x < std::min(t.width(), x1 - ix); ++x) {
             ++n;
+            hits += pass(Pixel(t, x, y));
         }
-    const double mean = n ? sum / n : 0;
-    return {mean, n ? std::sqrt(std::max(0.0, sq / n - mean * mean)) : 0};
+    return n ? static_cast<double>(hits) / n : 0;
+}
+
+// Pixels that a control of this drawn colour gives: where opaque, its colour or a shade of it (the screens
+// darken a button while it pulses); where not, its colour blended over anything between black and white.
+bool Shows(const Control& c, Rgb p) {
+    constexpr double kTolerance = 0.08;
+    if (c.a > 0.99) {
+        const double k = (p.r * c.r + p.g * c.g + p.b * c.b) / std::max(1e-6, c.r * c.r + c.g * c.g + c.b * c.b);
+        return k > 0.5 && k < 1.1 && std::abs(p.r - k * c.r) < kTolerance && std::abs(p.g - k * c.g) < kTolerance &&
+               std::abs(p.b - k * c.b) < kTolerance;
+    }
+    auto channel = [&](double drawn, double got) {
+        return got >= c.a * drawn - kTolerance && got <= c.a * drawn + (1 - c.a) + kTolerance;
+    };
+    return channel(c.r, p.r) && channel(c.g, p.g) && channel(c.b, p.b);
+}
+
+double ShareShowing(const engine::Texture2D& t, const Control& c) {
+    return Share(t, c.x0, c.y0, c.x1, c.y1, [&](Rgb p) { return Shows(c, p); });
+}
+
+// The control of that name the interface puts in front, or none.
+const Control* Front(const std::vector<Control>& controls, const std::string& name) {
+    for (const Control& c : controls)
+        if (c.name == name && c.front) return &c;
+    return nullptr;
 }
 
 double MeanDifference(const engine::Texture2D& a, const engine::Texture2D& b) {
@@ -48,9 +109,30 @@ double MeanDifference(const engine::Texture2D& a, const engine::Texture2D& b) {
     return d / static_cast<double>(a.pixels().size());
 }
 
+// The spread of the luminance in a region given in shares of the picture.
+double Spread(const engine::Texture2D& t, double x0, double y0, double x1, double y1) {
+    double sum = 0, sq = 0;
+    int n = 0;
+    for (int y = static_cast<int>(y0 * t.height()); y < static_cast<int>(y1 * t.height()); ++y)
+        for (int x = static_cast<int>(x0 * t.width()); x < static_cast<int>(x1 * t.width()); ++x) {
+            const Rgb p = Pixel(t, x, y);
+            const double l = 0.299 * p.r + 0.587 * p.g + 0.114 * p.b;
+            sum += l;
+            sq += l * l;
+            ++n;
+        }
+    const double mean = n ? sum / n : 0;
+    return n ? std::sqrt(std::max(0.0, sq / n - mean * mean)) : 0;
+}
+
+struct Shot {
+    std::unique_ptr<engine::Texture2D> picture;
+    std::vector<Control> controls;
+};
+
 }  // namespace
 
-TEST(ScreenshotsRoad, EachScreenOfARaceGetsAPictureAndTheRaceShowsRoadCarsAndHud) {
+TEST(ScreenshotsRoad, EachScreenOfARaceGetsAPictureThatShowsThatScreen) {
     const std::string dir = testing_support::MakeScratchDir("zorvanti-shots");
     const std::string shots = dir + "/shots";
     const std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ") +
@@ -63,9 +145,10 @@ TEST(ScreenshotsRoad, EachScreenOfARaceGetsAPictureAndTheRaceShowsRoadCarsAndHud
     o.headless = true;
     engine::Engine::Init(o);
     std::vector<std::filesystem::path> files;
-    for (auto& e : std::filesystem::directory_iterator(shots)) files.push_back(e.path());
+    for (auto& e : std::filesystem::directory_iterator(shots))
+        if (e.path().extension() == ".png") files.push_back(e.path());
     std::sort(files.begin(), files.end());
-    std::map<std::string, std::unique_ptr<engine::Texture2D>> byScreen;
+    std::map<std::string, Shot> byScreen;
     std::unique_ptr<engine::Texture2D> previous;
     for (const auto& f : files) {
         SCOPED_TRACE(f.filename().string());
@@ -76,29 +159,71 @@ TEST(ScreenshotsRoad, EachScreenOfARaceGetsAPictureAndTheRaceShowsRoadCarsAndHud
         }
         previous = engine::ImageConversion::ReadFile(f.string());
         const std::string name = f.stem().string().substr(3);
-        if (!byScreen.count(name)) byScreen[name] = std::move(picture);
+        std::filesystem::path list = f;
+        list.replace_extension(".txt");
+        EXPECT_TRUE(std::filesystem::exists(list)) << "no list of the controls beside the picture";
+        if (!byScreen.count(name)) byScreen[name] = {std::move(picture), ReadControls(list)};
     }
-    for (const char* screen : {"splash", "mainmenu", "raceloading", "race", "raceresult"})
-        EXPECT_TRUE(byScreen.count(screen)) << "no picture of " << screen;
-    if (!byScreen.count("race")) {
-        engine::Engine::Shutdown();
-        return;
-    }
-    const engine::Texture2D& race = *byScreen["race"];
-    struct Part {
-        const char* what;
-        Region region;
+    for (const char* screen : {"splash", "mainmenu", "raceloading", "race", "race-end", "raceresult"})
+        ASSERT_TRUE(byScreen.count(screen)) << "no picture of " << screen << " (see " << shots << ")";
+
+    // The controls each screen puts in front, each showing its colour where the interface says it is.
+    const std::map<std::string, std::vector<std::string>> shown = {
+        {"splash", {"Tap To Start"}},
+        {"mainmenu", {"RaceButton", "Upgrade"}},
+        {"raceresult", {"Multiply", "TapToContinue"}},
     };
-    for (const Part& p : {Part{"the HUD's corner buttons", {0.86f, 0.0f, 1.0f, 0.45f}},
-                          Part{"the player's car", {0.35f, 0.55f, 0.65f, 0.9f}},
-                          Part{"the road", {0.1f, 0.8f, 0.9f, 1.0f}}}) {
-        const auto [mean, spread] = Luminance(race, p.region);
-        EXPECT_GT(spread, 3.0) << p.what << ": nothing drawn there (mean " << mean << ")";
+    for (const auto& [screen, names] : shown)
+        for (const std::string& name : names) {
+            SCOPED_TRACE(screen + ": " + name);
+            const Shot& shot = byScreen[screen];
+            const Control* c = Front(shot.controls, name);
+            ASSERT_NE(c, nullptr) << "not in front on this screen";
+            EXPECT_TRUE(c->plain && c->a > 0.99) << "drawn faded";
+            EXPECT_GT(ShareShowing(*shot.picture, *c), 0.4) << "its colour is not where it stands";
+        }
+    const Control* race = Front(byScreen["mainmenu"].controls, "RaceButton");
+    const Control* multiply = Front(byScreen["raceresult"].controls, "Multiply");
+    const Control* next = Front(byScreen["raceresult"].controls, "TapToContinue");
+    ASSERT_TRUE(race && multiply && next);
+    // The menus' palette is what they are built with.
+    EXPECT_NEAR(race->r, screens::palette::kRace.r, 0.01);
+    EXPECT_NEAR(multiply->b, screens::palette::kMultiply.b, 0.01);
+
+    // The loading screen covers the main menu: the race button's colour is gone from its place.
+    EXPECT_LT(ShareShowing(*byScreen["raceloading"].picture, *race), 0.1) << "the main menu shows through the loading screen";
+
+    // The race: the HUD's corner buttons over the scene (each its dark face blended over the world and its
+    // white letter), the player's car and the road drawn below them.
+    const Shot& racing = byScreen["race"];
+    int corner = 0;
+    for (const Control& c : racing.controls) {
+        if (!c.front || c.name != "Button" || c.x0 < racing.picture->width() * 0.85 || c.y1 > racing.picture->height() / 2)
+            continue;
+        SCOPED_TRACE("HUD button at " + std::to_string(c.x0) + "," + std::to_string(c.y0));
+        ++corner;
+        EXPECT_GT(ShareShowing(*racing.picture, c), 0.4) << "its face is not drawn";
+        EXPECT_GT(Share(*racing.picture, c.x0, c.y0, c.x1, c.y1, [](Rgb p) { return p.r > 0.8 && p.g > 0.8 && p.b > 0.8; }),
+                  0.005)
+            << "no letter on it";
     }
-    if (byScreen.count("raceloading")) {
-        const auto hudRace = Luminance(race, {0.86f, 0.0f, 1.0f, 0.45f});
-        const auto hudLoading = Luminance(*byScreen["raceloading"], {0.86f, 0.0f, 1.0f, 0.45f});
-        EXPECT_NE(hudRace.first, hudLoading.first) << "the HUD's corner looks as on the loading screen";
-    }
+    EXPECT_EQ(corner, 3) << "the pause, camera and automatic-driving buttons";
+    EXPECT_GT(Spread(*racing.picture, 0.35, 0.55, 0.65, 0.9), 0.02) << "nothing drawn where the player's car is";
+    EXPECT_GT(Spread(*racing.picture, 0.0, 0.8, 0.3, 1.0), 0.0) << "the road's band is empty";
+    // Not the intro: no black bars across the top and bottom.
+    const auto black = [](Rgb p) { return p.r + p.g + p.b < 0.06; };
+    EXPECT_LT(Share(*racing.picture, 0, 0, racing.picture->width(), racing.picture->height() / 10, black), 0.5);
+    EXPECT_LT(Share(*racing.picture, 0, racing.picture->height() * 9 / 10, racing.picture->width(),
+                    racing.picture->height(), black),
+              0.5);
+
+    // The race's end: the finish title in gold across the middle, the result's buttons not yet there.
+    const engine::Texture2D& end = *byScreen["race-end"].picture;
+    const int w = end.width(), h = end.height();
+    EXPECT_GT(Share(end, w / 4, h / 4, w * 3 / 4, h * 11 / 20, [](Rgb p) { return p.r > 0.8 && p.g > 0.65 && p.b < 0.5; }),
+              0.03)
+        << "no finish title";
+    EXPECT_LT(ShareShowing(end, *multiply), 0.1) << "the multiplier button already shows";
+    EXPECT_LT(ShareShowing(end, *next), 0.1) << "the continue button already shows";
     engine::Engine::Shutdown();
 }
