@@ -55,17 +55,12 @@ race: deps $(RELEASE)/build.ninja
 # automatic road of three races, and fifty races in one process with the whole presentation on (HUD, audio,
 # world and car visuals on the null renderer): the resident memory after the last race within 5 % of the
 # fifth's.
-SOAK_MEMORY := $(RELEASE)/soak-memory
 soak: deps $(RELEASE)/build.ninja $(CHECK)/build.ninja
 	@cmake --build $(RELEASE) -j $(JOBS) --target zorvanti game_content
 	@cmake --build $(CHECK) -j $(JOBS) --target test_zorvanti
 	@ZORVANTI_BINARY=$(abspath $(RELEASE))/apps/zorvanti/zorvanti ZORVANTI_SOAK_ROUNDS=100 ZORVANTI_SOAK_MAX_MS=120000 \
-		ZORVANTI_ROAD_RACES=3 $(CHECK)/tests/apps/zorvanti/test_zorvanti --gtest_filter='KillSoak.*:AutoplayRoad.*'
-	@rm -rf $(SOAK_MEMORY) && mkdir -p $(SOAK_MEMORY)
-	@echo "fifty races in one process, the memory after each"
-	@$(RELEASE)/apps/zorvanti/zorvanti --headless --autoplay 50 --memory-check --data-dir $(SOAK_MEMORY)/data \
-		> $(SOAK_MEMORY)/log.txt 2> $(SOAK_MEMORY)/errors.txt; status=$$?; grep ': memory\|resident memory' $(SOAK_MEMORY)/log.txt; \
-		[ $$status -eq 0 ] || { tail -n 20 $(SOAK_MEMORY)/log.txt; exit 1; }
+		ZORVANTI_ROAD_RACES=3 ZORVANTI_MEMORY_RACES=50 $(CHECK)/tests/apps/zorvanti/test_zorvanti \
+		--gtest_filter='KillSoak.*:AutoplayRoad.*'
 
 test: deps $(CHECK)/build.ninja $(RELEASE)/build.ninja
 	@cmake --build $(CHECK) -j $(JOBS)

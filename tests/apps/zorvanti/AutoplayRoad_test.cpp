@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "apps/content_server/ContentServer.h"
+#include "apps/zorvanti/RoadMemory.h"
 #include "engine/core/Engine.h"
 #include "engine/core/JsonFields.h"
 #include "engine/sdk/LocalAnalytics.h"
@@ -164,6 +165,8 @@ std::vector<std::string> RaceEvents(const std::string& data) {
     return names;
 }
 
+int RoadMemoryBaseline() { return RoadMemory::kBaselineRace; }
+
 // Three races on the optimised build (`make soak`); the sanitizer build's races are slow, one there.
 int Races() {
     const char* given = std::getenv("ZORVANTI_ROAD_RACES");
@@ -304,4 +307,21 @@ TEST(AutoplayRoad, TheStandAloneMenuPlaysADemoRaceAndComesBack) {
         << shown;
     EXPECT_FALSE(std::filesystem::exists(data + "/meta.dat")) << "the meta game's record was made";
     EXPECT_TRUE(std::filesystem::exists(data + "/demo.dat"));
+}
+
+// Many races in one process with every presentation manager on (the HUD, the audio, the world and car
+// visuals, on the null renderer): the resident memory after the last race stays within 5 % of the fifth's.
+// A long run: `make soak` asks for it with ZORVANTI_MEMORY_RACES (fifty) on the optimised build.
+TEST(AutoplayRoad, ManyRacesInOneProcessKeepTheMemoryFlat) {
+    const char* given = std::getenv("ZORVANTI_MEMORY_RACES");
+    const int races = given ? std::atoi(given) : 0;
+    if (races <= RoadMemoryBaseline()) GTEST_SKIP() << "set ZORVANTI_MEMORY_RACES above 5 (make soak)";
+    ContentServer server(std::string(GAME_CONTENT_OUT));
+    ASSERT_GT(server.Start(), 0);
+    const std::string data = testing_support::MakeScratchDir("zorvanti-memory") + "/data";
+    const GameRun r = Play(data, "--autoplay " + std::to_string(races) + " --memory-check --content-server " + server.baseUrl());
+    for (const std::string& l : r.lines)
+        if (l.find("memory") != std::string::npos) std::printf("%s\n", l.c_str());
+    EXPECT_EQ(static_cast<int>(RaceLines(r).size()), races);
+    EXPECT_EQ(r.exitCode, 0) << (r.lines.empty() ? "" : r.lines.back());
 }
