@@ -73,6 +73,7 @@ bool Autoplay::Tap(engine::GameObject* control) {
     std::optional<engine::Vector2> at = control ? control_spot::Centre(control->transform()) : std::nullopt;
     if (!at) return false;
     pointers_.Tap(kTapId, *at);
+    tappedThisStep_ = true;
     lastTap_ = engine::Time::unscaledTime();
     // What the road pressed goes to the error stream, beside the log: the screens' lines stay the summary.
     std::fprintf(stderr, "autoplay: tap '%s' at %.0f,%.0f on '%s' (%.1f s)\n", control->name().c_str(), at->x, at->y,
@@ -81,6 +82,7 @@ bool Autoplay::Tap(engine::GameObject* control) {
 }
 
 void Autoplay::Step(const std::string& screen, const std::vector<RoadLog::Race>& races) {
+    tappedThisStep_ = false;
     if (done_) return;
     const float now = engine::Time::unscaledTime();
     if (static_cast<int>(races.size()) > completed_) {

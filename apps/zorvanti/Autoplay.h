@@ -39,6 +39,8 @@ public:
     void Step(const std::string& screen, const std::vector<RoadLog::Race>& races);
 
     bool done() const { return done_; }
+    // Whether the last step tapped a control (its press reaches the interface at the next poll).
+    bool tappedThisStep() const { return tappedThisStep_; }
     bool succeeded() const { return done_ && failure_.empty(); }
     // Why the road gave up; empty while it goes on or when it was played.
     const std::string& failure() const { return failure_; }
@@ -69,6 +71,6 @@ private:
     float screenSince_ = 0, lastTap_ = -1;
     int completed_ = 0;
     bool upgradeTried_ = false, multiplierTaken_ = false;
-    bool done_ = false;
+    bool done_ = false, tappedThisStep_ = false;
     std::string failure_;
 };

@@ -227,7 +227,8 @@ void Game::Frame() {
     log_->Step();
     if (memory_ && log_->races().size() > memory_->races()) Print(memory_->Add(log_->races().back().number));
     if (autoplay_) autoplay_->Step(log_->screen(), log_->races());
-    if (screenshots_) screenshots_->Step(log_->screen());
+    // The road's first tap on a screen says the screen is ready: its picture is taken then as well.
+    if (screenshots_) screenshots_->Step(log_->screen(), autoplay_ && autoplay_->tappedThisStep());
     wallSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     if (display_.windowed) boot_->pacer.Wait(engine::Application::targetFrameRate());
 }

@@ -81,13 +81,13 @@ std::string Screenshots::FileName(int index, const std::string& screen) {
     return name + ".png";
 }
 
-void Screenshots::Step(const std::string& screen) {
+void Screenshots::Step(const std::string& screen, bool roadActed) {
     const float now = engine::Time::unscaledTime();
     if (screen != screen_) {
         screen_ = screen;
         frames_ = 0;
         since_ = now;
-        taken_ = false;
+        taken_ = actedTaken_ = false;
         // A first picture at once, in case the screen goes before it settles; replaced once it has.
         path_ = folder_ + "/" + FileName(static_cast<int>(files_.size()) + 1, screen_);
         if (Take()) files_.push_back(path_);
@@ -101,6 +101,13 @@ void Screenshots::Step(const std::string& screen) {
     ++frames_;
     const bool settled = frames_ >= 2 && (frames_ >= (race ? kRaceSettleFrames : kSettleFrames) ||
                                           now - since_ >= (race ? kRaceSettleSeconds : kSettleSeconds));
+    // The road acts once the screen is ready for it (a prompt that comes late, buttons that open): the
+    // picture of that moment replaces the settled one. The race's first taps come during its intro.
+    if (roadActed && !race && !actedTaken_) {
+        actedTaken_ = taken_ = true;
+        Take();
+        return;
+    }
     if (taken_ || !settled) return;
     taken_ = true;
     Take();

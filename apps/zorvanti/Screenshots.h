@@ -1,7 +1,7 @@
 #pragma once
 // A PNG of each screen the game shows in its window: "NN-<screen>.png" in the folder given, numbered in the
-// order the screens came, taken when the screen comes and again once it has settled (a screen that goes
-// sooner keeps its first picture). Beside each, "NN-<screen>.txt" lists the
+// order the screens came, taken when the screen comes, again once it has settled, and again at the road's
+// first tap on it (a screen that goes sooner keeps its first picture). Beside each, "NN-<screen>.txt" lists the
 // pressable controls as the interface sees them at that moment, one a line, tab-separated: name, rectangle
 // in picture pixels (left, top, right, bottom; rows from the top), drawn colour (r g b a), 1 when it is
 // plain colour (no texture), and 1 when the interface's hit test at its centre finds it in front.
@@ -21,7 +21,8 @@ public:
 
     explicit Screenshots(std::string folder);
 
-    void Step(const std::string& screen);
+    // Once a frame, with the screen and whether the automatic road has just tapped on it.
+    void Step(const std::string& screen, bool roadActed = false);
 
     // The files written, in order.
     const std::vector<std::string>& files() const { return files_; }
@@ -36,6 +37,6 @@ private:
     std::string screen_, path_;
     int frames_ = 0;
     float since_ = 0;
-    bool taken_ = false;
+    bool taken_ = false, actedTaken_ = false;
     std::vector<std::string> files_;
 };

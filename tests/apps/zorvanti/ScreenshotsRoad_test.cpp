@@ -81,6 +81,8 @@ double Share(const engine::Texture2D& t, int x0, int y0, int x1, int y1, const s
 bool Shows(const Control& c, Rgb p) {
     constexpr double kTolerance = 0.08;
     if (c.a > 0.99) {
+        // Black has no shades.
+        if (c.r + c.g + c.b < 0.05) return p.r < kTolerance && p.g < kTolerance && p.b < kTolerance;
         const double k = (p.r * c.r + p.g * c.g + p.b * c.b) / std::max(1e-6, c.r * c.r + c.g * c.g + c.b * c.b);
         return k > 0.5 && k < 1.1 && std::abs(p.r - k * c.r) < kTolerance && std::abs(p.g - k * c.g) < kTolerance &&
                std::abs(p.b - k * c.b) < kTolerance;
