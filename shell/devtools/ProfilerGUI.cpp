@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/RenderSystem.h"
 
 ENGINE_REGISTER(engine::Component, ProfilerGUI)
 
@@ -11,6 +13,7 @@ namespace {
 
 constexpr double kNanosecondsToMilliseconds = 0.000001;
 constexpr int64_t kMegabyte = 1048576;
+constexpr const char* kPassesName = "Render Passes";
 
 std::string Fixed1(double value) {
     char text[64];
@@ -73,6 +76,27 @@ std::string ProfilerGUI::BuildText() const {
     return sb;
 }
 
+std::string ProfilerGUI::BuildPassesText(const engine::FrameStats& stats) {
+    if (stats.sections.empty()) return "No frame profiled yet\n";
+    std::string sb;
+    auto line = [&](const std::string& name, const engine::FrameSection& s) {
+        char text[128];
+        std::snprintf(text, sizeof text, "%s: %.1f ms, %.2f Mpx, %d draws\n", name.c_str(), s.ms, s.pixels / 1e6,
+                      s.draws);
+        sb += text;
+    };
+    engine::FrameSection frame;
+    for (const engine::FrameSection& pass : stats.ByPass()) {
+        line(pass.pass, pass);
+        frame.ms += pass.ms;
+        frame.pixels += pass.pixels;
+        frame.draws += pass.draws;
+    }
+    sb += "\n";
+    line("frame", frame);
+    return sb;
+}
+
 void ProfilerGUI::Awake() { instance = this; }
 
 void ProfilerGUI::OnEnable() {
@@ -99,6 +123,9 @@ void ProfilerGUI::OnEnable() {
     verticesRecorder.Start(C::Render, "Vertices Count", 1);
     trisRecorder.Start(C::Render, "Triangles Count", 1);
     if (engine::ui::DebugTextArea* area = Area()) area->SetEnabled(true);
+    wasProfiling_ = engine::RenderSystem::profiling();
+    engine::RenderSystem::SetProfiling(true);
+    PassesArea()->SetEnabled(true);
 }
 
 void ProfilerGUI::OnDisable() {
@@ -112,6 +139,9 @@ void ProfilerGUI::OnDisable() {
           &drawCallsRecorder, &batchesRecorder, &verticesRecorder, &trisRecorder})
         r->Dispose();
     if (auto* area = gameObject()->GetComponent<engine::ui::DebugTextArea>()) area->SetEnabled(false);
+    if (engine::Transform* passes = transform()->Find(kPassesName))
+        if (auto* area = passes->gameObject()->GetComponent<engine::ui::DebugTextArea>()) area->SetEnabled(false);
+    engine::RenderSystem::SetProfiling(wasProfiling_);
 }
 
 void ProfilerGUI::OnDestroy() {
@@ -121,6 +151,8 @@ void ProfilerGUI::OnDestroy() {
 void ProfilerGUI::Update() {
     statsText = BuildText();
     if (engine::ui::DebugTextArea* area = Area()) area->text = statsText;
+    passesText = BuildPassesText(engine::RenderSystem::frameStats());
+    PassesArea()->text = passesText;
 }
 
 engine::ui::DebugTextArea* ProfilerGUI::Area() {
@@ -130,6 +162,19 @@ engine::ui::DebugTextArea* ProfilerGUI::Area() {
         area->title = "Profiler";
         area->position = {10, 10};
         area->size = {350, 350};
+    }
+    return area;
+}
+
+engine::ui::DebugTextArea* ProfilerGUI::PassesArea() {
+    engine::Transform* passes = transform()->Find(kPassesName);
+    if (!passes) passes = engine::GameObject::Create(kPassesName, transform())->transform();
+    auto* area = passes->gameObject()->GetComponent<engine::ui::DebugTextArea>();
+    if (!area) {
+        area = passes->gameObject()->AddComponent<engine::ui::DebugTextArea>();
+        area->title = kPassesName;
+        area->position = {370, 10};
+        area->size = {350, 190};
     }
     return area;
 }

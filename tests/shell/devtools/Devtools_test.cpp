@@ -157,6 +157,45 @@ TEST_F(ProfilerTest, TheOverlaysTextFormatsMemoryAndLargeCounts) {
     EXPECT_NE(text.find("Vertices: 1,234,567\n"), std::string::npos) << text;
 }
 
+TEST(ProfilerPassesTest, TheBreakdownShowsEachPassLargestFirstAndTheFramesSum) {
+    engine::FrameStats stats;
+    stats.sections = {{"opaque", "Game/Lit", 2, 900000, 30},
+                      {"sky", "Game/Sky", 0.5, 100000, 1},
+                      {"opaque", "Game/Car Body", 3, 250000, 8},
+                      {"post", "post", 1.25, 921600, 1}};
+    const std::string text = ProfilerGUI::BuildPassesText(stats);
+    EXPECT_EQ(text,
+              "opaque: 5.0 ms, 1.15 Mpx, 38 draws\n"
+              "post: 1.2 ms, 0.92 Mpx, 1 draws\n"
+              "sky: 0.5 ms, 0.10 Mpx, 1 draws\n"
+              "\n"
+              "frame: 6.8 ms, 2.17 Mpx, 40 draws\n");
+    EXPECT_EQ(ProfilerGUI::BuildPassesText({}), "No frame profiled yet\n") << "the null renderer profiles nothing";
+}
+
+TEST_F(ProfilerTest, TheOverlayProfilesTheRendererWhileItIsOn) {
+    ASSERT_TRUE(started);
+    auto* gui = engine::GameObject::Create("Profiler")->AddComponent<ProfilerGUI>();
+    EXPECT_TRUE(engine::RenderSystem::profiling());
+    engine::Engine::RunFrames(2);
+    auto* passes = gui->transform()->Find("Render Passes");
+    ASSERT_NE(passes, nullptr);
+    auto* area = passes->gameObject()->GetComponent<engine::ui::DebugTextArea>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->enabled());
+    EXPECT_EQ(area->text, gui->passesText);
+    EXPECT_EQ(area->position, (engine::Vector2{370, 10})) << "beside the statistics window";
+    gui->SetEnabled(false);
+    EXPECT_FALSE(engine::RenderSystem::profiling()) << "back as it was before the overlay";
+    EXPECT_FALSE(area->enabled());
+    // Profiling asked for by someone else stays on after the overlay goes.
+    engine::RenderSystem::SetProfiling(true);
+    gui->SetEnabled(true);
+    gui->SetEnabled(false);
+    EXPECT_TRUE(engine::RenderSystem::profiling());
+    engine::RenderSystem::SetProfiling(false);
+}
+
 class DestroyerTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
