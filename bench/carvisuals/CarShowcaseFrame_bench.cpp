@@ -13,16 +13,13 @@
 #include "content/car_showcase/CarShowcase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/GraphicsSettings.h"
-#include "engine/render/Light.h"
-#include "engine/render/RenderPipelineAsset.h"
 #include "engine/render/RenderSystem.h"
 
 using namespace engine;
 
 namespace {
 
-void Frames(benchmark::State& state, RenderOptions::Backend backend, float scale, bool shadows) {
+void Frames(benchmark::State& state, RenderOptions::Backend backend, bench_support::FrameSetting setting) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     EngineOptions eo;
     Engine::Init(eo);
@@ -35,12 +32,8 @@ void Frames(benchmark::State& state, RenderOptions::Backend backend, float scale
         Engine::Shutdown();
         return;
     }
-    RenderPipelineAsset* pipeline = GraphicsSettings::currentRenderPipeline();
-    const float oldScale = pipeline->renderScale();
-    const bool oldShadows = pipeline->mainLightShadowsSupported;
-    pipeline->SetRenderScale(scale);
-    pipeline->mainLightShadowsSupported = shadows;
     {
+        bench_support::SettingScope scope(setting);
         SceneManager::CreateScene("Race");
         std::string error;
         const char* source = std::getenv("GAME_SOURCE_DIR");
@@ -49,10 +42,8 @@ void Frames(benchmark::State& state, RenderOptions::Backend backend, float scale
         if (!show) {
             state.SkipWithError(error.c_str());
         } else {
-            for (Light* l : RenderSystem::lights()) l->shadows = shadows ? LightShadows::Soft : LightShadows::None;
+            scope.ApplyToLights();
             Engine::RunFrame();
-            char label[96];
-            std::snprintf(label, sizeof label, "car showcase, scale %.2f, shadows %s", scale, shadows ? "on" : "off");
             bench_support::TimeFrames(
                 state,
                 [&] {
@@ -61,31 +52,30 @@ void Frames(benchmark::State& state, RenderOptions::Backend backend, float scale
                     std::vector<uint8_t> px = RenderSystem::ReadTarget(nullptr, 640, 360, 1, 1);
                     benchmark::DoNotOptimize(px);
                 },
-                shadows ? 30 : 60, label);
+                setting, "car showcase");
             state.counters["draws"] = static_cast<double>(RenderSystem::frameDraws().size());
             state.counters["lights"] = static_cast<double>(RenderSystem::lights().size());
         }
         show.reset();
         Engine::Shutdown();
     }
-    pipeline->SetRenderScale(oldScale);
-    pipeline->mainLightShadowsSupported = oldShadows;
     RenderSystem::Shutdown();
 }
 
 void BM_CarsFrameNull(benchmark::State& s) {
-    Frames(s, RenderOptions::Backend::Null, 1, false);
+    Frames(s, RenderOptions::Backend::Null, {1, false});
 }
-// Arguments: render scale in per cent, sun shadows (0/1).
+// Arguments: render scale in per cent, sun shadows (0/1). The two goal settings, and full scale without
+// shadows between them.
 void BM_CarsFrameOpenGL(benchmark::State& s) {
-    Frames(s, RenderOptions::Backend::OpenGL, s.range(0) / 100.0f, s.range(1) != 0);
+    Frames(s, RenderOptions::Backend::OpenGL, bench_support::FrameSetting::FromArgs(s));
 }
 BENCHMARK(BM_CarsFrameNull)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CarsFrameOpenGL)
     ->ArgNames({"scale", "shadows"})
+    ->Apply([](benchmark::internal::Benchmark* b) { bench_support::GoalArgs(b); })
     ->Args({100, 0})
-    ->Args({70, 0})
-    ->Args({100, 1})
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
 
 }  // namespace

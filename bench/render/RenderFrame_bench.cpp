@@ -1,7 +1,8 @@
 // Frame time of a race-sized scene at 1280x720: eight low-poly cars (body, cabin, four wheels) on a long
 // road with scenery, a sun, fog and sky. The null back end (culling and sorting only) is the baseline for
-// the OpenGL back end on whatever driver the machine has (Mesa's software renderer on CI), which prints the
-// renderer's per-pass breakdown beside the goal of 30 frames a second at full scale with shadows.
+// the OpenGL back end on whatever driver the machine has (Mesa's software renderer on CI), run at the two
+// goal settings (render scale 0.7 without the sun's shadows for 60 frames a second, full scale with them
+// for 30), printing the renderer's per-pass breakdown beside the goal.
 
 #include <benchmark/benchmark.h>
 
@@ -87,7 +88,7 @@ struct RaceScene {
     }
 };
 
-void Frames(benchmark::State& state, RenderOptions::Backend backend) {
+void Frames(benchmark::State& state, RenderOptions::Backend backend, bench_support::FrameSetting setting) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     EngineOptions eo;
     Engine::Init(eo);
@@ -101,7 +102,9 @@ void Frames(benchmark::State& state, RenderOptions::Backend backend) {
         return;
     }
     {
+        bench_support::SettingScope scope(setting);
         RaceScene scene;
+        scope.ApplyToLights();
         Engine::RunFrame();
         bench_support::TimeFrames(
             state,
@@ -111,7 +114,7 @@ void Frames(benchmark::State& state, RenderOptions::Backend backend) {
                 std::vector<uint8_t> px = RenderSystem::ReadTarget(nullptr, 640, 360, 1, 1);
                 benchmark::DoNotOptimize(px);
             },
-            30, "race-sized scene, full scale, sun shadows on");
+            setting, "race-sized scene");
         state.counters["draws"] = static_cast<double>(RenderSystem::frameDraws().size());
         Engine::Shutdown();
     }
@@ -119,12 +122,17 @@ void Frames(benchmark::State& state, RenderOptions::Backend backend) {
 }
 
 void BM_FrameNull(benchmark::State& s) {
-    Frames(s, RenderOptions::Backend::Null);
+    Frames(s, RenderOptions::Backend::Null, {1, true});
 }
+// Arguments: render scale in per cent, sun shadows (0/1).
 void BM_FrameOpenGL(benchmark::State& s) {
-    Frames(s, RenderOptions::Backend::OpenGL);
+    Frames(s, RenderOptions::Backend::OpenGL, bench_support::FrameSetting::FromArgs(s));
 }
 BENCHMARK(BM_FrameNull)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameOpenGL)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOpenGL)
+    ->ArgNames({"scale", "shadows"})
+    ->Apply([](benchmark::internal::Benchmark* b) { bench_support::GoalArgs(b); })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Frame time at 1280x720 of the first city track's visual scene from the race camera's place, with the
 // world visuals' post effects on and off, on whatever GL driver the machine has (Mesa's software renderer
 // on CI). Each run also times the bare frame (no visual scene: the camera clearing to its colour) and
-// reports the ratios against it, the frame rate with everything on against the 60 frames a second goal,
-// and the renderer's per-pass breakdown.
+// reports the ratios against it, and the frame rate and the renderer's per-pass breakdown at the two goal
+// settings (render scale 0.7 without the sun's shadows for 60 frames a second, full scale with them for 30).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -40,6 +40,7 @@ double FrameMs(int frames) {
 
 void BM_WorldVisualsFrame(benchmark::State& state) {
     const bool post = state.range(0) != 0;
+    const bench_support::FrameSetting setting = bench_support::FrameSetting::FromArgs(state, 1);
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     Engine::Init(EngineOptions{});
     if (!RenderSystem::Init({.backend = RenderOptions::Backend::OpenGL, .width = 1280, .height = 720})) {
@@ -48,6 +49,7 @@ void BM_WorldVisualsFrame(benchmark::State& state) {
         return;
     }
     {
+        bench_support::SettingScope scope(setting);
         SceneManager::SetActiveScene(SceneManager::CreateScene("Boot"));
         RaceRunnerContent content(std::string(GAME_CONTENT_OUT) + "/Android");
         WorldVisualsContent visuals;
@@ -74,6 +76,7 @@ void BM_WorldVisualsFrame(benchmark::State& state) {
             state.SkipWithError("the visual scene did not load");
         } else {
             manager.Initialize("Sunny", false, 0, {false});
+            scope.ApplyToLights();
             cam->clearFlags = CameraClearFlags::Skybox;
             if (Global_PPValuesModify* pp = Global_PPValuesModify::Instance()) pp->StepSpeed(150);
             Engine::RunFrame();
@@ -83,12 +86,11 @@ void BM_WorldVisualsFrame(benchmark::State& state) {
                     RenderSystem::RenderFrame();
                     benchmark::DoNotOptimize(RenderSystem::ReadTarget(nullptr, 640, 360, 1, 1));
                 },
-                60, post ? "city visual scene, post effects on" : "city visual scene, post effects off");
+                setting, post ? "city visual scene, post effects on" : "city visual scene, post effects off");
             const double on = FrameMs(10);
             state.counters["bare_ms"] = bare;
             state.counters["frame_ms"] = on;
             state.counters["ratio_to_bare"] = on / bare;
-            state.counters["fps"] = 1000.0 / on;
             state.counters["draws"] = static_cast<double>(RenderSystem::frameDraws().size());
             manager.Deactivate();
         }
@@ -98,6 +100,14 @@ void BM_WorldVisualsFrame(benchmark::State& state) {
     Engine::Shutdown();
     RenderSystem::Shutdown();
 }
-BENCHMARK(BM_WorldVisualsFrame)->Arg(0)->Arg(1)->ArgName("post")->Unit(benchmark::kMillisecond)->Iterations(20);
+// Arguments: post effects (0/1), render scale in per cent, sun shadows (0/1).
+BENCHMARK(BM_WorldVisualsFrame)
+    ->ArgNames({"post", "scale", "shadows"})
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        bench_support::GoalArgs(b, {0});
+        bench_support::GoalArgs(b, {1});
+    })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 }  // namespace
