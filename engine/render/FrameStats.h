@@ -13,6 +13,7 @@ namespace engine {
 namespace passes {
 inline constexpr const char* kShadow = "shadow";
 inline constexpr const char* kSky = "sky";
+inline constexpr const char* kDepth = "depth";
 inline constexpr const char* kOpaque = "opaque";
 inline constexpr const char* kTransparent = "transparent";
 inline constexpr const char* kParticles = "particles";

@@ -565,6 +565,37 @@ struct GlRenderBackend::Impl {
         return sh.blend() == BlendMode::Opaque ? passes::kOpaque : passes::kTransparent;
     }
 
+    // The opaque surfaces' depth alone, so the surface pass after it shades each pixel once (the software
+    // renderer tests depth before it runs a fragment program).
+    void DepthPrepass(const CameraView& view, std::span<const DrawItem> items) {
+        Program& p = ProgramFor("prepass", {});
+        glUseProgram(p.id);
+        glUniformMatrix4fv(p.Loc("uView"), 1, GL_FALSE, &view.view[0][0]);
+        glUniformMatrix4fv(p.Loc("uProj"), 1, GL_FALSE, &view.projection[0][0]);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        profiler.Section(passes::kDepth, "prepass");
+        for (const DrawItem& it : items) {
+            GlMesh& g = Upload(*it.mesh);
+            if (it.subMesh >= static_cast<int>(g.ranges.size()) || g.ranges[it.subMesh].second == 0) continue;
+            profiler.CountDraw();
+            glUniformMatrix4fv(p.Loc("uModel"), 1, GL_FALSE, &it.model[0][0]);
+            SetCulling(*it.material, it.model);
+            glBindVertexArray(g.vao);
+            auto [offset, count] = g.ranges[it.subMesh];
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(offset * sizeof(uint32_t)));
+        }
+        profiler.EndSection();
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDisable(GL_CULL_FACE);
+        glFrontFace(kFront);
+        glBindVertexArray(0);
+    }
+
     void DrawItems(const CameraView& view, const FrameLighting& lighting, std::span<const DrawItem> items) {
         if (view.overlay)
             glDisable(GL_DEPTH_TEST);
@@ -782,6 +813,7 @@ void GlRenderBackend::DrawCamera(const CameraView& view, const FrameLighting& li
     // Opaque surfaces, then the sky where none covers it, then what blends over both.
     auto blended = std::find_if(items.begin(), items.end(),
                                 [](const DrawItem& i) { return i.material->renderQueue() > kOpaqueQueueEnd; });
+    if (!view.overlay) m.DepthPrepass(view, {items.begin(), blended});
     m.DrawItems(view, *light, {items.begin(), blended});
     if (view.clearFlags == CameraClearFlags::Skybox && view.sky) m.DrawSky(view);
     m.DrawItems(view, *light, {blended, items.end()});

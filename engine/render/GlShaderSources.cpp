@@ -329,6 +329,8 @@ ProgramSource SourceFor(std::string_view program, const std::string& defines) {
     if (program == "carbody") return {mesh, surface + kCarBody};
     if (program == "particles" || program == "skidmarks") return {mesh, surface + kParticles};
     if (program == "depth") return {head + kDepthVertex, head + kDepthFragment};
+    // The surfaces' own vertex program, so the depth it leaves matches theirs exactly.
+    if (program == "prepass") return {mesh, head + kDepthFragment};
     if (program == "sky") return {head + kSkyVertex, head + kSky};
     if (program == "post") return {head + kFullscreenVertex, head + kPost};
     if (program == "scale") return {head + kFullscreenVertex, head + kScaleUp};
