@@ -168,6 +168,8 @@ struct GlRenderBackend::Impl {
     bool visible = false;
     GLuint emptyVao = 0;
     GLuint white = 0;
+    // Reads the post pass's picture texel by texel: its taps land on texel centres or blur them anyway.
+    GLuint nearest = 0;
     std::map<std::string, Program> programs;
     // The program of each shader for a light count (up to kMaxLights), without and with the main light's
     // shadows.
@@ -208,6 +210,7 @@ struct GlRenderBackend::Impl {
         for (auto& [n, p] : programs) glDeleteProgram(p.id);
         profiler.Release();
         glDeleteTextures(1, &white);
+        glDeleteSamplers(1, &nearest);
         glDeleteTextures(1, &shadowDepth);
         glDeleteFramebuffers(1, &shadowFbo);
         glDeleteVertexArrays(1, &emptyVao);
@@ -697,8 +700,10 @@ struct GlRenderBackend::Impl {
         glDisable(GL_BLEND);
         profiler.Section(passes::kPost, "post");
         profiler.CountDraw();
+        glBindSampler(0, nearest);
         glBindVertexArray(emptyVao);
         glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindSampler(0, 0);
         profiler.EndSection();
         glEnable(GL_DEPTH_TEST);
     }
@@ -740,6 +745,11 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(const RenderOptions& o)
     if (o.window) SDL_GL_SetSwapInterval(o.vsync ? 1 : 0);
     Screen::SetSize(o.width, o.height);
     glGenVertexArrays(1, &impl->emptyVao);
+    glGenSamplers(1, &impl->nearest);
+    glSamplerParameteri(impl->nearest, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(impl->nearest, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(impl->nearest, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(impl->nearest, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glGenTextures(1, &impl->white);
     glBindTexture(GL_TEXTURE_2D, impl->white);
     const uint8_t white[4] = {255, 255, 255, 255};
