@@ -433,7 +433,6 @@ struct GlRenderBackend::Impl {
         glUniformMatrix4fv(p.Loc("uView"), 1, GL_FALSE, &view.view[0][0]);
         glUniformMatrix4fv(p.Loc("uProj"), 1, GL_FALSE, &view.projection[0][0]);
         glUniform3f(p.Loc("uCameraPos"), view.position.x, view.position.y, view.position.z);
-        glUniform4f(p.Loc("uAmbient"), l.ambient.r, l.ambient.g, l.ambient.b, 1);
         const int n = LightCount(l);
         for (int i = 0; i < n; ++i) {
             const LightData& d = l.lights[i];
@@ -626,6 +625,7 @@ struct GlRenderBackend::Impl {
                         it.lightmapScaleOffset.z, it.lightmapScaleOffset.w);
             glUniform1i(p.Loc("uHasLightmap"), it.lightmap ? 1 : 0);
             glUniform1i(p.Loc("uReceiveShadows"), it.receiveShadows ? 1 : 0);
+            glUniform4f(p.Loc("uAmbient"), it.ambient.r, it.ambient.g, it.ambient.b, 1);
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, TextureId(it.lightmap));
             glUniform1i(p.Loc("uLightmap"), 0);

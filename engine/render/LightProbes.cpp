@@ -55,4 +55,8 @@ bool LightProbes::GetInterpolatedProbe(const Vector3& position, SphericalHarmoni
     return true;
 }
 
+Color LightProbes::Ambient(const SphericalHarmonicsL2& probe) {
+    return {probe.coefficients[0], probe.coefficients[1], probe.coefficients[2], 1};
+}
+
 }  // namespace engine

@@ -20,6 +20,8 @@ public:
     // The light at `position`, blended from the nearest probes by inverse distance (a probe's own light at
     // its place); false, leaving `out` alone, when the set has no probes.
     bool GetInterpolatedProbe(const Vector3& position, SphericalHarmonicsL2& out) const;
+    // The light a probe gives from all around: its constant band (coefficient 0 of each colour channel).
+    static Color Ambient(const SphericalHarmonicsL2& probe);
 };
 
 }  // namespace engine

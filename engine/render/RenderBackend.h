@@ -53,6 +53,9 @@ struct DrawItem {
     Vector4 lightmapScaleOffset{1, 1, 0, 0};
     float distance = 0;
     bool receiveShadows = true;
+    // The light that reaches the surface from all around where no lightmap gives it: the scene's ambient,
+    // or the light probes' blend at the renderer's place.
+    Color ambient{0.4f, 0.4f, 0.4f, 1};
 };
 
 struct FrameLighting {

@@ -17,6 +17,7 @@
 #include "engine/render/GraphicsSettings.h"
 #include "engine/render/LODGroup.h"
 #include "engine/render/Light.h"
+#include "engine/render/LightProbes.h"
 #include "engine/render/LightmapSettings.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -151,6 +152,14 @@ FrameLighting GatherLighting() {
     return l;
 }
 
+// A renderer without a lightmap takes its ambient light from the probes blended at its place, when the
+// loaded scenes bring probes.
+Color AmbientAt(const Vector3& place, const Color& sceneAmbient) {
+    SphericalHarmonicsL2 probe;
+    const LightProbes* probes = LightmapSettings::lightProbes.get();
+    return probes && probes->GetInterpolatedProbe(place, probe) ? LightProbes::Ambient(probe) : sceneAmbient;
+}
+
 CameraView MakeView(const Camera& cam) {
     CameraView v;
     v.view = cam.worldToCameraMatrix();
@@ -205,9 +214,10 @@ void Draw(Camera& cam) {
         if (r->lightmapIndex >= 0 && r->lightmapIndex < static_cast<int>(LightmapSettings::lightmaps.size()))
             lightmap = LightmapSettings::lightmaps[r->lightmapIndex].lightmapColor.get();
         float dist = glm::length(b.center - view.position);
+        const Color ambient = lightmap ? lighting.ambient : AmbientAt(b.center, lighting.ambient);
         for (auto& p : parts) {
             DrawItem item{p.mesh, p.subMesh,        p.material, p.model, r, lightmap, r->lightmapScaleOffset,
-                          dist,   r->receiveShadows};
+                          dist,   r->receiveShadows, ambient};
             if (caster) lighting.shadowCasters.push_back(item);
             if (!shadowOnly) items.push_back(item);
         }

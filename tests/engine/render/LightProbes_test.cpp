@@ -1,6 +1,7 @@
 // The engine's light probes rebuilt from the probe groups of the loaded scenes: scenes that come add their
 // probes in scene order, scenes that go take theirs away, inactive groups do not count, and the light at a
-// place blends the nearest probes.
+// place blends the nearest probes; and drawn, a surface without a lightmap takes its ambient light from the
+// probes about it.
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -10,6 +11,9 @@
 #include "engine/render/LightProbeGroup.h"
 #include "engine/render/LightProbes.h"
 #include "engine/render/LightmapSettings.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Texture2D.h"
+#include "tests/engine/render/RenderScene.h"
 #include "tests/support/TestSupport.h"
 
 using namespace engine;
@@ -85,6 +89,55 @@ TEST_F(LightProbesTest, TheLightAtAPlaceBlendsTheNearestProbes) {
     untouched.coefficients[0] = 7;
     EXPECT_FALSE(empty.GetInterpolatedProbe({0, 0, 0}, untouched));
     EXPECT_EQ(untouched.coefficients[0], 7);
+}
+
+class ProbeLitPicture : public render_test::RenderTest {
+protected:
+    static constexpr int kW = 64, kH = 48;
+    ProbeLitPicture() : RenderTest(RenderOptions::Backend::OpenGL) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        options.width = kW;
+        options.height = kH;
+    }
+    void TearDown() override {
+        LightmapSettings::Reset();
+        RenderTest::TearDown();
+    }
+    // The middle pixel's brightness with a white box, lit by nothing but ambient light, at `x` and the
+    // camera six metres in front of it.
+    float BoxAt(float x) {
+        box->transform()->SetPosition({x, 1, 0});
+        camera->transform()->SetPosition({x, 1, -6});
+        Engine::RunFrame();
+        Texture2D shot(kW, kH);
+        shot.ReadPixels({0, 0, kW, kH}, 0, 0);
+        const Color c = shot.GetPixel(kW / 2, kH / 2);
+        return (c.r + c.g + c.b) / 3;
+    }
+    Camera* camera = nullptr;
+    MeshRenderer* box = nullptr;
+};
+
+TEST_F(ProbeLitPicture, AnObjectUnderADarkProbeDrawsDarkerThanUnderABrightOne) {
+    ASSERT_TRUE(started) << "no OpenGL context: install libgl1-mesa-dri (Mesa's software renderer)";
+    RenderSettings::ambientLight = {0.4f, 0.4f, 0.4f, 1};
+    camera = render_test::MakeCamera({0, 1, -6}, {0, 0, 0, 1});
+    box = assets.Box("car", {0, 1, 0}, assets.Make(shaders::kLit, {1, 1, 1, 1}));
+    // A dark probe at x = -20, a bright one at x = 20.
+    auto* group = GameObject::Create("Probes")->AddComponent<LightProbeGroup>();
+    group->probePositions = {{-20, 1, 0}, {20, 1, 0}};
+    group->bakedCoefficients.assign(54, 0);
+    for (int c = 0; c < 3; ++c) {
+        group->bakedCoefficients[c] = 0.1f;
+        group->bakedCoefficients[27 + c] = 0.9f;
+    }
+    const float scene = BoxAt(-20);
+    EXPECT_NEAR(scene, 0.4f, 0.03f) << "without probes built, the scene's ambient";
+    LightProbes::Tetrahedralize();
+    const float dark = BoxAt(-20), bright = BoxAt(20), between = BoxAt(0);
+    EXPECT_NEAR(dark, 0.1f, 0.03f);
+    EXPECT_NEAR(bright, 0.9f, 0.03f);
+    EXPECT_NEAR(between, 0.5f, 0.03f) << "halfway, both probes blended";
 }
 
 }  // namespace
