@@ -238,6 +238,30 @@ Json Tunnels(const BuiltTrack& track, const WorldStyle& style) {
     return tunnels;
 }
 
+// Light probes along the road, 1.5 m up, that give the cars the world's light from all around: the
+// middle of its sky and ground in the open, and little inside the tunnels at each end.
+Json Probes(const BuiltTrack& track, const WorldStyle& style) {
+    constexpr float kStep = 50, kHeight = 1.5f;
+    const engine::Color open{(style.sky.r + style.ground.r) * 0.4f, (style.sky.g + style.ground.g) * 0.4f,
+                             (style.sky.b + style.ground.b) * 0.4f, 1};
+    const engine::Color tunnel{0.08f, 0.08f, 0.1f, 1};
+    const float length = track.path.length(), tunnelEnd = TrackBuilder::kTunnelLength;
+    Json positions = Json::array(), coefficients = Json::array();
+    auto add = [&](float along, const engine::Color& c) {
+        positions.push_back(Vec(track.path.At(along).position + Vector3{0, kHeight, 0}));
+        // The constant band only: the same light from every side.
+        for (int k = 0; k < 9; ++k)
+            for (float channel : {c.r, c.g, c.b}) coefficients.push_back(k == 0 ? channel : 0.0f);
+    };
+    add(tunnelEnd * 0.5f, tunnel);
+    for (float along = tunnelEnd + kStep * 0.5f; along < length - tunnelEnd; along += kStep) add(along, open);
+    add(length - tunnelEnd * 0.5f, tunnel);
+    Json probes = Object("Light Probes");
+    probes["components"].push_back(
+        Json{{"type", "LightProbeGroup"}, {"probePositions", positions}, {"bakedCoefficients", coefficients}});
+    return probes;
+}
+
 Json Lighting(const BuiltTrack& track, const std::vector<std::string>& climates) {
     const std::string root = "Visuals/Light Enviroment";
     Json env = Object("Light Enviroment");
@@ -295,6 +319,7 @@ engine::Json WorldVisualsWriter::WriteScene(const BuiltTrack& track, const std::
     root["children"].push_back(cullingObject);
     root["children"].push_back(Tunnels(track, style));
     root["children"].push_back(Lighting(track, climates));
+    root["children"].push_back(Probes(track, style));
     Json wet = Drawn("Wet Road", "ground", "mat_wet", track.source.origin + Vector3{0, 0.01f, 0}, {0.02f, 1, 0.02f});
     wet["active"] = false;
     wet["components"].push_back(Json{{"type", "SpecialEffectModification_SetActive"}, {"specialEffects", Json::array({"Rain"})}});

@@ -16,6 +16,9 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/LightProbeGroup.h"
+#include "engine/render/LightProbes.h"
+#include "engine/render/LightmapSettings.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
@@ -142,6 +145,34 @@ TEST_P(WorldSceneContentTest, EveryClimateTheWorldListsHasALightSetInEachOfItsVi
     // The chosen climate reached the first scene's light.
     EXPECT_EQ(manager->Return_CurrentLight()->CurrentLightSetIndex(), 0);
     for (auto& line : log.lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
+TEST_P(WorldSceneContentTest, EveryVisualSceneHoldsLightProbesAlongItsRoadDarkInsideItsTunnels) {
+    const WorldSource source = Source(GetParam());
+    std::vector<int> tracks;
+    for (const TrackSource& t : source.tracks) tracks.push_back(t.number);
+    ASSERT_TRUE(Race(source.world, tracks, source.climates.front()));
+    size_t all = 0;
+    for (int slot = 0; slot < static_cast<int>(tracks.size()); ++slot) {
+        SCOPED_TRACE("track " + std::to_string(tracks[slot]));
+        RaceVisuals_SceneReferences* refs = manager->Return_SlotReferences(slot);
+        ASSERT_NE(refs, nullptr);
+        auto groups = refs->gameObject()->GetComponentsInChildren<engine::LightProbeGroup>();
+        ASSERT_EQ(groups.size(), 1u);
+        const engine::LightProbeGroup& g = *groups[0];
+        ASSERT_GE(g.probePositions.size(), 4u);
+        ASSERT_EQ(g.bakedCoefficients.size(), g.probePositions.size() * 27);
+        all += g.probePositions.size();
+        // The first and last probes stand in the tunnels, the others in the open.
+        const float tunnel = engine::LightProbes::Ambient(g.Baked(0)).g,
+                    open = engine::LightProbes::Ambient(g.Baked(1)).g,
+                    exit = engine::LightProbes::Ambient(g.Baked(g.probePositions.size() - 1)).g;
+        EXPECT_LT(tunnel, open * 0.5f);
+        EXPECT_LT(exit, open * 0.5f);
+        EXPECT_GT(open, 0.1f);
+    }
+    ASSERT_NE(engine::LightmapSettings::lightProbes, nullptr) << "rebuilt over the loaded scenes";
+    EXPECT_EQ(static_cast<size_t>(engine::LightmapSettings::lightProbes->count()), all);
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, WorldSceneContentTest, ::testing::ValuesIn(WorldGenerator::DefaultWorlds()));
