@@ -136,8 +136,11 @@ engine::Task<void> AssetBundles_System::AssetBundleLoader::Load_AssetBundle(std:
 }
 
 engine::Task<engine::AssetBundle*> AssetBundles_System::AssetBundleLoader::FetchFromServer(std::string name) {
-    std::string url = serverUrl + "/" + Return_TargetPlatform() + "/" + name;
-    if (name == Return_ManifestName()) co_return co_await FetchManifest(url);
+    std::string folder = serverUrl + "/" + Return_TargetPlatform() + "/";
+    if (name == Return_ManifestName()) co_return co_await FetchManifest(folder + name);
+    // The server's bundle files carry lower-case names, as the bundle folder's do; the game asks
+    // ignoring case.
+    std::string url = folder + BundleName::Lower(name);
 
     auto hash = Return_AssetBundleHash(name);
     // The saved manifest may be older than the server: it still finds the versions the cache holds, but a

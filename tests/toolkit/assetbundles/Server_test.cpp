@@ -84,6 +84,13 @@ TEST_F(ServerTest, CachedVersionLoadsWithoutASecondRequest) {
     EXPECT_EQ(Requests("car - data"), 1);
 }
 
+TEST_F(ServerTest, ABundleAskedInCapitalsIsFetchedFromItsLowerCaseFile) {
+    Download();
+    Load("Car - Data");
+    EXPECT_TRUE(AssetBundles_System::Return_IsAssetBundleLoaded("car - data"));
+    EXPECT_EQ(Requests("car - data"), 1);
+}
+
 TEST_F(ServerTest, NewVersionOnTheServerDownloadsOnceAndReplacesTheOld) {
     Download();
     auto oldHash = *AssetBundles_System::Return_AssetBundleHash("garage");
