@@ -93,16 +93,31 @@ void Garage_CameraController::Update() {
     if (!allowOnlyHorizontalMove) FacingCheck();
 }
 
+bool Garage_CameraController::MouseDrag(engine::Vector2& _moved) {
+    using engine::Input;
+    if (Input::touchCount() > 0 || !Input::GetMouseButton(0)) {
+        mouseAt_.reset();
+        return false;
+    }
+    const engine::Vector2 at = Input::mousePosition();
+    _moved = mouseAt_ ? at - *mouseAt_ : engine::Vector2(0, 0);
+    mouseAt_ = at;
+    return true;
+}
+
 void Garage_CameraController::TouchInput() {
     using engine::Input;
-    const int touches = Input::touchCount();
+    // On a desktop the mouse held down drags as one finger would.
+    engine::Vector2 mouseMoved{0, 0};
+    const bool mouse = MouseDrag(mouseMoved);
+    const int touches = mouse ? 1 : Input::touchCount();
     if (touches == 0) {
         targetInputX = targetInputY = 0;
         return;
     }
     if (blockOnUIDetector) return;
     if (touches == 1) {
-        const engine::Vector2 moved = Input::GetTouch(0).deltaPosition;
+        const engine::Vector2 moved = mouse ? mouseMoved : Input::GetTouch(0).deltaPosition;
         targetInputX = moved.x;
         targetInputY = allowOnlyHorizontalMove ? 0 : moved.y;
     } else {

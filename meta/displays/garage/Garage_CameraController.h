@@ -1,7 +1,10 @@
 #pragma once
 // The garage's orbit camera: the controller's own transform stands at the car and carries the yaw, `pivot`
 // below it the pitch and `camT` below that the camera at its distance. It plays an intro spin, turns and
-// tilts with a one-finger drag, zooms with a pinch (or the mouse wheel), and glides to camera spots.
+// tilts with a one-finger drag (or the mouse dragged with its button held, where no finger is down), zooms
+// with a pinch (or the mouse wheel, through `MouseInput`), and glides to camera spots.
+
+#include <optional>
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Component.h"
@@ -67,6 +70,8 @@ public:
     void Update() override;
 
 private:
+    // The mouse's movement since the last frame while its primary button is held and no finger is down.
+    bool MouseDrag(engine::Vector2& _moved);
     void TouchInput();
     void InputStep();
     void TiltLimit();
@@ -75,4 +80,5 @@ private:
     float TurnFactor() const;
     void Yaw(float _amount);
     void Tilt(float _amount);
+    std::optional<engine::Vector2> mouseAt_;
 };

@@ -187,4 +187,37 @@ TEST_F(GarageCameraTest, TheMouseTurnsWhileHeldAndItsWheelZooms) {
     EXPECT_EQ(controller->targetInputX, 0) << "blocked by the interface";
 }
 
+TEST_F(GarageCameraTest, WithoutFingersTheMouseHeldDownDragsAsOneFingerWould) {
+    struct Case {
+        const char* what;
+        bool button, finger;
+        float targetX;
+    } cases[] = {{"the mouse passing over", false, false, 0},
+                 {"the mouse dragged with its button held", true, false, 30},
+                 {"a finger still on the screen", true, true, 4}};
+    for (const auto& c : cases) {
+        Vector2 mouse{400, 300};
+        script->SetMouse(mouse);
+        script->SetMouseButton(0, c.button);
+        if (c.finger) script->SetFinger(0, finger);
+        Engine::RunFrame();
+        EXPECT_EQ(controller->targetInputX, 0) << c.what << ": the first frame held moves nothing";
+        const float yaw = Yaw();
+        for (int i = 0; i < 10; ++i) {
+            mouse += Vector2(30, 3);
+            script->SetMouse(mouse);
+            if (c.finger) script->SetFinger(0, finger += Vector2(4, 0));
+            Engine::RunFrame();
+            EXPECT_FLOAT_EQ(controller->targetInputX, c.targetX) << c.what;
+            EXPECT_EQ(controller->targetInputY, 0) << c.what << ": the small rise is locked away";
+        }
+        EXPECT_EQ(Yaw() != yaw, c.targetX != 0) << c.what;
+        script->SetMouseButton(0, false);
+        script->LiftFinger(0);
+        for (int i = 0; i < 3; ++i) Engine::RunFrame();
+        EXPECT_EQ(controller->targetInputX, 0) << c.what << ": let go";
+        controller->currentInputX = 0;
+    }
+}
+
 }  // namespace
