@@ -19,6 +19,8 @@ float Number(const engine::Json& j, const char* key, float fallback, float lo, f
     return v < lo ? lo : v > hi ? hi : v;
 }
 
+bool Flag(const engine::Json& j, const char* key) { return j.contains(key) && j[key].is_boolean() && j[key].get<bool>(); }
+
 }  // namespace
 
 std::optional<std::vector<engine::Color>> CarListEntry::Colors(const std::string& colorTag) const {
@@ -69,8 +71,22 @@ std::optional<std::vector<CarListEntry>> CarListSource::Parse(std::string_view t
         e.shape.height = Number(shape, "height", e.shape.height, 0.6f, 3);
         e.shape.cabin = Number(shape, "cabin", e.shape.cabin, 0.1f, 0.8f);
         e.shape.wheelRadius = Number(shape, "wheelRadius", e.shape.wheelRadius, 0.15f, 0.8f);
-        e.shape.spoiler =
-            shape.contains("spoiler") && shape["spoiler"].is_boolean() && shape["spoiler"].get<bool>();
+        e.shape.spoiler = Flag(shape, "spoiler");
+        e.shape.nose = Number(shape, "nose", e.shape.nose, 0.3f, 0.98f);
+        e.shape.tail = Number(shape, "tail", e.shape.tail, 0.3f, 0.98f);
+        e.shape.hood = Number(shape, "hood", e.shape.hood, 0.02f, 0.4f);
+        e.shape.waist = Number(shape, "waist", e.shape.waist, 0.35f, 0.7f);
+        e.shape.cabinAt = Number(shape, "cabinAt", e.shape.cabinAt, -0.25f, 0.25f);
+        e.shape.rake = Number(shape, "rake", e.shape.rake, 0.05f, 0.6f);
+        e.shape.fastback = Number(shape, "fastback", e.shape.fastback, 0, 0.8f);
+        e.shape.clearance = Number(shape, "clearance", e.shape.clearance, 0.2f, 1.5f);
+        e.shape.arches = Number(shape, "arches", e.shape.arches, 0, 0.2f);
+        if (shape.contains("lights") && shape["lights"].is_string()) {
+            const std::string lights = shape["lights"].get<std::string>();
+            if (lights == "round" || lights == "slim" || lights == "strip") e.shape.lights = lights;
+        }
+        e.shape.wing = Number(shape, "wing", e.shape.wing, 0, 0.6f);
+        e.shape.scoop = Flag(shape, "scoop");
         out.push_back(std::move(e));
     }
     return out;

@@ -16,6 +16,24 @@ struct CarShape {
     float cabin = 0.4f;
     float wheelRadius = 0.34f;
     bool spoiler = false;
+    // The lower body's side: the nose's and the tail's heights as shares of the lower body's, and the share
+    // of the length over which the bonnet slopes down to the nose.
+    float nose = 0.8f, tail = 0.9f, hood = 0.15f;
+    // The lower body's share of the height; the cabin takes the rest.
+    float waist = 0.5f;
+    // The cabin: its centre along the length (share of it, forward positive), and the windscreen's and the
+    // rear window's slopes as shares of the cabin's length (a fastback's rear window runs far back).
+    float cabinAt = -0.05f, rake = 0.25f, fastback = 0.15f;
+    // The body's underside above the ground, as a share of the wheel radius.
+    float clearance = 0.6f;
+    // How far the wheel arches stand out of the body's sides, metres.
+    float arches = 0.03f;
+    // Lamps: "round" (a pair of blocks), "slim" (a pair of slits) or "strip" (one bar across nose and tail).
+    std::string lights = "round";
+    // The spoiler's wing height above the tail, metres; under 0.05 a lip on the tail instead.
+    float wing = 0.25f;
+    // An air scoop on the bonnet.
+    bool scoop = false;
 };
 
 struct CarListEntry {

@@ -1,5 +1,6 @@
 #include "content/cars/CarModelBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "car/visuals_model/CarVisualsModel_Controller.h"
@@ -100,33 +101,143 @@ struct Maker {
     }
 };
 
-// A body of the given detail: 0 is the finest; coarser levels drop the spoiler, lights and cabin.
+// Appends a flat convex face, turned to face away from `inside`.
+void AddFace(engine::Mesh& m, int subMesh, std::vector<Vector3> corners, const Vector3& inside) {
+    Vector3 centre{0, 0, 0}, n{0, 0, 0};
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vector3& a = corners[i];
+        const Vector3& b = corners[(i + 1) % corners.size()];
+        centre += a;
+        n += Vector3((a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y));
+    }
+    centre /= static_cast<float>(corners.size());
+    if (glm::length(n) < 1e-6f) return;
+    n = glm::normalize(n);
+    if (glm::dot(n, centre - inside) < 0) {
+        std::reverse(corners.begin(), corners.end());
+        n = -n;
+    }
+    const uint32_t base = static_cast<uint32_t>(m.vertices.size());
+    for (const Vector3& c : corners) {
+        m.vertices.push_back(c);
+        m.normals.push_back(n);
+        m.uv.push_back({0.5f, 0.5f});
+    }
+    std::vector<uint32_t> tris =
+        subMesh < m.subMeshCount() ? m.GetTriangles(subMesh) : std::vector<uint32_t>{};
+    for (uint32_t i = 1; i + 1 < corners.size(); ++i) tris.insert(tris.end(), {base, base + i, base + i + 1});
+    m.SetTriangles(std::move(tris), subMesh);
+}
+
+// Appends a solid made by pushing a convex side outline (z, y) out to both sides; its half width runs from
+// `bottomHalf` at the outline's lowest point to `topHalf` at its highest (a roof narrower than its sills).
+void AddSideSolid(engine::Mesh& m, int subMesh, const std::vector<engine::Vector2>& outline, float bottomHalf,
+                  float topHalf) {
+    float lo = outline[0].y, hi = outline[0].y;
+    Vector3 inside{0, 0, 0};
+    for (const auto& p : outline) {
+        lo = std::min(lo, p.y);
+        hi = std::max(hi, p.y);
+        inside += Vector3(0, p.y, p.x);
+    }
+    inside /= static_cast<float>(outline.size());
+    std::vector<Vector3> left, right;
+    for (const auto& p : outline) {
+        const float t = hi > lo ? (p.y - lo) / (hi - lo) : 0;
+        const float half = bottomHalf + (topHalf - bottomHalf) * t;
+        left.push_back({-half, p.y, p.x});
+        right.push_back({half, p.y, p.x});
+    }
+    AddFace(m, subMesh, left, inside);
+    AddFace(m, subMesh, right, inside);
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const size_t j = (i + 1) % outline.size();
+        AddFace(m, subMesh, {left[i], left[j], right[j], right[i]}, inside);
+    }
+}
+
+// Where a car's body and its parts stand, from its shape.
+struct BodyPlan {
+    float L, W, H, r, floorY, lowerH, belt, noseTop, tailTop, hoodStart, deckEnd;
+    float cabinRear, cabinFront, roofRear, roofFront, roofY, axleZ;
+    explicit BodyPlan(const CarShape& s)
+        : L(s.length), W(s.width), H(s.height), r(s.wheelRadius), floorY(s.wheelRadius * s.clearance),
+          lowerH(s.height * s.waist) {
+        belt = floorY + lowerH;
+        noseTop = floorY + lowerH * s.nose;
+        tailTop = floorY + lowerH * s.tail;
+        hoodStart = L * 0.5f - L * s.hood;
+        deckEnd = -L * 0.5f + L * 0.05f;
+        const float cabinL = std::min(L * s.cabin, hoodStart - deckEnd - 0.1f);
+        const float centre = std::clamp(L * s.cabinAt, deckEnd + cabinL * 0.5f, hoodStart - cabinL * 0.5f);
+        cabinRear = centre - cabinL * 0.5f;
+        cabinFront = centre + cabinL * 0.5f;
+        // The two glass slopes leave at least a tenth of the cabin as flat roof.
+        const float slopes = std::max(s.rake + s.fastback, 0.9f) / 0.9f;
+        roofFront = cabinFront - cabinL * s.rake / slopes;
+        roofRear = cabinRear + cabinL * s.fastback / slopes;
+        roofY = floorY + H;
+        axleZ = L * 0.5f - r - 0.35f;
+    }
+};
+
+// The lamps of one end: `front` at the nose, else at the tail.
+void AddLamps(engine::Mesh& m, const CarShape& s, const BodyPlan& p, bool front) {
+    const float z = front ? p.L * 0.5f : -p.L * 0.5f;
+    const float top = front ? p.noseTop : p.tailTop, face = top - p.floorY;
+    const float y = p.floorY + face * 0.72f;
+    if (s.lights == "strip") {
+        AddBox(m, front ? 2 : 3, {0, y, z}, {p.W * 0.86f, face * 0.1f, 0.06f});
+        if (!front)
+            for (float side : {-1.0f, 1.0f}) AddBox(m, 4, {side * p.W * 0.45f, y, z}, {p.W * 0.08f, face * 0.2f, 0.06f});
+        return;
+    }
+    const bool slim = s.lights == "slim";
+    for (float side : {-1.0f, 1.0f}) {
+        if (front)
+            AddBox(m, 2, {side * p.W * 0.33f, y, z}, {p.W * (slim ? 0.26f : 0.2f), face * (slim ? 0.1f : 0.26f), 0.06f});
+        else
+            AddBox(m, 4, {side * p.W * 0.36f, y, z}, {p.W * 0.2f, face * (slim ? 0.12f : 0.22f), 0.06f});
+    }
+    if (!front) AddBox(m, 3, {0, y, z}, {p.W * 0.3f, face * 0.1f, 0.06f});
+}
+
+// A body of the given detail: 0 is the finest; coarser levels drop the spoiler, then the roof, scoop and
+// plate, then the lamps and arches; the coarsest is one piece.
 engine::Mesh* BodyMesh(Maker& mk, const CarShape& s, int level) {
     engine::Mesh* m =
         mk.NewMesh("Body LOD" + std::to_string(level), static_cast<int>(CarModelBuilder::BodySlots().size()));
-    const float L = s.length, W = s.width, H = s.height, r = s.wheelRadius;
-    const float lowerH = H * 0.5f, floorY = r * 0.6f;
-    if (level == 4) {
-        AddBox(*m, 0, {0, floorY + H * 0.4f, 0}, {W, H * 0.8f, L});
+    const BodyPlan p(s);
+    const float halfL = p.L * 0.5f;
+    const std::vector<engine::Vector2> lower = {{-halfL, p.floorY}, {halfL, p.floorY},  {halfL, p.noseTop},
+                                                {p.hoodStart, p.belt}, {p.deckEnd, p.belt}, {-halfL, p.tailTop}};
+    AddSideSolid(*m, 0, lower, p.W * 0.5f, p.W * 0.5f);
+    const std::vector<engine::Vector2> cabin = {
+        {p.cabinRear, p.belt}, {p.cabinFront, p.belt}, {p.roofFront, p.roofY}, {p.roofRear, p.roofY}};
+    const float sill = p.W * 0.43f, roof = p.W * 0.36f;
+    AddSideSolid(*m, level == 4 ? 0 : 1, cabin, sill, roof);
+    if (level >= 3) return m;
+    for (float axle : {-p.axleZ, p.axleZ})
+        if (s.arches > 0)
+            AddBox(*m, 0, {0, std::min(2 * p.r, p.belt) - 0.06f, axle}, {p.W + 2 * s.arches, 0.16f, 2.3f * p.r});
+    AddLamps(*m, s, p, true);
+    AddLamps(*m, s, p, false);
+    if (level == 2) return m;
+    AddBox(*m, 5, {0, p.floorY + (p.noseTop - p.floorY) * 0.35f, halfL}, {p.W * 0.5f, (p.noseTop - p.floorY) * 0.25f, 0.05f});
+    AddBox(*m, 0, {0, p.roofY + 0.02f, (p.roofFront + p.roofRear) * 0.5f},
+           {roof * 2, 0.04f, std::max(0.1f, p.roofFront - p.roofRear)});
+    if (s.scoop)
+        AddBox(*m, 5, {0, p.belt + 0.05f, (p.cabinFront + p.hoodStart) * 0.5f},
+               {p.W * 0.3f, 0.1f, std::max(0.2f, (p.hoodStart - p.cabinFront) * 0.6f)});
+    if (level == 1 || !s.spoiler) return m;
+    const float wingZ = -halfL + 0.2f;
+    if (s.wing < 0.05f) {
+        AddBox(*m, 5, {0, p.tailTop + 0.03f, -halfL + 0.12f}, {p.W * 0.8f, 0.06f, 0.25f});
         return m;
     }
-    AddBox(*m, 0, {0, floorY + lowerH * 0.5f, 0}, {W, lowerH, L});
-    const float cabinL = L * s.cabin, cabinH = H - lowerH;
-    AddBox(*m, 1, {0, floorY + lowerH + cabinH * 0.5f, -L * 0.05f}, {W * 0.86f, cabinH, cabinL});
-    if (level <= 2) {
-        const float y = floorY + lowerH * 0.7f;
-        for (float side : {-1.0f, 1.0f}) {
-            AddBox(*m, 2, {side * W * 0.33f, y, L * 0.5f}, {W * 0.22f, lowerH * 0.22f, 0.06f});
-            AddBox(*m, 4, {side * W * 0.36f, y, -L * 0.5f}, {W * 0.2f, lowerH * 0.2f, 0.06f});
-        }
-        AddBox(*m, 3, {0, y, -L * 0.5f}, {W * 0.3f, lowerH * 0.12f, 0.06f});
-    }
-    if (level <= 1) AddBox(*m, 5, {0, floorY + lowerH * 0.35f, L * 0.5f}, {W * 0.5f, lowerH * 0.25f, 0.05f});
-    if (level == 0 && s.spoiler) {
-        AddBox(*m, 5, {0, floorY + H * 0.75f, -L * 0.45f}, {W * 0.9f, 0.05f, 0.3f});
-        for (float side : {-1.0f, 1.0f})
-            AddBox(*m, 5, {side * W * 0.35f, floorY + H * 0.6f, -L * 0.45f}, {0.05f, H * 0.3f, 0.1f});
-    }
+    AddBox(*m, 5, {0, p.tailTop + s.wing, wingZ}, {p.W * 0.9f, 0.05f, 0.3f});
+    for (float side : {-1.0f, 1.0f})
+        AddBox(*m, 5, {side * p.W * 0.35f, p.tailTop + s.wing * 0.5f, wingZ}, {0.05f, s.wing, 0.1f});
     return m;
 }
 
@@ -185,7 +296,7 @@ CarModelAssets CarModelBuilder::Build(const std::string& carName, const CarShape
     lodGroup->SetLODs(std::move(lods));
     lodGroup->size = shape.length;
 
-    const float floorY = shape.wheelRadius * 0.6f;
+    const float floorY = shape.wheelRadius * shape.clearance;
     {
         auto* go = mk.Child(fbx, "Nitro Body");
         engine::Mesh* m = mk.NewMesh("Nitro Body", 1);
@@ -265,7 +376,9 @@ CarModelAssets CarModelBuilder::Build(const std::string& carName, const CarShape
     }
 
     // Anchor points the car effects copy: light points, nitro flames and flares.
-    const float lightY = floorY + shape.height * 0.35f, halfL = shape.length * 0.5f + 0.05f;
+    const BodyPlan plan(shape);
+    const float frontY = plan.floorY + (plan.noseTop - plan.floorY) * 0.72f,
+                rearY = plan.floorY + (plan.tailTop - plan.floorY) * 0.72f, halfL = shape.length * 0.5f + 0.05f;
     auto points = [&](const char* name, std::vector<Vector3> where) {
         engine::Transform* c = mk.Child(pivot, name)->transform();
         for (size_t i = 0; i < where.size(); ++i)
@@ -273,10 +386,10 @@ CarModelAssets CarModelBuilder::Build(const std::string& carName, const CarShape
         return c;
     };
     const float lx = shape.width * 0.33f;
-    model->frontLightsFlareContainer = points("Lights - Front", {{-lx, lightY, halfL}, {lx, lightY, halfL}});
+    model->frontLightsFlareContainer = points("Lights - Front", {{-lx, frontY, halfL}, {lx, frontY, halfL}});
     model->rearSideLightsFlareContainer =
-        points("Lights - Rear Sides", {{-lx, lightY, -halfL}, {lx, lightY, -halfL}});
-    model->rearCenterLightsFlareContainer = points("Lights - Rear Center", {{0, lightY, -halfL}});
+        points("Lights - Rear Sides", {{-lx, rearY, -halfL}, {lx, rearY, -halfL}});
+    model->rearCenterLightsFlareContainer = points("Lights - Rear Center", {{0, rearY, -halfL}});
     model->nitroFlaresContainer =
         points("Nitro Flares", {{-0.3f, floorY + 0.1f, -halfL}, {0.3f, floorY + 0.1f, -halfL}});
     model->generalFlareContainer = points("General Flares", {});

@@ -20,18 +20,14 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "tests/content/cars/DefaultCars.h"
 #include "tests/support/TestSupport.h"
 
 using namespace engine;
 
 namespace {
 
-std::vector<CarListEntry> DefaultCars() {
-    std::string error;
-    auto cars = CarListSource::Load(CarListSource::DefaultPath(std::getenv("GAME_SOURCE_DIR")), error);
-    EXPECT_TRUE(cars) << error;
-    return cars ? *cars : std::vector<CarListEntry>{};
-}
+using cars_test::DefaultCars;
 
 TEST(CarListTest, HoldsTheNamedCarsOverEveryTier) {
     std::vector<CarListEntry> cars = DefaultCars();

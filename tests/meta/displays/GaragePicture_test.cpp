@@ -96,6 +96,41 @@ TEST_F(GaragePicture, AnOrbitDragChangesTheCarsOutline) {
     Input::SetSource(nullptr);
 }
 
+// Pixels where the one car stands and the other does not, each against the empty garage.
+int OutlineDifference(const Texture2D& empty, const Texture2D& a, const Texture2D& b) {
+    using P = displays_test::DisplayPictureTest;
+    int count = 0;
+    for (int y = 0; y < P::kH; ++y)
+        for (int x = 0; x < P::kW; ++x) {
+            const bool inA = P::Diff(empty.GetPixel(x, y), a.GetPixel(x, y)) > 0.08f;
+            const bool inB = P::Diff(empty.GetPixel(x, y), b.GetPixel(x, y)) > 0.08f;
+            count += inA != inB;
+        }
+    return count;
+}
+
+TEST_F(GaragePicture, CarsOfAlmostOneSizeShowOutlinesOfTheirOwn) {
+    Show("");
+    auto empty = Picture(camera());
+    struct Case {
+        const char* a;
+        const char* b;
+    } cases[] = {{"solvix", "veltrano"}, {"solvix", "zentaro"}, {"corvash", "feributef8"}};
+    // Each picture once the car's arrival bounce has ended.
+    auto settled = [&](const char* car) {
+        Show(car);
+        RunFrames(150);
+        return Picture(camera());
+    };
+    for (const auto& c : cases) {
+        auto a = settled(c.a);
+        auto b = settled(c.b);
+        auto again = settled(c.a);
+        EXPECT_LT(OutlineDifference(*empty, *a, *again), 10) << c.a << " looks the same when shown again";
+        EXPECT_GT(OutlineDifference(*empty, *a, *b), 800) << c.a << " and " << c.b;
+    }
+}
+
 class GarageLoad : public displays_test::DisplayTest {};
 
 TEST_F(GarageLoad, TheMenuLoadsTheGarageWithTheTierCarAndAFailedLoadOnlyLogs) {
