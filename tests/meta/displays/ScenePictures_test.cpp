@@ -1,8 +1,11 @@
 // The car-unlock and crash-tutorial scenes of the built bundles on the software renderer: the unlock
 // scene's camera shows the new car once the showing starts, and the crash tutorial's camera draws its two
 // cars into the picture that the HUD's tutorial panel shows (a raw image standing in for the panel, wired
-// as the HUD wires it: the scene's root camera "Camera - Crash Tutorial" and its target texture).
+// as the HUD wires it: the scene's root camera "Camera - Crash Tutorial" and its target texture); and the
+// stand-alone unlock demo publishing its configurations and showing its car on the unlock scene.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -16,10 +19,19 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "meta/displays/car_display/CarDisplay_Manager.h"
+#include "meta/displays/car_unlock/CarUnlockDemo.h"
 #include "meta/displays/car_unlock/CarUnlock_Manager.h"
 #include "meta/displays/crash_tutorial/CrashAnim.h"
 #include "tests/meta/displays/DisplayPictures.h"
+#include "car/visuals_model/CarVisualsModel_Controller.h"
+#include "car/visuals_model/Section_Materials.h"
+#include "engine/core/Application.h"
+#include "shell/general/CarList_Config.h"
+#include "toolkit/assetbundles/AssetBundles_Config.h"
+#include "toolkit/assetbundles/AssetBundles_System.h"
+#include "toolkit/audio/Audio_Config.h"
 #include "toolkit/cameras/Camera_Controller.h"
+#include "toolkit/postprocessing/PostProcessing_Pipeline_Manager.h"
 
 using namespace engine;
 
@@ -47,6 +59,66 @@ TEST_F(ScenePictures, TheUnlockSceneShowsTheNewCar) {
     ASSERT_TRUE(RunUntil([&] { return completions > 0; }, 400)) << "the animation's end completes the screen";
     unlock->SendCarsBack();
     EXPECT_FALSE(unlock->carDisplay[0]->Return_Model());
+}
+
+TEST_F(ScenePictures, TheDemoShowsItsCarOnTheUnlockSceneWithItsConfigurationsAndSwitchesItselfOff) {
+    using CustomTool::PostProcessing::Pipeline::PostProcessing_Pipeline_Manager;
+    struct Case {
+        int quality;
+        bool evo;
+    } cases[] = {{1, false}, {2, true}, {0, false}};
+    engine::Application::SetStreamingAssetsPath(std::string(std::getenv("GAME_BINARY_DIR")) + "/content_out");
+    Audio_Config audio;
+    AssetBundles_Config bundles;
+    LoadScene("carunlock (metagame)", "CarUnlock");
+    ASSERT_TRUE(CarUnlock_Manager::instance);
+    CarUnlock_Manager* unlock = CarUnlock_Manager::instance.get();
+    Camera& camera = *unlock->cameraController->targetCamera;
+    RunFrames(2);
+    auto before = Picture(camera);
+    for (const auto& c : cases) {
+        // A demo starts the object pool afresh: the last car goes back first.
+        unlock->SendCarsBack();
+        AssetBundles_System::streamingAssetsPath.clear();
+        PostProcessing_Pipeline_Manager::PostProcessingActive(false);
+        GameObject* go = GameObject::Create("Demo");
+        auto* demo = go->AddComponent<CarUnlockDemo>();
+        demo->starsQuality = c.quality;
+        demo->carList = CarList_Config::instance;
+        demo->audioConfig = &audio;
+        demo->config = &bundles;
+        RunFrames(1);
+        EXPECT_TRUE(go->activeSelf()) << "it waits for the first frame's end";
+        ASSERT_TRUE(RunUntil([&] { return !go->activeSelf(); })) << "quality " << c.quality;
+        EXPECT_EQ(Audio_Config::instance, &audio);
+        EXPECT_EQ(AssetBundles_Config::instance, &bundles);
+        EXPECT_EQ(AssetBundles_System::streamingAssetsPath, engine::Application::streamingAssetsPath() + "/AssetBundles");
+        EXPECT_TRUE(PostProcessing_Pipeline_Manager::PostProcessingActive());
+        ASSERT_TRUE(RunUntil([&] { return !unlock->Return_Loading(); }));
+        CarDisplay_Manager* display = unlock->carDisplay[0].get();
+        EXPECT_EQ(display->Return_CurrentCarName(), "pahuanyra");
+        ASSERT_NE(display->Return_Model(), nullptr);
+        EXPECT_EQ(display->Return_Model()->section_Materials[0]->evo, c.evo) << "quality " << c.quality;
+        EXPECT_EQ(unlock->starsQuality, c.quality);
+        auto shown = Picture(camera);
+        EXPECT_GT(Changed(*before, *shown, kW / 2 - 30, kH / 2 - 20, kW / 2 + 30, kH / 2 + 10).count, 300)
+            << "the demo's car stands in the middle of the view";
+    }
+    unlock->SendCarsBack();
+    Audio_Config::instance = nullptr;
+    AssetBundles_Config::instance = nullptr;
+    PostProcessing_Pipeline_Manager::Reset();
+}
+
+TEST_F(ScenePictures, TheDemoWithoutAnUnlockSceneOnlyLogs) {
+    testing_support::LogCapture log;
+    GameObject* go = GameObject::Create("Demo");
+    go->AddComponent<CarUnlockDemo>()->carList = CarList_Config::instance;
+    ASSERT_TRUE(RunUntil([&] { return !go->activeSelf(); }));
+    EXPECT_TRUE(log.Contains("found no unlock scene"));
+    Audio_Config::instance = nullptr;
+    AssetBundles_Config::instance = nullptr;
+    CustomTool::PostProcessing::Pipeline::PostProcessing_Pipeline_Manager::Reset();
 }
 
 TEST_F(ScenePictures, TheCrashTutorialsPictureAppearsInTheTutorialPanel) {
