@@ -1,24 +1,30 @@
-// Whole races on the built default content, headless, as the race runner runs them:
-// - the loading of a race from the local bundle folder until the race is live (its countdown begins), with
-//   the world's bundle read from the folder each time, against a reload with it still loaded as a restart
-//   finds it (the baseline of the same run);
-// - the simulation speed of a full race, in race seconds per wall second, and its share of the goal of 300.
+// Whole races on the built default content, headless, as the race runner runs them, each from the built
+// bundle folder (the drivers' navigation mesh baked into the world's gameplay bundle) and from a copy of it
+// whose gameplay bundles carry the mesh's road triangles instead, as they did before the bake (the mesh built
+// at load: the baseline of the same run):
+// - the loading of a race from the local bundle folder until the race is live (its countdown begins), the
+//   world's bundle read from the folder each time, beside the goal of 60 ms;
+// - a full race: its simulation speed in race seconds per wall second over its race frames (and its share
+//   of the goal of 300), and counting its loading as the race runner's figure does.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <variant>
 
 #include "bench/support/HeadlessEngine.h"
+#include "apps/race_runner/NavMeshAtLoadFolder.h"
 #include "apps/race_runner/RaceRunnerContent.h"
 #include "apps/race_runner/RaceSetupBuilder.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Event.h"
 #include "engine/core/Time.h"
 #include "race/general/RaceInputFeedbackData.h"
+#include "race/general/RaceResultData.h"
 #include "race/race/RaceManager.h"
-#include "bench/support/FullRaces.h"
 #include "toolkit/assetbundles/AssetBundles_System.h"
 #include "toolkit/sceneloader/SceneLoader_System.h"
 
@@ -28,6 +34,7 @@ using Clock = std::chrono::steady_clock;
 const char* const kWorlds[] = {"city", "coast", "desert", "snowy", "tropical"};
 constexpr double kMaxRaceSeconds = 900;
 constexpr double kGoalRaceSecondsPerWallSecond = 300;
+constexpr double kGoalLoadMs = 60;
 
 double Since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -38,9 +45,15 @@ class Session {
 public:
     Session() {
         dir_ = bench_support::StartHeadlessEngine("zorvanti-bench-raceassembly");
-        content_ = std::make_unique<RaceRunnerContent>(std::string(GAME_CONTENT_OUT) + "/Android");
+        content_ = std::make_unique<RaceRunnerContent>(Baked());
         RaceInputFeedbackData::inputAutoAi = true;
+        if (std::string error = NavMeshAtLoadFolder::Make(Baked(), AtLoad(), GAME_CONTENT_DIR "/worlds");
+            !error.empty())
+            std::fprintf(stderr, "raceassembly: no folder with the mesh built at load: %s\n", error.c_str());
     }
+    // The built bundle folder, and the copy whose races build their navigation mesh at load.
+    static std::string Baked() { return std::string(GAME_CONTENT_OUT) + "/Android"; }
+    std::string AtLoad() const { return dir_ + "/bundles-mesh-built-at-load"; }
     ~Session() {
         EndRace();
         content_.reset();
@@ -75,8 +88,9 @@ public:
         engine::Engine::RunFrame();
     }
 
-    // Lets the world go: its gameplay scene and its bundle, so the next load reads the folder again.
-    static void DropWorld(const std::string& world) {
+    // Lets the world go: its gameplay scene and its bundle, so the next load reads the folder again, and
+    // points the bundle loader at `folder`.
+    static void DropWorld(const std::string& world, const std::string& folder) {
         const std::string name = "gameplay_" + world;
         if (SceneLoader_System::Return_IsSceneLoaded(name)) {
             auto scene = SceneLoader_System::UnloadScene(name);
@@ -84,6 +98,16 @@ public:
         }
         auto bundle = AssetBundles_System::Unload_AssetBundle(name);
         engine::Engine::RunUntilComplete(bundle, 100);
+        AssetBundles_System::streamingAssetsPath = folder;
+    }
+
+    // Loads the race from `folder` with its world's bundle read again; the seconds it took, or a negative
+    // number when it did not load.
+    static double TimedLoad(const RaceInitializeData& setup, const std::string& folder) {
+        EndRace();
+        DropWorld(setup.world, folder);
+        const auto t0 = Clock::now();
+        return Load(setup) ? Since(t0) : -1;
     }
 
 private:
@@ -91,54 +115,94 @@ private:
     std::unique_ptr<RaceRunnerContent> content_;
 };
 
-// Each iteration loads the race twice: with the world's bundle read from the folder (the time reported), then
-// again with the world still loaded, as a restart finds it (the baseline).
+// Each iteration loads the race from the built folder (the time reported) and from the folder whose mesh is
+// built at load.
 void BM_RaceLoadFromLocalFolder(benchmark::State& state) {
     Session session;
-    const std::string world = kWorlds[state.range(0)];
-    const RaceInitializeData setup = Session::Setup(world);
-    double fromFolder = 0, worldLoaded = 0;
-    int64_t frames = 0;
+    const RaceInitializeData setup = Session::Setup(kWorlds[state.range(0)]);
+    double baked = 0, atLoad = 0;
+    // A first load, untimed, reads whatever the race keeps loaded between races.
+    Session::TimedLoad(setup, Session::Baked());
     for (auto _ : state) {
-        Session::EndRace();
-        Session::DropWorld(world);
-        const int64_t frame0 = engine::Time::frameCount();
-        auto t0 = Clock::now();
-        bool loaded = Session::Load(setup);
-        const double folderTime = Since(t0);
-        frames += engine::Time::frameCount() - frame0;
-        Session::EndRace();
-        t0 = Clock::now();
-        loaded = Session::Load(setup) && loaded;
-        worldLoaded += Since(t0);
-        fromFolder += folderTime;
-        state.SetIterationTime(folderTime);
-        if (!loaded) {
+        const double b = Session::TimedLoad(setup, Session::Baked());
+        const double a = Session::TimedLoad(setup, session.AtLoad());
+        if (b < 0 || a < 0) {
             state.SkipWithError("the race did not load");
             break;
         }
+        baked += b;
+        atLoad += a;
+        state.SetIterationTime(b);
     }
-    state.SetLabel(world);
-    state.counters["frames"] =
-        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-    state.counters["world_loaded_ms"] =
-        benchmark::Counter(worldLoaded * 1000, benchmark::Counter::kAvgIterations);
-    state.counters["ratio_to_world_loaded"] = worldLoaded > 0 ? fromFolder / worldLoaded : 0;
+    Session::EndRace();
+    state.SetLabel(setup.world);
+    const auto perIteration = [](double seconds) {
+        return benchmark::Counter(seconds * 1000, benchmark::Counter::kAvgIterations);
+    };
+    state.counters["baked_ms"] = perIteration(baked);
+    state.counters["built_at_load_ms"] = perIteration(atLoad);
+    state.counters["ratio_baked_to_built"] = atLoad > 0 ? baked / atLoad : 0;
+    state.counters["goal_ms"] = kGoalLoadMs;
 }
 BENCHMARK(BM_RaceLoadFromLocalFolder)
     ->DenseRange(0, 4)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(3);
+    ->Iterations(5);
 
-// One full race per iteration, timed from its activation to the race-end tap.
+// Race seconds per wall second of one full race, over its race frames and counting its loading.
+struct RaceSpeed {
+    double raceSeconds = 0, loadSeconds = 0, raceWallSeconds = 0;
+    double frames() const { return raceWallSeconds > 0 ? raceSeconds / raceWallSeconds : 0; }
+    double withLoading() const {
+        return raceWallSeconds + loadSeconds > 0 ? raceSeconds / (raceWallSeconds + loadSeconds) : 0;
+    }
+};
+
+// Loads the race from `folder` and runs it from its activation to the race-end tap; false when it did not
+// load or did not end.
+bool RunRace(const RaceInitializeData& setup, const std::string& folder, RaceSpeed& speed) {
+    bool ended = false;
+    engine::Delegate<void(RaceResultData*)> onEnd([&](RaceResultData*) { ended = true; });
+    const double load = Session::TimedLoad(setup, folder);
+    if (load < 0) return false;
+    RaceManager::onRaceCompleteQuitAction.Add(onEnd);
+    const double start = engine::Time::time();
+    const auto t0 = Clock::now();
+    engine::Engine::RunUntil([&] { return ended || engine::Time::time() - start > kMaxRaceSeconds; }, 100000000);
+    const double wall = Since(t0);
+    RaceManager::onRaceCompleteQuitAction.Remove(onEnd);
+    speed.loadSeconds += load;
+    speed.raceWallSeconds += wall;
+    speed.raceSeconds += engine::Time::time() - start;
+    Session::EndRace();
+    return ended;
+}
+
+// Each iteration races from the built folder (the time reported) and from the folder whose mesh is built at
+// load, the same seeded race.
 void BM_FullRaceSimulationSpeed(benchmark::State& state) {
     Session session;
-    const std::string world = kWorlds[state.range(0)];
-    const bench_support::RaceTimes times = bench_support::RunFullRaces<Session>(state, Session::Setup(world),
-                                                                               kMaxRaceSeconds);
-    state.SetLabel(world);
-    state.counters["of_goal"] = times.speed() / kGoalRaceSecondsPerWallSecond;
+    const RaceInitializeData setup = Session::Setup(kWorlds[state.range(0)]);
+    RaceSpeed baked, atLoad;
+    for (auto _ : state) {
+        const double before = baked.raceWallSeconds;
+        if (!RunRace(setup, Session::Baked(), baked) || !RunRace(setup, session.AtLoad(), atLoad)) {
+            state.SkipWithError("the race did not load or did not end");
+            break;
+        }
+        state.SetIterationTime(baked.raceWallSeconds - before);
+    }
+    state.SetLabel(setup.world);
+    state.counters["race_s"] = benchmark::Counter(baked.raceSeconds, benchmark::Counter::kAvgIterations);
+    state.counters["race_s_per_wall_s"] = baked.frames();
+    state.counters["built_race_s_per_wall_s"] = atLoad.frames();
+    state.counters["ratio_frames_baked_to_built"] = atLoad.frames() > 0 ? baked.frames() / atLoad.frames() : 0;
+    state.counters["with_load_race_s_per_wall_s"] = baked.withLoading();
+    state.counters["built_with_load_race_s_per_wall_s"] = atLoad.withLoading();
+    state.counters["ratio_with_load_baked_to_built"] =
+        atLoad.withLoading() > 0 ? baked.withLoading() / atLoad.withLoading() : 0;
+    state.counters["of_goal"] = baked.frames() / kGoalRaceSecondsPerWallSecond;
 }
 BENCHMARK(BM_FullRaceSimulationSpeed)
     ->DenseRange(0, 4)

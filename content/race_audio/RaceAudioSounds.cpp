@@ -9,8 +9,13 @@ using S = SoundSynth;
 using Wave = S::Wave;
 constexpr float kPi = 3.14159265f;
 
+// A race plays a dozen of these at once, the player's engine and its four wheels' loops flat (the wheels'
+// in step), with the music, the ambience and the effects over them: each clip is made at this share of
+// its peak so that the whole mix stays under full scale.
+constexpr float kMixHeadroom = 0.4f;
+
 engine::PcmData Done(Wave w, float peak) {
-    S::Normalize(w, peak);
+    S::Normalize(w, peak * kMixHeadroom);
     return S::ToPcm(w);
 }
 

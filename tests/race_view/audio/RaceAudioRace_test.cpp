@@ -1,16 +1,18 @@
 // Whole headless races with the race audio on, on the built content and the null device: the engine loops
 // follow the player's rpm from the start, the player's wheels skid while its model drifts, the race music
 // plays, pausing pauses every race sound but the muffled music, teardown leaves nothing playing, and races
-// in a row keep the number of sources flat.
+// in a row keep the number of sources flat. Then races through OpenAL Soft's file writer: part of one with
+// a pause, and a whole one heard from its start to its end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <fstream>
-#include <iterator>
 #include <thread>
 #include <variant>
 
@@ -30,6 +32,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/RenderSystem.h"
 #include "race/gameplay/RaceGameplayCar_Controller.h"
+#include "race/gameplay/RaceGameplay_RuntimeData.h"
+#include "race/general/RaceResultData.h"
 #include "race/general/RaceInputFeedbackData.h"
 #include "race/presentation/AudioPause.h"
 #include "race/race/Car_Controller.h"
@@ -39,6 +43,7 @@
 #include "race_view/audio/RaceAudioCar_Wheel.h"
 #include "race_view/audio/RaceAudioWorld_Manager.h"
 #include "tests/race_view/audio/RaceAudioFixture.h"
+#include "tests/race_view/audio/WaveAnalysis.h"
 #include "tests/support/TestSupport.h"
 #include "toolkit/audio/AudioListener_Controller.h"
 #include "toolkit/audio/Audio_AssetBundles_System.h"
@@ -107,10 +112,13 @@ protected:
     }
     // The runner's seeded set-up on `world`, its cars those of the default list with their engine sounds,
     // and the music drawn from the race music as the game's set-up draws it, after the race's reseed.
-    static RaceInitializeData Setup(const std::string& world = "city", uint32_t seed = 3) {
+    static RaceInitializeData Setup(const std::string& world = "city", uint32_t seed = 3,
+                                    std::vector<int> tracks = {}) {
         RaceRunnerOptions o;
         o.seed = seed;
         o.world = world;
+        o.tracks = tracks;
+        o.inverse.assign(tracks.size(), false);
         auto source = WorldGenerator::LoadSource(std::string(GAME_CONTENT_DIR) + "/worlds/" + world + ".json");
         RaceInitializeData d = std::get<RaceInitializeData>(RaceSetupBuilder::Build(o, std::get<WorldSource>(source)));
         std::string error;
@@ -270,16 +278,20 @@ TEST_F(RaceAudioRaceTest, RacesInARowKeepTheNumberOfSourcesFlat) {
 namespace {
 
 // The same race through OpenAL Soft's file writer instead of a sound card: the device mixes in real time,
-// so the race runs one frame per sixtieth of a second while it is written.
+// so the race runs one frame per sixtieth of a second while it is written. The writer keeps the mix's float
+// samples as they are, without OpenAL Soft's limiter, so a mix too loud for the output shows at 1 or past it.
 class RaceAudioWaveTest : public RaceAudioRaceTest {
 protected:
     void OpenDevice() override {
-        dir = testing_support::MakeScratchDir("race-audio-wave");
+        // OpenAL Soft reads its configuration once, when the library is first used in the process: every
+        // wave test of the process writes the same file with the same settings.
+        static const std::string folder = testing_support::MakeScratchDir("race-audio-wave");
+        dir = folder;
         wave = dir + "/race.wav";
-        std::ofstream(dir + "/alsoft.conf") << "[general]\ndrivers=wave\nchannels=mono\nsample-type=int16\n"
-                                               "frequency=44100\n[wave]\nfile="
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir + "/alsoft.conf") << "[general]\ndrivers=wave\nchannels=mono\nsample-type=float32\n"
+                                               "frequency=22050\noutput-limiter=false\n[wave]\nfile="
                                             << wave << "\n";
-        // OpenAL Soft reads its configuration once, when the library is first used in the process.
         setenv("ALSOFT_CONF", (dir + "/alsoft.conf").c_str(), 1);
         opened = engine::AudioDevice::Open(engine::AudioBackendKind::OpenAL);
         start = std::chrono::steady_clock::now();
@@ -293,6 +305,11 @@ protected:
         return Now();
     }
     double Now() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
+    // Closes the device, which makes the writer complete its file, and reads what it wrote.
+    std::optional<race_audio_test::Wave> Written() const {
+        engine::AudioDevice::Close();
+        return race_audio_test::ReadWave(wave);
+    }
     void TearDown() override {
         RaceAudioRaceTest::TearDown();
         std::filesystem::remove_all(dir);
@@ -308,13 +325,12 @@ struct Energy {
     double high = 0;  // mean square of their first differences: the high frequencies weigh in
 };
 
-Energy Between(const engine::PcmData& pcm, double from, double to) {
+Energy Between(const race_audio_test::Wave& pcm, double from, double to) {
     Energy e;
-    const size_t a = static_cast<size_t>(std::max(0.0, from) * pcm.frequency);
-    const size_t b = std::min(pcm.samples.size(), static_cast<size_t>(to * pcm.frequency));
+    const size_t a = pcm.At(from), b = pcm.At(to);
     if (b <= a + 1) return e;
     for (size_t i = a + 1; i < b; ++i) {
-        const double s = pcm.samples[i] / 32768.0, d = (pcm.samples[i] - pcm.samples[i - 1]) / 32768.0;
+        const double s = pcm.samples[i], d = pcm.samples[i] - pcm.samples[i - 1];
         e.all += s * s;
         e.high += d * d;
     }
@@ -338,11 +354,7 @@ TEST_F(RaceAudioWaveTest, ARaceIsHeardThroughOpenALAndPauseMufflesTheMusicAndSto
     EndRace();
     const double ended = Now();
     const double quiet = Play(90);
-    engine::AudioDevice::Close();  // the writer completes the file when the device closes
-
-    std::ifstream in(wave, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto pcm = engine::AudioFile::Decode(bytes);
+    auto pcm = Written();
     ASSERT_TRUE(pcm) << "no readable WAV at " << wave;
     const Energy racing = Between(*pcm, activated + 0.5, raced - 0.2);
     const Energy pausedPart = Between(*pcm, pausedAt + 0.5, pauseEnd - 0.1);
@@ -352,4 +364,179 @@ TEST_F(RaceAudioWaveTest, ARaceIsHeardThroughOpenALAndPauseMufflesTheMusicAndSto
     EXPECT_LT(pausedPart.high, 0.5 * racing.high) << "paused, the music is muffled and the effects are still";
     EXPECT_LT(pausedPart.all, racing.all);
     EXPECT_LT(after.all, 1e-7) << "after the race nothing plays";
+}
+
+namespace {
+
+std::vector<float> Samples(const engine::AudioClip& clip) {
+    std::vector<float> out;
+    for (size_t i = 0; i < clip.pcm().samples.size(); i += clip.channels())
+        out.push_back(clip.pcm().samples[i] / 32768.0f);
+    return out;
+}
+
+// A sound the race started and when, in seconds of the written mix.
+struct Heard {
+    double at = -1;
+    std::vector<float> clip;
+};
+
+// The race interface's source that plays `piece` now, if one does.
+engine::AudioClip* PlayingInterfaceClip(const std::string& piece) {
+    for (auto& s : Audio_System::audioSources)
+        if (s && s->clip && s->clip->name() == piece && (s->isPlaying() || s->oneShotCount() > 0)) return s->clip.get();
+    return nullptr;
+}
+
+}  // namespace
+
+// A whole race, from its activation to its teardown, through OpenAL Soft's file writer: sound in every
+// twentieth of a second of it; the race music in every part of it, lined up with its clip at the source's
+// volume; engines, wheels and effects beside the music throughout; the player's gear shifts heard where they
+// happened; the race-end sting after the finish; nothing clipped or not a number; then silence.
+TEST_F(RaceAudioWaveTest, AWholeRaceIsHeardThroughOpenALFromItsStartToItsEnd) {
+    ASSERT_TRUE(opened) << "OpenAL Soft's file writer did not open";
+    // The shortest race of the default worlds: one track, about half a minute.
+    ASSERT_TRUE(Load(Setup("snowy", 1, {1})));
+    Car_Controller* player = Player();
+    ASSERT_TRUE(player);
+    auto* rig = dynamic_cast<RaceAudioCar_Controller*>(player->audioCar.get());
+    ASSERT_TRUE(rig && !rig->isElectricCar) << "a player whose gears are heard";
+    ASSERT_TRUE(Audio_System::musicSource && Audio_System::musicSource->clip);
+    const std::vector<float> music = Samples(*Audio_System::musicSource->clip);
+    std::vector<std::vector<float>> gearClips;
+    for (auto& c : rig->gearShiftingClips)
+        if (c) gearClips.push_back(Samples(*c));
+    ASSERT_FALSE(gearClips.empty());
+
+    const double activated = Now();
+    double musicAt = -1, musicFrom = 0, musicVolume = 0, started = -1, finished = -1;
+    Heard sting;
+    std::vector<double> gearShifts;
+    bool completed = false;
+    engine::Delegate<void(RaceResultData*)> onComplete([&](RaceResultData*) { completed = true; });
+    RaceManager::onRaceCompleteQuitAction.Add(onComplete);
+    engine::Delegate<void(int, int)> onGear([&](int, int) {
+        if (!rig->destroyed) gearShifts.push_back(Now());
+    });
+    player->gameplayCar->carSectionGear.onGearChangeAction.Add(onGear);
+    const auto* runtime = RaceGameplay_RuntimeData::instance;
+    ASSERT_TRUE(runtime);
+    // One frame per sixtieth of a second of the mix, as a player's screen runs them.
+    for (int frame = 0; !completed && frame < 60 * 120; ++frame) {
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(activated + frame / 60.0));
+        engine::Engine::RunFrame();
+        const double now = Now();
+        if (musicAt < 0 && Audio_System::musicSource->isPlaying()) {
+            musicAt = now, musicFrom = Audio_System::musicSource->time();
+            musicVolume = Audio_System::musicSource->EffectiveVolume();
+        }
+        if (started < 0 && runtime->raceStarted) started = now;
+        if (finished < 0 && player->gameplayCar->Return_ReachEnd()) finished = now;
+        if (sting.at < 0)
+            if (engine::AudioClip* c = PlayingInterfaceClip("End Finish")) sting = {now, Samples(*c)};
+    }
+    player->gameplayCar->carSectionGear.onGearChangeAction.Remove(onGear);
+    RaceManager::onRaceCompleteQuitAction.Remove(onComplete);
+    ASSERT_TRUE(completed) << "the race ran to its end";
+    const double ended = Now();
+    EndRace();
+    const double torn = Now();
+    const double closed = Play(150);
+    auto read = Written();
+    ASSERT_TRUE(read) << "no one-channel float WAV at " << wave;
+    const race_audio_test::Wave& w = *read;
+    const std::vector<float>& mix = w.samples;
+    ASSERT_EQ(w.frequency, 22050);
+    ASSERT_GT(mix.size(), w.At(closed - 0.2)) << "the writer wrote the whole race";
+    ASSERT_GT(started, activated + 1) << "a countdown";
+    ASSERT_GT(finished, started + 20) << "a whole race";
+    ASSERT_GT(musicAt, 0) << "the music played";
+    ASSERT_GT(sting.at, finished - 0.1) << "the race-end sting played";
+    ASSERT_GE(gearShifts.size(), 3u);
+
+    // Nothing that is not a number, nothing at or past full scale.
+    size_t broken = 0, clipped = 0;
+    for (float s : mix) broken += !std::isfinite(s), clipped += std::isfinite(s) && std::fabs(s) >= 1;
+    EXPECT_EQ(broken, 0u);
+    EXPECT_EQ(clipped, 0u);
+
+    // Sound in every twentieth of a second from the activation to the race's end: no silent gap.
+    const size_t window = w.frequency / 20;
+    double quietest = 1;
+    for (size_t a = w.At(activated + 0.2); a + window <= w.At(ended); a += window)
+        quietest = std::min(quietest, race_audio_test::Rms(mix, a, a + window));
+    EXPECT_GT(quietest, 0.01) << "a silent twentieth of a second in the race";
+
+    // The music: where its clip sounds is found once near its start (the writer mixes a little after the
+    // frame), by the changes from sample to sample, in which the bass's cycle does not blur the peak; then
+    // each two-second part of the race must hold it at the source's volume; what it leaves unexplained is
+    // the race itself (engines, wheels, effects), which must sound beside it.
+    const auto changes = [](const std::vector<float>& v) {
+        std::vector<float> d(v.size());
+        for (size_t i = 1; i < v.size(); ++i) d[i] = v[i] - v[i - 1];
+        return d;
+    };
+    const std::vector<float> mixChanges = changes(mix), musicChanges = changes(music);
+    const size_t second = w.frequency;
+    const auto musicSample = [&](double t) {  // the clip's sample the music plays at second t of the mix
+        const double length = music.size() / double(w.frequency);
+        return static_cast<size_t>(std::fmod(musicFrom + (t - musicAt), length) * w.frequency);
+    };
+    long lag = 0;
+    double lagCorrelation = -2;
+    for (long l = -static_cast<long>(second / 10); l <= static_cast<long>(second / 5); ++l) {
+        const auto f = race_audio_test::FitClip(mixChanges, w.At(musicAt + 0.5) + l, second, musicChanges,
+                                                musicSample(musicAt + 0.5));
+        if (f.correlation > lagCorrelation) lagCorrelation = f.correlation, lag = l;
+    }
+    std::vector<float> rest = mix;  // the mix less the music
+    int parts = 0;
+    for (double t = musicAt + 0.5; t + 2 < ended; t += 2, ++parts) {
+        const size_t a = w.At(t) + lag, length = 2 * second;
+        const auto f = race_audio_test::FitClip(mix, a, length, music, musicSample(t));
+        const auto elsewhere = race_audio_test::FitClip(mix, a, length, music, musicSample(t) + second * 7 / 10);
+        EXPECT_GT(f.correlation, 0.15) << "the music at " << t - activated << " s";
+        EXPECT_GT(f.correlation, elsewhere.correlation + 0.15) << t - activated;
+        EXPECT_NEAR(f.gain, musicVolume, 0.5 * musicVolume) << "the music's level at " << t - activated << " s";
+        for (size_t i = 0; i < length; ++i) rest[a + i] -= static_cast<float>(f.gain * music[(musicSample(t) + i) % music.size()]);
+        EXPECT_GT(race_audio_test::Rms(rest, a, a + length), 0.05) << "only music at " << t - activated << " s";
+    }
+    EXPECT_GE(parts, 12);
+
+    // The player's gear shifts: a gear clip lines up with the mix where each was heard, better than at
+    // moments without a shift. Both are compared by their changes from sample to sample, where the
+    // clunk's click stands out of the rumble of the engines and wheels.
+    const std::vector<float> restChanges = changes(rest);
+    std::vector<std::vector<float>> gearChanges;
+    for (const auto& clip : gearClips) gearChanges.push_back(changes(clip));
+    const auto bestNear = [&](double t) {
+        double best = -2;
+        for (const auto& clip : gearChanges) {
+            const size_t a = w.At(t) + lag;
+            best = std::max(best, race_audio_test::BestPlace(restChanges, a - second / 20, a + second / 14,
+                                                             clip.size(), clip).fit.correlation);
+        }
+        return best;
+    };
+    double atShifts = 0, without = 0;
+    for (double g : gearShifts) {
+        atShifts += bestNear(g) / gearShifts.size();
+        for (int k = 1; k <= 4; ++k) without += bestNear(g - 0.15 * k - 0.1) / (4 * gearShifts.size());
+    }
+    EXPECT_GT(atShifts, std::max(1.5 * without, without + 0.05)) << "the gear shifts are heard";
+
+    // The race-end sting: alone once the race is torn down, it explains the mix until it ends.
+    const size_t stingAt = w.At(sting.at) + lag;
+    const auto stung = race_audio_test::BestPlace(mix, stingAt - second / 20, stingAt + second / 20, sting.clip.size(), sting.clip);
+    EXPECT_GT(stung.fit.correlation, 0.6) << "the race-end sting";
+    const size_t tail = w.At(torn + 0.3);
+    const auto alone = race_audio_test::FitClip(mix, tail, stung.at + sting.clip.size() - tail, sting.clip, tail - stung.at);
+    EXPECT_GT(alone.correlation, 0.95) << "after the teardown only the sting sounds";
+    // Then nothing.
+    EXPECT_LT(race_audio_test::Rms(mix, stung.at + sting.clip.size() + second / 10, w.At(closed - 0.1)), 1e-4);
+    std::printf("whole race: %.1f s from activation to the end, %d parts, music correlation near its start %.2f "
+                "(lag %.0f ms), gear shifts %zu (%.2f against %.2f), sting %.2f then %.2f alone, quietest %.3f\n",
+                ended - activated, parts, lagCorrelation, lag * 1000.0 / w.frequency, gearShifts.size(), atShifts,
+                without, stung.fit.correlation, alone.correlation, quietest);
 }
