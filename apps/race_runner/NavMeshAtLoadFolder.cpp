@@ -9,6 +9,7 @@
 #include "engine/bundles/BundleArchive.h"
 #include "engine/bundles/BundleWriter.h"
 #include "engine/bundles/TextAsset.h"
+#include "engine/core/JsonFields.h"
 
 namespace fs = std::filesystem;
 
@@ -19,10 +20,19 @@ std::string ReadFile(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The world's gameplay bundle with the navigation mesh asset holding `source` instead; the reason in
-// `error` when the bundle cannot be read or written.
-std::string WithMeshSource(const fs::path& bundle, const std::string& meshAsset, const std::string& source,
-                           std::string& error) {
+// The scene with its tracks switched on, as the world builder wrote it before it switched them off.
+std::string TracksOn(const std::string& scene) {
+    auto doc = engine::ParseJson(scene, "gameplay scene");
+    if (!doc || !doc->contains("objects") || !(*doc)["objects"].is_array()) return scene;
+    for (engine::Json& o : (*doc)["objects"])
+        if (o.is_object() && o.value("name", "").rfind("Track ", 0) == 0) o.erase("active");
+    return doc->dump();
+}
+
+// The world's gameplay bundle as it was before: the navigation mesh asset holding `source` (when given)
+// and the scene's tracks on (when asked); the reason in `error` when the bundle cannot be read or written.
+std::string AsItWas(const fs::path& bundle, const std::string& meshAsset, const std::string* source,
+                    bool tracksOn, std::string& error) {
     auto archive = engine::BundleArchive::Open(ReadFile(bundle), error);
     if (!archive) return {};
     engine::BundleWriter writer;
@@ -32,12 +42,12 @@ std::string WithMeshSource(const fs::path& bundle, const std::string& meshAsset,
         if (!bytes) return {};
         const bool mesh = a.name == meshAsset && a.className == engine::TextAsset::kAssetClass;
         replaced = replaced || mesh;
-        writer.AddAsset(a.name, a.className, mesh ? source : *bytes);
+        writer.AddAsset(a.name, a.className, mesh && source ? *source : *bytes);
     }
     for (const engine::BundleSceneEntry& s : archive->scenes()) {
         auto bytes = archive->Read(s.file, error);
         if (!bytes) return {};
-        writer.AddScene(s.path, *bytes);
+        writer.AddScene(s.path, tracksOn ? TracksOn(*bytes) : *bytes);
     }
     if (!replaced) {
         error = "it has no asset " + meshAsset;
@@ -50,7 +60,7 @@ std::string WithMeshSource(const fs::path& bundle, const std::string& meshAsset,
 }  // namespace
 
 std::string NavMeshAtLoadFolder::Make(const std::string& from, const std::string& to,
-                                      const std::string& worldSources) {
+                                      const std::string& worldSources, BundlesAsBefore before) {
     std::error_code ec;
     fs::remove_all(to, ec);
     if (!fs::create_directories(to, ec)) return "cannot make " + to;
@@ -68,7 +78,8 @@ std::string NavMeshAtLoadFolder::Make(const std::string& from, const std::string
         const std::string text = std::get<WorldScenes>(scenes).navMeshSource.dump() + "\n";
         const fs::path bundle = fs::path(to) / ("gameplay_" + world);
         std::string error;
-        const std::string bytes = WithMeshSource(fs::path(from) / bundle.filename(), "navmesh_" + world, text, error);
+        const std::string bytes = AsItWas(fs::path(from) / bundle.filename(), "navmesh_" + world,
+                                          before.meshAtLoad ? &text : nullptr, before.tracksOn, error);
         if (bytes.empty()) return "gameplay_" + world + ": " + error;
         fs::remove(bundle, ec);
         std::ofstream out(bundle, std::ios::binary);

@@ -1,7 +1,8 @@
 // Whole races on the built default content, headless, as the race runner runs them, each from the built
-// bundle folder (the drivers' navigation mesh baked into the world's gameplay bundle) and from a copy of it
-// whose gameplay bundles carry the mesh's road triangles instead, as they did before the bake (the mesh built
-// at load: the baseline of the same run):
+// bundle folder (the drivers' navigation mesh baked into the world's gameplay bundle, the scene's tracks
+// switched off until the race switches on its own) and from a copy of it whose gameplay bundles are as they
+// were before: the mesh's road triangles, built at load, and every track on (the baseline of the same run);
+// the load also from a copy with the baked mesh and every track on, which shows the tracks' share:
 // - the loading of a race from the local bundle folder until the race is live (its countdown begins), the
 //   world's bundle read from the folder each time, beside the goal of 60 ms;
 // - a full race: its simulation speed in race seconds per wall second over its race frames (and its share
@@ -47,13 +48,16 @@ public:
         dir_ = bench_support::StartHeadlessEngine("zorvanti-bench-raceassembly");
         content_ = std::make_unique<RaceRunnerContent>(Baked());
         RaceInputFeedbackData::inputAutoAi = true;
-        if (std::string error = NavMeshAtLoadFolder::Make(Baked(), AtLoad(), GAME_CONTENT_DIR "/worlds");
-            !error.empty())
-            std::fprintf(stderr, "raceassembly: no folder with the mesh built at load: %s\n", error.c_str());
+        std::string error = NavMeshAtLoadFolder::Make(Baked(), AtLoad(), GAME_CONTENT_DIR "/worlds");
+        if (error.empty())
+            error = NavMeshAtLoadFolder::Make(Baked(), TracksOn(), GAME_CONTENT_DIR "/worlds", {.meshAtLoad = false});
+        if (!error.empty()) std::fprintf(stderr, "raceassembly: no folder of the bundles before: %s\n", error.c_str());
     }
-    // The built bundle folder, and the copy whose races build their navigation mesh at load.
+    // The built bundle folder; the copy as before (mesh built at load, tracks on); the copy with the baked
+    // mesh and the tracks on.
     static std::string Baked() { return std::string(GAME_CONTENT_OUT) + "/Android"; }
-    std::string AtLoad() const { return dir_ + "/bundles-mesh-built-at-load"; }
+    std::string AtLoad() const { return dir_ + "/bundles-as-before"; }
+    std::string TracksOn() const { return dir_ + "/bundles-tracks-on"; }
     ~Session() {
         EndRace();
         content_.reset();
@@ -115,23 +119,25 @@ private:
     std::unique_ptr<RaceRunnerContent> content_;
 };
 
-// Each iteration loads the race from the built folder (the time reported) and from the folder whose mesh is
-// built at load.
+// Each iteration loads the race from the built folder (the time reported), from the folder as before and
+// from the one with the baked mesh and the tracks on.
 void BM_RaceLoadFromLocalFolder(benchmark::State& state) {
     Session session;
     const RaceInitializeData setup = Session::Setup(kWorlds[state.range(0)]);
-    double baked = 0, atLoad = 0;
+    double baked = 0, atLoad = 0, tracksOn = 0;
     // A first load, untimed, reads whatever the race keeps loaded between races.
     Session::TimedLoad(setup, Session::Baked());
     for (auto _ : state) {
         const double b = Session::TimedLoad(setup, Session::Baked());
         const double a = Session::TimedLoad(setup, session.AtLoad());
-        if (b < 0 || a < 0) {
+        const double t = Session::TimedLoad(setup, session.TracksOn());
+        if (b < 0 || a < 0 || t < 0) {
             state.SkipWithError("the race did not load");
             break;
         }
         baked += b;
         atLoad += a;
+        tracksOn += t;
         state.SetIterationTime(b);
     }
     Session::EndRace();
@@ -139,9 +145,11 @@ void BM_RaceLoadFromLocalFolder(benchmark::State& state) {
     const auto perIteration = [](double seconds) {
         return benchmark::Counter(seconds * 1000, benchmark::Counter::kAvgIterations);
     };
-    state.counters["baked_ms"] = perIteration(baked);
-    state.counters["built_at_load_ms"] = perIteration(atLoad);
-    state.counters["ratio_baked_to_built"] = atLoad > 0 ? baked / atLoad : 0;
+    state.counters["ms"] = perIteration(baked);
+    state.counters["before_ms"] = perIteration(atLoad);
+    state.counters["ratio_to_before"] = atLoad > 0 ? baked / atLoad : 0;
+    state.counters["tracks_on_ms"] = perIteration(tracksOn);
+    state.counters["ratio_to_tracks_on"] = tracksOn > 0 ? baked / tracksOn : 0;
     state.counters["goal_ms"] = kGoalLoadMs;
 }
 BENCHMARK(BM_RaceLoadFromLocalFolder)
@@ -179,8 +187,8 @@ bool RunRace(const RaceInitializeData& setup, const std::string& folder, RaceSpe
     return ended;
 }
 
-// Each iteration races from the built folder (the time reported) and from the folder whose mesh is built at
-// load, the same seeded race.
+// Each iteration races from the built folder (the time reported) and from the folder as before, the same
+// seeded race.
 void BM_FullRaceSimulationSpeed(benchmark::State& state) {
     Session session;
     const RaceInitializeData setup = Session::Setup(kWorlds[state.range(0)]);
@@ -196,11 +204,11 @@ void BM_FullRaceSimulationSpeed(benchmark::State& state) {
     state.SetLabel(setup.world);
     state.counters["race_s"] = benchmark::Counter(baked.raceSeconds, benchmark::Counter::kAvgIterations);
     state.counters["race_s_per_wall_s"] = baked.frames();
-    state.counters["built_race_s_per_wall_s"] = atLoad.frames();
-    state.counters["ratio_frames_baked_to_built"] = atLoad.frames() > 0 ? baked.frames() / atLoad.frames() : 0;
+    state.counters["before_race_s_per_wall_s"] = atLoad.frames();
+    state.counters["ratio_frames_to_before"] = atLoad.frames() > 0 ? baked.frames() / atLoad.frames() : 0;
     state.counters["with_load_race_s_per_wall_s"] = baked.withLoading();
-    state.counters["built_with_load_race_s_per_wall_s"] = atLoad.withLoading();
-    state.counters["ratio_with_load_baked_to_built"] =
+    state.counters["before_with_load_race_s_per_wall_s"] = atLoad.withLoading();
+    state.counters["ratio_with_load_to_before"] =
         atLoad.withLoading() > 0 ? baked.withLoading() / atLoad.withLoading() : 0;
     state.counters["of_goal"] = baked.frames() / kGoalRaceSecondsPerWallSecond;
 }

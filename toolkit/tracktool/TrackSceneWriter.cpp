@@ -211,10 +211,13 @@ Json TrackSceneWriter::WriteGameplayScene(const std::string& world, const std::v
                                             {"tracksInverse", inverse},
                                             {"navMeshData", Json{{"asset", "navmesh_" + world}}}});
     Json objects = Json::array({references});
-    for (auto& t : tracks) {
-        objects.push_back(WriteGameplayTrack(t, false));
-        objects.push_back(WriteGameplayTrack(t, true));
-    }
+    // The tracks start switched off: a race switches on the ones it races, so the physics builds the road
+    // colliders of those alone when the scene loads.
+    for (auto& t : tracks)
+        for (bool inverse : {false, true}) {
+            objects.push_back(WriteGameplayTrack(t, inverse));
+            objects.back()["active"] = false;
+        }
     return Json{{"objects", objects}};
 }
 

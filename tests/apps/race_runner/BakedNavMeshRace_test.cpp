@@ -1,12 +1,18 @@
 // Races on the bundles the content build made, whose drivers read the navigation mesh baked into the world's
-// gameplay bundle, finish exactly as the same seeded races do with the mesh built from the road at load:
-// the same order, times, put-backs and result record, on every world.
+// gameplay bundle and whose scene switches on only the raced track, finish exactly as the same seeded races
+// do on the bundles as they were (the mesh built from the road at load, every track on at load): the same
+// order, times, put-backs and result record, on every world.
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
 
 #include "apps/race_runner/NavMeshAtLoadFolder.h"
 #include "apps/race_runner/RaceRunner.h"
 #include "apps/race_runner/RaceRunnerContent.h"
 #include "engine/bundles/AssetBundle.h"
+#include "engine/bundles/BundleArchive.h"
 #include "engine/bundles/TextAsset.h"
 #include "engine/core/Engine.h"
 #include "engine/nav/NavMeshData.h"
@@ -35,6 +41,24 @@ bool MeshIsBaked(const std::string& folder, const std::string& world) {
     return baked;
 }
 
+// How many tracks the world's gameplay scene in `folder` switches on when it loads.
+int TracksOnAtLoad(const std::string& folder, const std::string& world) {
+    std::unique_ptr<engine::BundleArchive> archive;
+    {
+        std::ifstream in(folder + "/gameplay_" + world, std::ios::binary);
+        std::string error;
+        archive = engine::BundleArchive::Open({std::istreambuf_iterator<char>(in), {}}, error);
+        EXPECT_TRUE(archive) << error;
+    }
+    if (!archive || archive->scenes().empty()) return -1;
+    std::string error;
+    auto scene = engine::ParseJson(archive->Read(archive->scenes()[0].file, error).value_or(""), "scene");
+    int on = 0;
+    for (const engine::Json& o : scene ? (*scene)["objects"] : engine::Json::array())
+        on += o.value("name", "").rfind("Track ", 0) == 0 && o.value("active", true);
+    return on;
+}
+
 // One race from the bundle folder, its world's bundle let go afterwards so the next race reads its own.
 RaceRunOutcome RaceFrom(const std::string& folder, const RaceInitializeData& setup) {
     RaceRunOutcome out;
@@ -57,6 +81,8 @@ TEST_P(BakedNavMeshRace, FinishesAsTheSameRaceWithTheMeshBuiltAtLoad) {
     ASSERT_EQ(NavMeshAtLoadFolder::Make(kBuilt, atLoad, GAME_CONTENT_DIR "/worlds"), "");
     ASSERT_TRUE(MeshIsBaked(kBuilt, world));
     ASSERT_FALSE(MeshIsBaked(atLoad, world)) << "the other folder's races build the mesh at load";
+    EXPECT_EQ(TracksOnAtLoad(kBuilt, world), 0);
+    EXPECT_EQ(TracksOnAtLoad(atLoad, world), 6) << "three tracks, each both ways";
 
     const RaceInitializeData setup = runner_test::Setup(world, 2);
     const RaceRunOutcome baked = RaceFrom(kBuilt, setup);
