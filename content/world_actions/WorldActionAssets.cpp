@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/JsonFields.h"
 #include "engine/bundles/RenderAssets.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -62,9 +64,60 @@ std::string Wav() {
     return out;
 }
 
+engine::AnimationCurve Keys(std::initializer_list<std::pair<float, float>> keys) {
+    std::vector<engine::Keyframe> k;
+    for (auto [t, v] : keys) k.push_back({t, v, 0, 0});
+    return engine::AnimationCurve(std::move(k));
+}
+
+// A number of the start countdown: hidden from the start, then shown with a small pop for one second.
+std::unique_ptr<engine::AnimationClip> Countdown(int number) {
+    auto clip = std::make_unique<engine::AnimationClip>(WorldActionAssets::CountdownClip(number));
+    const float show = WorldActionAssets::kCountdownShow[3 - number];
+    clip->length = show + 1;
+    for (const char* axis : {"x", "y", "z"})
+        clip->SetCurve("", std::string("Transform.localScale.") + axis, Keys({{show, 1.5f}, {show + 0.25f, 1}}));
+    clip->events = {{0, "ActiveNumber", 0, 0, {}}, {show, "ActiveNumber", 0, 1, {}}, {show + 1, "ActiveNumber", 0, 0, {}}};
+    return clip;
+}
+
+// A bird leaving the ground: the body hops up, pitches nose up and beats its wings (a quick squash of
+// its width) before the flight carries it away.
+std::unique_ptr<engine::AnimationClip> TakeOff() {
+    auto clip = std::make_unique<engine::AnimationClip>(WorldActionAssets::kBirdTakeOff);
+    clip->length = 1.2f;
+    clip->SetCurve("Body", "Transform.localPosition.y", Keys({{0, 0}, {0.3f, 0.8f}, {0.7f, 1.1f}, {1.2f, 1.2f}}));
+    clip->SetCurve("Body", "Transform.localEulerAngles.x", Keys({{0, 0}, {0.3f, -30}, {1.2f, -10}}));
+    clip->SetCurve("Body", "Transform.localScale.x",
+                   Keys({{0, 0.5f}, {0.15f, 1.2f}, {0.3f, 0.5f}, {0.45f, 1.2f}, {0.6f, 0.5f}, {0.75f, 1.2f}, {0.9f, 0.5f}}));
+    return clip;
+}
+
+std::vector<std::unique_ptr<engine::AnimationClip>> Clips() {
+    std::vector<std::unique_ptr<engine::AnimationClip>> out;
+    for (int n = 1; n <= 3; ++n) out.push_back(Countdown(n));
+    out.push_back(TakeOff());
+    return out;
+}
+
 }  // namespace
 
+std::string WorldActionAssets::NumberMaterial(int number) {
+    return "mat_number_" + std::to_string(number);
+}
+
+std::string WorldActionAssets::CountdownClip(int number) {
+    return "anim_countdown_" + std::to_string(number);
+}
+
+engine::AnimationClip* WorldActionAssets::Clip(const std::string& name) {
+    for (auto& o : owned_)
+        if (auto* c = dynamic_cast<engine::AnimationClip*>(o.get()); c && c->name() == name) return c;
+    return nullptr;
+}
+
 WorldActionAssets::WorldActionAssets() {
+    for (auto& c : Clips()) owned_.push_back(std::move(c));
     auto mesh = [&](const char* name) {
         owned_.push_back(std::make_unique<engine::Mesh>(name));
         return static_cast<engine::Mesh*>(owned_.back().get());
@@ -104,7 +157,20 @@ std::vector<WorldVisualsWriter::Asset> WorldActionAssets::Write(const engine::Co
     json("mat_balloon", "Material", Mat(lit, {0.9f, 0.2f, 0.25f, 1}));
     json("mat_buoy", "Material", Mat(lit, {1, 0.4f, 0.05f, 1}));
     json("mat_swell", "Material", Mat(lit, seaColor));
-    json("mat_number", "Material", Mat(unlit, {1, 0.85f, 0.1f, 1}));
+    // The figures 1 to 3 on 5 by 7 cells, yellow on a dark plate.
+    static const char* kFigures[3][7] = {{"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."},
+                                         {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"},
+                                         {"####.", "....#", "....#", ".###.", "....#", "....#", "####."}};
+    for (int n = 1; n <= 3; ++n) {
+        const std::string tex = "tex_number_" + std::to_string(n);
+        // Rows from the top; each cell is 4 pixels, with a border of one cell.
+        bytes(tex, "Texture2D", Png(28, 36, [n](int x, int y) {
+                  const int cx = x / 4 - 1, cy = y / 4 - 1;
+                  const bool lit = cx >= 0 && cx < 5 && cy >= 0 && cy < 7 && kFigures[n - 1][cy][cx] == '#';
+                  return lit ? engine::Color{1, 0.85f, 0.1f, 1} : engine::Color{0.1f, 0.1f, 0.15f, 1};
+              }));
+        json(NumberMaterial(n), "Material", Mat(unlit, {1, 1, 1, 1}, Json{{"_MainTex", Json{{"texture", tex}}}}));
+    }
     json("mat_number_shadow", "Material", Mat("Game/Unlit Transparent", {0, 0, 0, 0.5f}));
     json("mat_stand", "Material", Mat(lit, {0.35f, 0.38f, 0.5f, 1}));
     // The sign glows only while its keyword is on; the blink switches it.
@@ -138,5 +204,6 @@ std::vector<WorldVisualsWriter::Asset> WorldActionAssets::Write(const engine::Co
                   return y > 8 + wave ? engine::Color{0.9f, 0.1f, 0.1f, 1} : engine::Color{1, 1, 1, 1};
               }));
     bytes("sfx_crowd", "AudioClip", Wav());
+    for (auto& c : Clips()) json(c->name(), "AnimationClip", engine::ToJson(*c));
     return out;
 }

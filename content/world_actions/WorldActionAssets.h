@@ -9,6 +9,7 @@
 #include "content/world_visuals/WorldVisualsWriter.h"
 
 namespace engine {
+class AnimationClip;
 class AudioClip;
 class Material;
 class Mesh;
@@ -20,6 +21,12 @@ class VideoClip;
 struct WorldActionAssets {
     static constexpr int kVideoFrames = 4;
     static constexpr int kFlagFrames = 3;
+    // Seconds of the start countdown at which each number (3, 2, 1) shows; each shows for one second.
+    static constexpr float kCountdownShow[3] = {1.85f, 2.85f, 3.85f};
+    static constexpr const char* kBirdTakeOff = "anim_bird_takeoff";
+    // The countdown clip and the material of a number (1 to 3).
+    static std::string CountdownClip(int number);
+    static std::string NumberMaterial(int number);
 
     WorldActionAssets();
     ~WorldActionAssets();
@@ -33,6 +40,7 @@ struct WorldActionAssets {
     engine::Mesh* plane = nullptr;
     engine::Material* Material(const std::string& name);
     engine::Texture2D* Texture(const std::string& name);
+    engine::AnimationClip* Clip(const std::string& name);
     engine::VideoClip* video = nullptr;
     engine::AudioClip* crowd = nullptr;
 

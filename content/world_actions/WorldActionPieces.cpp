@@ -4,6 +4,7 @@
 
 #include "content/world_actions/WorldActionAssets.h"
 #include "content/world_visuals/WorldStyle.h"
+#include "engine/anim/Animation.h"
 #include "engine/anim/BezierSpline.h"
 #include "engine/anim/BezierWalker.h"
 #include "engine/audio/AudioClip.h"
@@ -11,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -22,9 +24,12 @@
 #include "engine/video/VideoPlayer.h"
 #include "race/gameplay_track/RCC_DetectionZone.h"
 #include "race/gameplay_track/RCC_DetectionZoneContainer.h"
+#include "race/race/ColProp.h"
+#include "race/race/GameplayColProp_Controller.h"
 #include "race_view/actions/RaceAction_BezierCurve.h"
 #include "race_view/actions/RaceAction_Bird.h"
 #include "race_view/actions/RaceAction_BlinkGlow.h"
+#include "race_view/actions/RaceAction_CarShadow.h"
 #include "race_view/actions/RaceAction_CloseFinish.h"
 #include "race_view/actions/RaceAction_Dolphin.h"
 #include "race_view/actions/RaceAction_FinishLine.h"
@@ -39,8 +44,11 @@
 #include "race_view/actions/RaceAction_SpriteLoop.h"
 #include "race_view/actions/RaceAction_WaterFloating.h"
 #include "race_view/scenery/Firework.h"
+#include "race_view/scenery/PropVisualsLink.h"
 #include "race_view/scenery/ReadyNumbers.h"
+#include "race_view/scenery/StartSceneryAnimation.h"
 #include "race_view/scenery/TrackLine.h"
+#include "race_view/scenery/VisualsColProp_Controller.h"
 #include "race_view/visuals_world/RaceActionController.h"
 #include "race_view/visuals_world/RaceActionTrigger.h"
 #include "race_view/visuals_world/SpecialEffectModification_SetActive.h"
@@ -78,6 +86,21 @@ GameObject* WorldActionPieces::Piece(GameObject* parent, const std::string& name
     return go;
 }
 
+engine::ParticleSystem* WorldActionPieces::Burst(GameObject* at, const BurstShape& shape) {
+    auto* p = at->AddComponent<engine::ParticleSystem>();
+    p->SetSharedMaterial(assets.Material(shape.material));
+    p->playOnAwake = false;
+    p->loop = false;
+    p->rateOverTime = 0;
+    p->startSpeed = shape.speed;
+    p->startLifetime = shape.lifetime;
+    p->startSize = shape.size;
+    p->gravityModifier = shape.gravity;
+    if (shape.angle > 0) p->shapeAngle = shape.angle;
+    p->bursts = {{0, shape.count, 1, 0.01f}};
+    return p;
+}
+
 engine::MeshRenderer* WorldActionPieces::Drawn(GameObject* parent, const std::string& name, const Vector3& localAt,
                                                const Vector3& size, const std::string& material, bool pyramid) {
     auto* go = GameObject::Create(name, parent->transform());
@@ -89,11 +112,9 @@ engine::MeshRenderer* WorldActionPieces::Drawn(GameObject* parent, const std::st
     return r;
 }
 
-// The zone the player crosses early on: it sets off the birds, the truck, the screen, the balloon, the
-// dolphin and the rain.
-void WorldActionPieces::Trigger(RaceActionController*& controller) {
-    const TrackSample s = Along(0.08f);
-    GameObject* zone = Piece(root, "Scenery Zone", s.position, {0, Yaw(s.forward), 0});
+// A zone across the road that switches race actions when the player's car crosses it.
+RaceActionController* WorldActionPieces::Zone(const std::string& name, const TrackSample& s) {
+    GameObject* zone = Piece(root, name, s.position, {0, Yaw(s.forward), 0});
     zone->SetLayer(RCC_DetectionZone::COLLIDER_TRIGGER_LAYER_MASK_INDEX);
     auto* box = zone->AddComponent<engine::BoxCollider>();
     box->isTrigger = true;
@@ -103,10 +124,28 @@ void WorldActionPieces::Trigger(RaceActionController*& controller) {
     detection->boxCollider = box;
     // Cars ask the listed zones of enabled containers which zone they entered.
     zone->AddComponent<RCC_DetectionZoneContainer>()->detectionZones.emplace_back(detection);
-    controller = zone->AddComponent<RaceActionController>();
+    auto* controller = zone->AddComponent<RaceActionController>();
     auto* trigger = zone->AddComponent<RaceActionTrigger>();
     trigger->zone = detection;
     trigger->controller = controller;
+    return controller;
+}
+
+// The light under the tunnels' roofs: the main light comes up as the player leaves the entry tunnel (a track
+// entered through a tunnel starts dim) and goes down as the player drives into the exit tunnel.
+void WorldActionPieces::Shade() {
+    struct Mouth {
+        const char* name;
+        float distance;
+        bool light;
+    };
+    for (Mouth m : {Mouth{kShadeOut, TrackBuilder::kTunnelLength + 3, true},
+                    Mouth{kShadeIn, track.path.length() - TrackBuilder::kTunnelLength - 3, false}}) {
+        RaceActionController* zone = Zone(m.name, track.path.At(m.distance));
+        auto* shade = zone->gameObject()->AddComponent<RaceAction_CarShadow>();
+        shade->enableLight = m.light;
+        zone->enableActions.emplace_back(shade);
+    }
 }
 
 void WorldActionPieces::Birds(RaceActionController& trigger) {
@@ -119,6 +158,11 @@ void WorldActionPieces::Birds(RaceActionController& trigger) {
         GameObject* bird = Piece(flock, "Bird " + std::to_string(i), Beside(s, 1, 6 + 2.0f * i) + Vector3{0, 1 + 0.4f * i, 1.5f * i},
                                  {-25.0f - 4 * i, Yaw(s.right) + 10.0f * i, 0});
         birds->renderers.emplace_back(Drawn(bird, "Body", {0, 0, 0}, {0.5f, 0.25f, 0.7f}, "mat_bird"));
+        // The take-off the flock plays, one bird after another.
+        auto* takeOff = bird->AddComponent<engine::Animation>();
+        takeOff->playAutomatically = false;
+        takeOff->SetClip(assets.Clip(WorldActionAssets::kBirdTakeOff));
+        birds->animations.emplace_back(takeOff);
         auto* flight = bird->AddComponent<RaceAction_LinearMovement>();
         flight->axis = Axis::Z;
         flight->speed = 7 + i;
@@ -264,16 +308,7 @@ void WorldActionPieces::Sea(RaceActionController& trigger) {
     auto* move = arc->AddComponent<RaceAction_BezierCurve>();
     move->visualRenderers = {engine::Handle<engine::Renderer>(body)};
     move->travelsData.push_back({walker, 0, false, 0, engine::TravelMode::Loop});
-    auto* splash = Piece(arc, "Splash", shore + Vector3{0, -0.5f, 0}, {-90, 0, 0})->AddComponent<engine::ParticleSystem>();
-    splash->SetSharedMaterial(assets.Material("mat_splash"));
-    splash->playOnAwake = false;
-    splash->loop = false;
-    splash->rateOverTime = 0;
-    splash->startSpeed = 4;
-    splash->startLifetime = 1;
-    splash->startSize = 0.3f;
-    splash->gravityModifier = 1;
-    splash->bursts = {{0, 30, 1, 0.01f}};
+    auto* splash = Burst(Piece(arc, "Splash", shore + Vector3{0, -0.5f, 0}, {-90, 0, 0}), {"mat_splash", 30, 4, 1, 0.3f, 1});
     auto* leap = arc->AddComponent<RaceAction_Dolphin>();
     leap->bezierRaceAction = engine::Handle<RaceAction>(move);
     leap->bezierWalker = walker;
@@ -308,17 +343,22 @@ void WorldActionPieces::Rain(RaceActionController& trigger) {
 void WorldActionPieces::Countdown() {
     const TrackSample s = track.path.At(TrackBuilder::kGridStart + 20);
     GameObject* numbers = Piece(root, "Countdown Numbers", Beside(s, -1, 3), {0, Yaw(s.forward) + 90, 0});
+    // The countdown's animation runs in race time, so each number shows at its second of the countdown.
+    auto* countdown = numbers->AddComponent<StartSceneryAnimation>();
     for (int n = 3; n >= 1; --n) {
         GameObject* number = Piece(numbers, std::to_string(n), Beside(s, -1, 3) + s.forward * (4.0f * (3 - n)) +
                                                                    Vector3{0, 3, 0},
                                    {0, Yaw(s.forward) + 90, 0});
         auto* ready = number->AddComponent<ReadyNumbers>();
-        // The number's strokes: one bar per count, stacked.
-        GameObject* body = Piece(number, "Body", number->transform()->position());
-        for (int bar = 0; bar < n; ++bar)
-            Drawn(body, "Bar " + std::to_string(bar), {0, 0.7f * bar, 0}, {1.6f, 0.4f, 0.2f}, "mat_number");
-        ready->body = Drawn(number, "Plate", {0, 0.7f, 0.2f}, {2.2f, 2.6f, 0.1f}, "mat_stand");
+        // The plate wears the number's figure.
+        ready->body = Drawn(number, "Plate", {0, 0.7f, 0.2f}, {2.2f, 2.6f, 0.1f}, WorldActionAssets::NumberMaterial(n));
         ready->shadow = Drawn(number, "Shadow", {0.3f, -2.9f, 0.6f}, {2.2f, 0.02f, 1.2f}, "mat_number_shadow");
+        ready->ActiveNumber(false);
+        auto* animation = number->AddComponent<engine::Animation>();
+        animation->playAutomatically = false;
+        animation->SetClip(assets.Clip(WorldActionAssets::CountdownClip(n)));
+        animation->SetEnabled(false);
+        countdown->animations.emplace_back(animation);
     }
 }
 
@@ -334,17 +374,7 @@ void WorldActionPieces::Finish() {
     stand->AddComponent<RaceAction_CloseFinish>()->meshRenderers = {H(seats)};
     for (int side : {-1, 1}) {
         GameObject* rocket = Piece(root, side < 0 ? "Firework L" : "Firework R", Beside(s, side, 6) + Vector3{0, 6, 0}, {-90, 0, 0});
-        auto* burst = rocket->AddComponent<engine::ParticleSystem>();
-        burst->SetSharedMaterial(assets.Material("mat_firework"));
-        burst->playOnAwake = false;
-        burst->loop = false;
-        burst->rateOverTime = 0;
-        burst->startSpeed = 12;
-        burst->startLifetime = 1.6f;
-        burst->startSize = 0.5f;
-        burst->gravityModifier = 0.4f;
-        burst->shapeAngle = 70;
-        burst->bursts = {{0, 60, 1, 0.01f}};
+        auto* burst = Burst(rocket, {"mat_firework", 60, 12, 1.6f, 0.5f, 0.4f, 70});
         auto* fx = rocket->AddComponent<engine::VisualEffect>();
         fx->particles = burst;
         auto* firework = rocket->AddComponent<Firework>();
@@ -369,9 +399,62 @@ void WorldActionPieces::GuideLine(const std::string& name, float endDistance) {
     line->trackLoop = name == kLoopGuideLine;
 }
 
+std::vector<Vector3> WorldActionPieces::PropSpots(const BuiltTrack& driven) {
+    const TrackSample s = driven.path.At(TrackBuilder::kGridStart + 70);
+    std::vector<Vector3> out;
+    for (float across : {-0.6f, -0.2f, 0.2f, 0.6f}) out.push_back(s.position + s.right * (across * s.halfWidth));
+    return out;
+}
+
+std::string WorldActionPieces::PropName(size_t index) {
+    return "Prop " + std::to_string(index);
+}
+
+std::unique_ptr<GameObject> WorldActionPieces::GameplayProps(const BuiltTrack& driven, const std::string& gameplayRoot) {
+    auto top = GameObject::CreateDetached(gameplayRoot);
+    auto* props = GameObject::Create(kProps, top->transform());
+    const std::vector<Vector3> spots = PropSpots(driven);
+    for (size_t i = 0; i < spots.size(); ++i) {
+        auto* prop = GameObject::Create(PropName(i), props->transform());
+        prop->transform()->SetPosition(spots[i]);
+        prop->SetLayer(GameplayColProp_Controller::kRestLayer);
+        auto* box = prop->AddComponent<engine::BoxCollider>();
+        box->isTrigger = true;
+        box->center = {0, 0.5f, 0};
+        box->size = {0.8f, 1, 0.8f};
+        auto* body = prop->AddComponent<engine::Rigidbody>();
+        body->SetMass(4);
+        body->SetUseGravity(false);
+        auto* controller = prop->AddComponent<GameplayColProp_Controller>();
+        controller->rb = body;
+        controller->col = box;
+    }
+    return top;
+}
+
+// The props' looks: a cone at each prop that a hit hides behind a burst of shards, back at the next reset.
+void WorldActionPieces::PropLooks() {
+    const std::vector<Vector3> spots = PropSpots(track);
+    for (size_t i = 0; i < spots.size(); ++i) {
+        GameObject* looks = Piece(root, "Prop Looks " + std::to_string(i), spots[i]);
+        auto* cone = Drawn(looks, "Cone", {0, 0.5f, 0}, {0.7f, 1, 0.7f}, "mat_buoy", true);
+        auto* shards = Burst(Piece(looks, "Shards", spots[i] + Vector3{0, 0.5f, 0}, {-90, 0, 0}), {"mat_buoy", 20, 6, 0.8f, 0.15f, 1, 60});
+        // The link fills the hub's prop before the hub starts; the hub then follows the prop's events.
+        auto* link = looks->AddComponent<PropVisualsLink>();
+        link->gameplayProp = gameplayRoot + "/" + kProps + "/" + PropName(i);
+        auto* visuals = looks->AddComponent<VisualsColProp_Controller>();
+        visuals->effect = shards;
+        visuals->deactivateRenderers = {H(cone)};
+        auto* hub = looks->AddComponent<ColProp>();
+        hub->visualColProp = engine::Handle<IVisualsColProp_Controller>(visuals);
+        link->colProp = hub;
+    }
+}
+
 void WorldActionPieces::AddAll(bool rainy) {
-    RaceActionController* trigger = nullptr;
-    Trigger(trigger);
+    // The zone the player crosses early on: it sets off the birds, the truck, the screen, the balloon, the
+    // dolphin and the rain.
+    RaceActionController* trigger = Zone("Scenery Zone", Along(0.08f));
     Birds(*trigger);
     Truck(*trigger);
     Screen(*trigger);
@@ -385,4 +468,6 @@ void WorldActionPieces::AddAll(bool rainy) {
     Finish();
     GuideLine(kGuideLine, track.path.length() - track.source.finishFromEnd);
     GuideLine(kLoopGuideLine, track.path.length());
+    PropLooks();
+    Shade();
 }

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneFile.h"
 #include "toolkit/tracktool/TrackBuilder.h"
+#include "toolkit/tracktool/TrackSceneWriter.h"
 
 namespace {
 using engine::Json;
@@ -29,6 +30,28 @@ Json* FindComponent(Json& object, const std::string& type) {
 Json Ref(const std::string& path, const std::string& component) {
     return Json{{"ref", path}, {"component", component}};
 }
+
+// The track as that direction drives it.
+BuiltTrack Driven(const BuiltTrack& track, bool inverse) {
+    BuiltTrack driven = track;
+    if (inverse) driven.path = track.path.Reversed();
+    return driven;
+}
+
+// The direction's knock-down props, under its root in the gameplay scene.
+bool AddGameplayProps(const BuiltTrack& track, bool inverse, Json& scene) {
+    const std::string name = TrackSceneWriter::TrackObjectName(track.source.number, inverse);
+    const BuiltTrack driven = Driven(track, inverse);
+    for (Json& o : scene["objects"]) {
+        if (o.value("name", "") != name) continue;
+        Json written = engine::SceneFile::WriteObject(*WorldActionPieces::GameplayProps(driven, name));
+        Json* props = FindChild(written, WorldActionPieces::kProps);
+        if (!props) return false;
+        o["children"].push_back(*props);
+        return true;
+    }
+    return false;
+}
 }  // namespace
 
 std::unique_ptr<engine::GameObject> WorldActionsContent::Build(const BuiltTrack& track, bool inverse,
@@ -37,10 +60,10 @@ std::unique_ptr<engine::GameObject> WorldActionsContent::Build(const BuiltTrack&
     auto root = engine::GameObject::CreateDetached("Visuals");
     auto* direction = engine::GameObject::Create(inverse ? "Track Inverse" : "Track", root->transform());
     auto* actions = engine::GameObject::Create(kRoot, direction->transform());
-    BuiltTrack driven = track;
-    if (inverse) driven.path = track.path.Reversed();
+    const BuiltTrack driven = Driven(track, inverse);
     const bool rainy = std::find(climates.begin(), climates.end(), "Rainy") != climates.end();
-    WorldActionPieces pieces{driven, WorldStyle::Of(track.world), assets, actions};
+    WorldActionPieces pieces{driven, WorldStyle::Of(track.world), assets, actions,
+                             TrackSceneWriter::TrackObjectName(track.source.number, inverse)};
     pieces.AddAll(rainy);
     return root;
 }
@@ -49,7 +72,8 @@ bool WorldActionsContent::AddWorldActions(const WorldSource& source, WorldScenes
     WorldActionAssets assets;
     for (const TrackSource& t : source.tracks) {
         auto it = scenes.scenes.find("visual_" + source.world + "_" + std::to_string(t.number));
-        if (it == scenes.scenes.end()) continue;
+        auto gameplay = scenes.scenes.find("gameplay_" + source.world);
+        if (it == scenes.scenes.end() || gameplay == scenes.scenes.end()) continue;
         auto built = TrackBuilder::Build(source.world, t, source.cars);
         if (auto* e = std::get_if<std::string>(&built)) {
             error = *e;
@@ -78,7 +102,16 @@ bool WorldActionsContent::AddWorldActions(const WorldSource& source, WorldScenes
                 error = "scenery actions of " + source.world + " were not written";
                 return false;
             }
+            // The tunnel mouths switch this scene's main light.
+            for (const char* mouth : {WorldActionPieces::kShadeOut, WorldActionPieces::kShadeIn})
+                if (Json* zone = FindChild(*mine, mouth))
+                    if (Json* shade = FindComponent(*zone, "RaceAction_CarShadow"))
+                        (*shade)["lightEnviroment"] = Ref("Visuals/Light Enviroment", "LightEnviroment_Manager");
             (*direction)["children"].push_back(*mine);
+            if (!AddGameplayProps(std::get<BuiltTrack>(built), inverse, gameplay->second)) {
+                error = "gameplay scene of " + source.world + " has no track root for track " + std::to_string(t.number);
+                return false;
+            }
             const std::string at = "Visuals/" + name + "/" + kRoot + "/";
             (*controller)["trackLine"] = Ref(at + WorldActionPieces::kGuideLine, "TrackLine");
             (*controller)["loopTrackLine"] = Ref(at + WorldActionPieces::kLoopGuideLine, "TrackLine");

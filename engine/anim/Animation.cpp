@@ -36,6 +36,7 @@ bool Animation::Play(const std::string& name) {
     playingHandle_ = Handle<AnimationClip>(c);
     playing_ = c;
     time_ = 0;
+    entered_ = true;
     Sample();
     return true;
 }
@@ -60,7 +61,16 @@ void Animation::Advance(float seconds) {
         playing_ = nullptr;
         return;
     }
+    const float from = time_;
     time_ += seconds;
+    // The clip's events reach the object's components; one of them may stop this animation, play another
+    // clip or remove the object.
+    Handle<GameObject> self(gameObject());
+    const Handle<AnimationClip> clip = playingHandle_;
+    const bool entered = entered_;
+    entered_ = false;
+    clip->FirePlayedEvents(*gameObject(), from, time_, clip->wrapMode == WrapMode::Loop, entered);
+    if (!self || playingHandle_ != clip || !playingHandle_) return;
     Sample();
     if (playing_->wrapMode == WrapMode::Once && time_ >= playing_->length) Stop();
 }

@@ -30,6 +30,8 @@ public:
     bool IsPlaying(const std::string& name) const;
     // Writes the playing clip at its current time without advancing.
     void Sample();
+    // Moves the playing clip on, calling the events it passes (those at its start too, on the first advance
+    // after `Play`).
     void Advance(float seconds);
 
 private:
@@ -38,6 +40,7 @@ private:
     AnimationClip* playing_ = nullptr;
     Handle<AnimationClip> playingHandle_;
     float time_ = 0;
+    bool entered_ = false;
 };
 
 }  // namespace engine

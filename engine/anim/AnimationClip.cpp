@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationClip.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/core/GameObject.h"
@@ -71,6 +72,23 @@ void AnimationClip::FireEvents(GameObject& root, float from, float to, bool from
         else
             value = e->floatParameter;
         Messages::Send(*target, e->functionName, value);
+    }
+}
+
+void AnimationClip::FirePlayedEvents(GameObject& root, float from, float to, bool loop, bool entered) const {
+    if (events.empty() || to < from) return;
+    if (!loop || length <= 0) {
+        const float end = length > 0 ? std::min(to, length) : to;
+        if (from < end || (entered && from == end)) FireEvents(root, from, end, entered);
+        return;
+    }
+    Handle<GameObject> target(&root);
+    float pass = std::floor(from / length);
+    bool first = entered;
+    for (int i = 0; i < 4 && pass * length <= to && target; ++i, pass += 1) {
+        const float a = std::max(from, pass * length) - pass * length, b = std::min(to, (pass + 1) * length) - pass * length;
+        FireEvents(root, a, b, first || (i > 0 && a == 0));
+        first = false;
     }
 }
 

@@ -51,6 +51,10 @@ public:
     // Calls the events whose time lies in (from, to] (from included when `fromIncluded`), in time order; an
     // event naming no method of the object is logged.
     void FireEvents(GameObject& root, float from, float to, bool fromIncluded = false) const;
+    // The events a player passes going from clip time `from` to `to`: a looping clip calls those of every
+    // pass it made (at most a few a frame), a clip played once those up to its end. `entered` includes the
+    // starting moment (the first advance after the clip began).
+    void FirePlayedEvents(GameObject& root, float from, float to, bool loop, bool entered) const;
 
     static void RegisterProperty(const std::string& property, Setter setter);
     static bool HasProperty(const std::string& property);

@@ -124,22 +124,9 @@ void Animator::FireEvents(float from, float to) {
     AnimatorGraph* c = controller_.get();
     const AnimatorGraph::State* s = c ? c->FindState(state_) : nullptr;
     if (!s || !s->clip || to < from) return;
-    const AnimationClip& clip = *s->clip;
-    const float length = clip.length;
-    bool first = entered_;
+    const bool first = entered_;
     entered_ = false;
-    if (!s->loop || length <= 0) {
-        float end = length > 0 ? std::min(to, length) : to;
-        if (from < end || (first && from == end)) clip.FireEvents(*gameObject(), from, end, first);
-        return;
-    }
-    // At most a few passes a frame: a clip far shorter than a frame calls each pass's events once.
-    float pass = std::floor(from / length);
-    for (int i = 0; i < 4 && pass * length <= to; ++i, pass += 1) {
-        float a = std::max(from, pass * length) - pass * length, b = std::min(to, (pass + 1) * length) - pass * length;
-        clip.FireEvents(*gameObject(), a, b, first || (i > 0 && a == 0));
-        first = false;
-    }
+    s->clip->FirePlayedEvents(*gameObject(), from, to, s->loop, first);
 }
 
 void Animator::Advance(float seconds) {

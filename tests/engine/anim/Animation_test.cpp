@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Messages.h"
 #include "engine/core/SceneManager.h"
 #include "tests/support/TestSupport.h"
 
@@ -21,6 +22,14 @@ TEST(Curves, HermiteBetweenKeysAndHeldOutside) {
 }
 
 namespace {
+// Notes the events of a clip that reach it.
+class EventLog : public Component {
+public:
+    std::vector<int> marks;
+    void Mark(int value) { marks.push_back(value); }
+};
+ENGINE_MESSAGE(EventLog, Mark)
+
 class Animated : public testing_support::EngineTest {
 protected:
     void SetUp() override {
@@ -118,4 +127,38 @@ TEST_F(Animated, ACopyOfAnAnimatedTemplatePlaysFromTheDefaultState) {
     animator->Advance(0.5f);
     EXPECT_EQ(animator->currentState(), "Grow");
     EXPECT_FLOAT_EQ(copy->transform()->Find("child")->localScale().x, 2);
+}
+
+TEST_F(Animated, LegacyAnimationCallsTheEventsItPassesOnceEachFromItsStart) {
+    struct Case {
+        WrapMode wrap;
+        float step;
+        std::vector<std::vector<int>> after;  // the marks after each advance
+    };
+    const Case cases[] = {
+        // Played once: the start's event on the first advance, the end's on reaching it, then nothing.
+        {WrapMode::Once, 0.25f, {{1}, {1, 2}, {1, 2}, {1, 2, 3}, {1, 2, 3}}},
+        // Looping: each pass calls its events again, the start's included.
+        {WrapMode::Loop, 0.6f, {{1, 2}, {1, 2, 3, 1}, {1, 2, 3, 1, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.wrap));
+        AnimationClip clip("Marks");
+        clip.length = 1;
+        clip.wrapMode = c.wrap;
+        clip.events = {{0, "Mark", 0, 1, {}}, {0.5f, "Mark", 0, 2, {}}, {1, "Mark", 0, 3, {}}};
+        auto* log = root->AddComponent<EventLog>();
+        auto* animation = root->AddComponent<Animation>();
+        animation->playAutomatically = false;
+        animation->SetEnabled(false);  // moved by hand only
+        animation->SetClip(&clip);
+        ASSERT_TRUE(animation->Play());
+        EXPECT_TRUE(log->marks.empty()) << "playing only samples the start";
+        for (const auto& expected : c.after) {
+            animation->Advance(c.step);
+            EXPECT_EQ(log->marks, expected);
+        }
+        DestroyImmediate(animation);
+        DestroyImmediate(log);
+    }
 }

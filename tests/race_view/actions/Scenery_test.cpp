@@ -10,6 +10,7 @@
 #include "engine/render/VisualEffect.h"
 #include "race_view/scenery/Firework.h"
 #include "race_view/scenery/ReadyNumbers.h"
+#include "race_view/scenery/StartSceneryAnimation.h"
 #include "race_view/scenery/TrackLine.h"
 #include "race_view/scenery/VisualsColProp_Controller.h"
 #include "tests/race_view/actions/ActionScene.h"
@@ -154,6 +155,48 @@ TEST_F(SceneryTest, ANumberShowsAndHidesWithItsShadow) {
     number->shadow.reset();
     number->ActiveNumber(true);
     EXPECT_TRUE(number->body->enabled());
+}
+
+TEST_F(SceneryTest, TheStartAnimationShowsANumberAtItsSecondOfRaceFramesAndRewindsAtEveryRaceStart) {
+    auto* number = Add<ReadyNumbers>("3");
+    number->body = Mesh("3 Body");
+    number->shadow = Mesh("3 Shadow");
+    // Shown from the race's first second to its second, as the start scenery's clip says.
+    clips.push_back(std::make_unique<engine::AnimationClip>("Countdown 3"));
+    engine::AnimationClip& clip = *clips.back();
+    clip.length = 2.5f;
+    clip.events = {{0, "ActiveNumber", 0, 0, {}}, {1, "ActiveNumber", 0, 1, {}}, {2, "ActiveNumber", 0, 0, {}}};
+    auto* animation = number->gameObject()->AddComponent<engine::Animation>();
+    animation->playAutomatically = false;
+    animation->SetClip(&clip);
+    animation->SetEnabled(false);
+    auto* start = Add<StartSceneryAnimation>("Countdown");
+    start->animations = {engine::Handle<engine::Animation>(animation), {}};
+    Frame();
+    // Loading took its time: engine frames without race frames leave the number as the scene had it.
+    engine::Engine::RunFrames(90);
+    EXPECT_TRUE(number->body->enabled());
+    RaceStart();
+    struct Case {
+        int raceFrames;  // since the race start, 1/60 s each
+        bool shown;
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        int stepped = 0;
+        for (Case c : {Case{1, false}, {58, false}, {62, true}, {118, true}, {122, false}, {200, false}}) {
+            Step(c.raceFrames - stepped);
+            stepped = c.raceFrames;
+            EXPECT_EQ(number->body->enabled(), c.shown) << c.raceFrames;
+            EXPECT_EQ(number->shadow->enabled(), c.shown) << c.raceFrames;
+        }
+        // Left while the number shows, the next race starts with it hidden again.
+        RaceStart();
+        Step(70);
+        ASSERT_TRUE(number->body->enabled());
+        RaceStart();
+    }
+    EXPECT_FALSE(animation->enabled()) << "only race frames move it";
 }
 
 }  // namespace

@@ -15,17 +15,27 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/anim/Animation.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/video/VideoPlayer.h"
 #include "race/general/RaceInputFeedbackData.h"
 #include "race/presentation/RaceAction_FinishLine_Mirror.h"
+#include "race/gameplay/RaceGameplay_Config.h"
+#include "race/gameplay/RaceGameplay_RuntimeData.h"
+#include "race/race/ColProp.h"
+#include "race/race/GameplayColProp_Controller.h"
 #include "race/race/RaceManager.h"
 #include "race_view/actions/RaceAction_BezierCurve.h"
 #include "race_view/actions/RaceAction_Bird.h"
 #include "race_view/actions/RaceAction_PlayVideo.h"
 #include "race_view/actions/RaceAction_Rain.h"
+#include "race_view/scenery/ReadyNumbers.h"
+#include "race_view/scenery/StartSceneryAnimation.h"
 #include "race_view/scenery/TrackLine.h"
+#include "race_view/scenery/VisualsColProp_Controller.h"
 #include "race_view/visuals_world/RaceVisualsWorld_Manager.h"
 #include "tests/support/TestSupport.h"
 #include "toolkit/lighting/BakedLight_System.h"
@@ -118,7 +128,7 @@ protected:
 
 class ActionsInEachWorldTest : public ActionsRaceTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
 
-TEST_P(ActionsInEachWorldTest, EveryActionGetsTheRacesStartFinishAndExitOnceAndThePlayersPassageSetsThemOff) {
+TEST_P(ActionsInEachWorldTest, EveryActionGetsTheRacesStartFinishAndExitOnceAndTheCountdownThePropsAndThePlayersPassageSetThemOff) {
     const auto [world, climate] = GetParam();
     Raised raised;
     const engine::Event<>::Handler onStart([&] { ++raised.start; }), onFinish([&] { ++raised.finish; }),
@@ -157,15 +167,81 @@ TEST_P(ActionsInEachWorldTest, EveryActionGetsTheRacesStartFinishAndExitOnceAndT
     ASSERT_FALSE(splines.empty());
     for (auto* s : splines) EXPECT_FALSE(s->visualRenderers.front()->enabled());
 
-    // The player's car crosses the scenery zone early on.
+    // The countdown's numbers, 3 first, hidden while the race loads.
+    auto* countdown = Find<StartSceneryAnimation>(actions);
+    ASSERT_NE(countdown, nullptr);
+    std::vector<ReadyNumbers*> numbers;
+    for (auto& a : countdown->animations) numbers.push_back(a->gameObject()->GetComponent<ReadyNumbers>());
+    ASSERT_EQ(numbers.size(), 3u);
+    for (ReadyNumbers* n : numbers) EXPECT_FALSE(n->body->enabled());
+    struct Shown {
+        float first = -1, last = -1;
+    };
+    std::vector<Shown> shown(3);
+    int together = 0;
+    // The props' looks in the driven direction.
+    std::vector<VisualsColProp_Controller*> looks;
+    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i)
+        for (engine::GameObject* root : engine::SceneManager::GetSceneAt(i)->GetRootGameObjects())
+            for (auto* l : root->GetComponentsInChildren<VisualsColProp_Controller>())
+                looks.push_back(l);
+    ASSERT_EQ(looks.size(), 4u);
+    VisualsColProp_Controller* hit = nullptr;
+    int shards = 0;
+    // The last bird takes off first; its body leaves its perch under the flight.
+    engine::Transform* lastBird = birds->renderers.back()->transform();
+    const float perch = lastBird->localPosition().y;
+    float climbed = 0;
+
+    // The countdown runs, the field knocks the props at the start, the player's car crosses the scenery zone.
     bool passed = false;
-    for (int frame = 0; frame < 60 * 40 && !passed; ++frame) {
+    const RaceGameplay_RuntimeData& race = *RaceGameplay_RuntimeData::instance;
+    const float total = RaceGameplay_Config::Current().initialCountdownTime;
+    for (int frame = 0, passFrame = -1; frame < 60 * 40 && !(passed && race.raceStarted && hit && frame > passFrame + 40); ++frame) {
         engine::Engine::RunFrame();
-        passed = video->video && video->video->isPlaying();
+        const float elapsed = total - race.countDownTimer;
+        int on = 0;
+        for (size_t i = 0; i < 3; ++i)
+            if (numbers[i]->body->enabled()) {
+                ++on;
+                if (shown[i].first < 0) shown[i].first = elapsed;
+                shown[i].last = race.raceStarted ? total + 1 : elapsed;
+                EXPECT_EQ(numbers[i]->shadow->enabled(), true);
+            }
+        together += on > 1;
+        for (auto* l : looks)
+            if (!hit && !l->deactivateRenderers.front()->enabled()) hit = l;
+        if (hit) shards = std::max(shards, hit->effect->particleCount());
+        if (!passed && video->video && video->video->isPlaying()) {
+            passed = true;
+            passFrame = frame;
+        }
+        if (passed && frame == passFrame + 30) climbed = lastBird->localPosition().y - perch;
     }
     ASSERT_TRUE(passed) << "the player reached the scenery zone";
     EXPECT_TRUE(birds->renderers.front()->enabled()) << "the birds take off";
+    EXPECT_GT(climbed, 0.5f) << "the take-off clip lifts the bird";
     for (auto* s : splines) EXPECT_TRUE(s->visualRenderers.front()->enabled());
+    // Each number showed during its second of the countdown, one at a time, and none after the start.
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(3 - i);
+        EXPECT_NEAR(shown[i].first, 1.85f + i, 0.05f);
+        EXPECT_NEAR(shown[i].last, 2.85f + i, 0.05f);
+        EXPECT_FALSE(numbers[i]->body->enabled());
+    }
+    EXPECT_EQ(together, 0);
+    // A car knocked a prop: its cone is hidden, its shards fly and the prop itself was thrown.
+    ASSERT_NE(hit, nullptr) << "the field drives through the row of props";
+    EXPECT_GT(shards, 0);
+    auto* hub = hit->gameObject()->GetComponent<ColProp>();
+    ASSERT_TRUE(hub && hub->gameplayColProp);
+    EXPECT_NE(hub->gameplayColProp->gameObject()->layer(), GameplayColProp_Controller::kRestLayer) << "knocked away";
+    // A race initialisation shows the looks again and puts the prop back at rest a frame later.
+    EXPECT_FALSE(hit->deactivateRenderers.front()->enabled());
+    GameplayColProp_Controller::onInitializeRaceAction.Invoke();
+    EXPECT_TRUE(hit->deactivateRenderers.front()->enabled());
+    engine::Engine::RunFrames(2);
+    EXPECT_EQ(hub->gameplayColProp->gameObject()->layer(), GameplayColProp_Controller::kRestLayer);
     auto* rain = Find<RaceAction_Rain>(LiveActions());
     EXPECT_EQ(rain != nullptr && rain->isActive, std::string(climate) == "Rainy") << "rain only in a rainy climate";
 
