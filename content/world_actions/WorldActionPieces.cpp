@@ -400,9 +400,11 @@ void WorldActionPieces::GuideLine(const std::string& name, float endDistance) {
 }
 
 std::vector<Vector3> WorldActionPieces::PropSpots(const BuiltTrack& driven) {
-    const TrackSample s = driven.path.At(TrackBuilder::kGridStart + 70);
     std::vector<Vector3> out;
-    for (float across : {-0.6f, -0.2f, 0.2f, 0.6f}) out.push_back(s.position + s.right * (across * s.halfWidth));
+    for (float along : {70.0f, 85.0f}) {
+        const TrackSample s = driven.path.At(TrackBuilder::kGridStart + along);
+        for (int side : {-1, 1}) out.push_back(s.position + s.right * (side * (s.halfWidth + 1)));
+    }
     return out;
 }
 

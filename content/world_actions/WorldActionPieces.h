@@ -72,8 +72,8 @@ private:
     void GuideLine(const std::string& name, float endDistance);
     void PropLooks();
     void Shade();
-    // Where the props stand: a row of cones across the road a little past the grid, which the field drives
-    // through at the start.
+    // Where the props stand: cones on both edges of the road a little past the grid, for a car that runs
+    // wide at the start.
     static std::vector<engine::Vector3> PropSpots(const BuiltTrack& driven);
     static std::string PropName(size_t index);
 };

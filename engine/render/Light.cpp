@@ -12,6 +12,7 @@ void Light::Fields(FieldVisitor& v) {
     v("intensity", intensity);
     v("range", range);
     v("spotAngle", spotAngle);
+    v("shadows", shadows);
     v("shadowStrength", shadowStrength);
     v("cullingMask", cullingMask);
 }

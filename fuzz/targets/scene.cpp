@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Task.h"
 #include "fuzz/support/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -14,5 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
         engine::SceneFile::ReadTemplate(*doc);
     }
+    // Routines of the objects just gone (a prop's reset waits a frame) end now instead of waiting for a frame
+    // that never comes.
+    engine::TaskScheduler::CancelAll();
     return 0;
 }

@@ -1,15 +1,11 @@
 // Headless races on the built default content with the world visuals on: the animated scenery of every
-// default world takes part in the race (race start, the player's passage, all cars finished, leaving), and
-// fifty races leave the race-wide events with the subscribers they had before.
+// default world takes part in the race (race start, the countdown's numbers, a prop the player knocks at
+// the start, the player's passage and the birds' take-off, all cars finished, leaving), and fifty races
+// leave the race-wide events with the subscribers they had before.
 #include <gtest/gtest.h>
 
 #include <map>
-#include <variant>
 
-#include "apps/race_runner/RaceRunnerContent.h"
-#include "apps/race_runner/RaceSetupBuilder.h"
-#include "content/world_visuals_config/WorldVisualsContent.h"
-#include "content/worlds/WorldSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -19,12 +15,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/video/VideoPlayer.h"
-#include "race/general/RaceInputFeedbackData.h"
 #include "race/presentation/RaceAction_FinishLine_Mirror.h"
 #include "race/gameplay/RaceGameplay_Config.h"
 #include "race/gameplay/RaceGameplay_RuntimeData.h"
+#include "engine/core/Transform.h"
 #include "race/race/ColProp.h"
 #include "race/race/GameplayColProp_Controller.h"
 #include "race/race/RaceManager.h"
@@ -37,93 +32,24 @@
 #include "race_view/scenery/TrackLine.h"
 #include "race_view/scenery/VisualsColProp_Controller.h"
 #include "race_view/visuals_world/RaceVisualsWorld_Manager.h"
-#include "tests/support/TestSupport.h"
-#include "toolkit/lighting/BakedLight_System.h"
-#include "toolkit/pool/GameObjectPool_System.h"
+#include "tests/race_view/actions_race/SceneryRace.h"
 
 namespace {
 
-using F = RaceInputFeedbackData;
 using W = IRaceVisualsWorld_Manager;
 
 struct Raised {
     int start = 0, finish = 0, exit = 0;
 };
 
-class ActionsRaceTest : public testing_support::EngineTest {
+class ActionsRaceTest : public scenery_race::SceneryRaceTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::RenderSystem::Init({.backend = engine::RenderOptions::Backend::Null});
-        engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Boot"));
-        GameObjectPool_System::Initialize();
-        content = std::make_unique<RaceRunnerContent>(std::string(GAME_CONTENT_OUT) + "/Android");
-        visuals = std::make_unique<WorldVisualsContent>();
-        BakedLight_System::onSetEnviroment.Add(&RaceVisualsWorld_Manager::OnSetLightEnviroment);
-        F::inputAutoAi = true;
-        F::timeScale = 1;
-        F::gameRaceVisualsWorld = true;
-    }
-    void TearDown() override {
-        EndRace();
-        F::gameRaceVisualsWorld = F::inputAutoAi = false;
-        GameObjectPool_System::CleanGameObjectPool();
-        engine::Engine::RunFrame();
-        BakedLight_System::Reset();
-        visuals.reset();
-        content.reset();
-        engine::RenderSystem::Shutdown();
-        EngineTest::TearDown();
-    }
-    static RaceInitializeData Setup(const std::string& world, const std::string& climate) {
-        RaceRunnerOptions o;
-        o.seed = 7;
-        o.world = world;
-        o.tracks = {0};
-        o.inverse = {false};
-        o.climate = climate;
-        auto source = WorldGenerator::LoadSource(std::string(GAME_CONTENT_DIR) + "/worlds/" + world + ".json");
-        return std::get<RaceInitializeData>(RaceSetupBuilder::Build(o, std::get<WorldSource>(source)));
-    }
-    static bool Load(const RaceInitializeData& setup) {
-        auto task = RaceManager::PlayRaceAsync(setup, false, false);
-        engine::Engine::RunUntilComplete(task, 5000);
-        return task.IsCompleted() && !task.IsFaulted() && task.Result();
-    }
-    static void EndRace() {
-        if (!RaceManager::instance) return;
-        RaceManager::instance->ResumeGame();
-        engine::Time::SetTimeScale(1);
-        RaceManager::instance->Deactivate(true);
-        engine::Engine::RunFrame();
-    }
-    static RaceVisualsWorld_Manager* World() {
-        return RaceManager::instance ? dynamic_cast<RaceVisualsWorld_Manager*>(RaceManager::instance->raceVisualsWorldManager.get())
-                                     : nullptr;
-    }
-    // Every race action taking part now, in the loaded scenes.
-    static std::vector<RaceAction*> LiveActions() {
-        std::vector<RaceAction*> out;
-        for (int i = 0; i < engine::SceneManager::sceneCount(); ++i)
-            for (engine::GameObject* root : engine::SceneManager::GetSceneAt(i)->GetRootGameObjects())
-                for (RaceAction* a : root->GetComponentsInChildren<RaceAction>(true))
-                    if (a->isActiveAndEnabled()) out.push_back(a);
-        return out;
-    }
-    template <class T>
-    static T* Find(const std::vector<RaceAction*>& actions) {
-        for (RaceAction* a : actions)
-            if (auto* t = dynamic_cast<T*>(a)) return t;
-        return nullptr;
-    }
     static std::vector<size_t> Subscribers() {
         return {W::onInitializeRaceAction.Count(),     W::onStepUpdateAction.Count(),
                 W::onAllCarsReachedEndAction.Count(),  W::onBackToMenuAction.Count(),
                 W::onCloseFinishAction.Count(),        RaceVisualsWorld_Manager::onCloseFinishStateAction.Count(),
                 TrackLine::onVisualizeLineChange.Count(), RaceAction_FinishLine_Mirror::onGlobalMirrorChange.Count()};
     }
-    std::unique_ptr<RaceRunnerContent> content;
-    std::unique_ptr<WorldVisualsContent> visuals;
 };
 
 class ActionsInEachWorldTest : public ActionsRaceTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
@@ -180,12 +106,17 @@ TEST_P(ActionsInEachWorldTest, EveryActionGetsTheRacesStartFinishAndExitOnceAndT
     std::vector<Shown> shown(3);
     int together = 0;
     // The props' looks in the driven direction.
-    std::vector<VisualsColProp_Controller*> looks;
-    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i)
-        for (engine::GameObject* root : engine::SceneManager::GetSceneAt(i)->GetRootGameObjects())
-            for (auto* l : root->GetComponentsInChildren<VisualsColProp_Controller>())
-                looks.push_back(l);
+    std::vector<VisualsColProp_Controller*> looks = Live<VisualsColProp_Controller>();
     ASSERT_EQ(looks.size(), 4u);
+    // The props stand at the road's edges; one is moved into the player's path, which the countdown's
+    // rolling start drives straight along.
+    Car_Controller* player = Player();
+    ASSERT_NE(player, nullptr);
+    VisualsColProp_Controller* target = looks.front();
+    auto* hub = target->gameObject()->GetComponent<ColProp>();
+    ASSERT_TRUE(hub && hub->gameplayColProp) << "the looks found their prop";
+    engine::Transform* car = player->gameplayCar->transform();
+    hub->gameplayColProp->transform()->SetPosition(car->position() + car->forward() * 15.0f);
     VisualsColProp_Controller* hit = nullptr;
     int shards = 0;
     // The last bird takes off first; its body leaves its perch under the flight.
@@ -193,7 +124,7 @@ TEST_P(ActionsInEachWorldTest, EveryActionGetsTheRacesStartFinishAndExitOnceAndT
     const float perch = lastBird->localPosition().y;
     float climbed = 0;
 
-    // The countdown runs, the field knocks the props at the start, the player's car crosses the scenery zone.
+    // The countdown runs, the player knocks the prop at the start, the player's car crosses the scenery zone.
     bool passed = false;
     const RaceGameplay_RuntimeData& race = *RaceGameplay_RuntimeData::instance;
     const float total = RaceGameplay_Config::Current().initialCountdownTime;
@@ -230,11 +161,9 @@ TEST_P(ActionsInEachWorldTest, EveryActionGetsTheRacesStartFinishAndExitOnceAndT
         EXPECT_FALSE(numbers[i]->body->enabled());
     }
     EXPECT_EQ(together, 0);
-    // A car knocked a prop: its cone is hidden, its shards fly and the prop itself was thrown.
-    ASSERT_NE(hit, nullptr) << "the field drives through the row of props";
+    // The player's car knocked the prop: its cone is hidden, its shards fly and the prop itself was thrown.
+    ASSERT_EQ(hit, target) << "the player's car drove into the prop";
     EXPECT_GT(shards, 0);
-    auto* hub = hit->gameObject()->GetComponent<ColProp>();
-    ASSERT_TRUE(hub && hub->gameplayColProp);
     EXPECT_NE(hub->gameplayColProp->gameObject()->layer(), GameplayColProp_Controller::kRestLayer) << "knocked away";
     // A race initialisation shows the looks again and puts the prop back at rest a frame later.
     EXPECT_FALSE(hit->deactivateRenderers.front()->enabled());
