@@ -9,6 +9,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/VisualEffect.h"
 #include "race_view/scenery/Firework.h"
+#include "race/race/ColProp.h"
+#include "race/race/GameplayColProp_Controller.h"
+#include "race_view/scenery/PropVisualsLink.h"
 #include "race_view/scenery/ReadyNumbers.h"
 #include "race_view/scenery/StartSceneryAnimation.h"
 #include "race_view/scenery/TrackLine.h"
@@ -197,6 +200,33 @@ TEST_F(SceneryTest, TheStartAnimationShowsANumberAtItsSecondOfRaceFramesAndRewin
         RaceStart();
     }
     EXPECT_FALSE(animation->enabled()) << "only race frames move it";
+}
+
+TEST_F(SceneryTest, PropLooksFindTheirPropByItsPathAndAMissingOneIsOnlyLogged) {
+    // The prop in the gameplay scene, under its direction's root.
+    auto* root = engine::GameObject::Create("Track 0");
+    auto* props = engine::GameObject::Create("Props", root->transform());
+    auto* prop = engine::GameObject::Create("Prop 0", props->transform())->AddComponent<GameplayColProp_Controller>();
+    struct Case {
+        std::string path;
+        bool found;
+    };
+    for (const Case& c : {Case{"Track 0/Props/Prop 0", true}, {"Track 0/Props/Prop 9", false}, {"Track 1/Props/Prop 0", false},
+                          {"", false}}) {
+        SCOPED_TRACE(c.path);
+        testing_support::LogCapture log;
+        // As the visual scene reads it: the link and the hub filled, then woken together.
+        auto* looks = engine::GameObject::Create("Prop Looks");
+        looks->SetActive(false);
+        auto* link = looks->AddComponent<PropVisualsLink>();
+        auto* hub = looks->AddComponent<ColProp>();
+        link->gameplayProp = c.path;
+        link->colProp = hub;
+        looks->SetActive(true);
+        EXPECT_EQ(hub->gameplayColProp.get(), c.found ? prop : nullptr);
+        EXPECT_EQ(log.lines().size(), c.found || c.path.empty() ? 0u : 1u);
+        engine::DestroyImmediate(looks);
+    }
 }
 
 }  // namespace
