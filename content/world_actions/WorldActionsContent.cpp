@@ -7,7 +7,6 @@
 #include "content/world_visuals/WorldStyle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneFile.h"
-#include "engine/render/RenderTypes.h"
 #include "toolkit/tracktool/TrackBuilder.h"
 #include "toolkit/tracktool/TrackSceneWriter.h"
 
@@ -87,11 +86,6 @@ bool WorldActionsContent::AddWorldActions(const WorldSource& source, WorldScenes
             error = "visual scene of " + source.world + " track " + std::to_string(t.number) + " has no Visuals root";
             return false;
         }
-        // The main light casts the cars' shadows (while the settings let main-light shadows draw), which
-        // the tunnel mouths dim and raise with it.
-        if (Json* light = FindChild(*visuals, "Light Enviroment"))
-            if (Json* main = FindChild(*light, "Main Light"))
-                if (Json* sun = FindComponent(*main, "Light")) (*sun)["shadows"] = static_cast<int>(engine::LightShadows::Soft);
         for (bool inverse : {false, true}) {
             const std::string name = inverse ? "Track Inverse" : "Track";
             Json* direction = FindChild(*visuals, name);

@@ -1,6 +1,6 @@
 // Frames of a real race drawn by the OpenGL back end off screen: the start countdown's numbers show one
 // after another at their seconds of the countdown, and the player's car casts its shadow under the main
-// light, which the tunnel mouths' light switches dim and raise again.
+// light (switched to cast shadows here), which the tunnel mouths' light switches dim and raise again.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -148,6 +148,10 @@ TEST_F(SceneryPicturesTest, ThePlayersCarCastsItsShadowUnderTheMainLightWhichThe
         for (size_t i = 0; i < with.size() / 4; ++i) n += Luma(without, i) - Luma(with, i) > 0.06f;
         return n;
     };
+    // The scenes' main light is authored without shadows; with them on, as a light casting them would.
+    LightEnviroment_Manager* light = World()->Return_CurrentLight();
+    ASSERT_TRUE(light && light->mainLight);
+    light->mainLight->shadows = engine::LightShadows::Soft;
     const int sunlit = shaded();
     EXPECT_GT(sunlit, 150) << "a shadow lies under the car";
     // The mouth of the exit tunnel dims the main light, the way out of the entry tunnel raises it again.
@@ -159,8 +163,6 @@ TEST_F(SceneryPicturesTest, ThePlayersCarCastsItsShadowUnderTheMainLightWhichThe
         (shade->enableLight ? raise : dim) = zone;
     }
     ASSERT_TRUE(dim && raise);
-    LightEnviroment_Manager* light = World()->Return_CurrentLight();
-    ASSERT_TRUE(light && light->mainLight);
     const float full = light->mainLight->intensity;
     dim->Call_Enable(player->gameplayCar->transform());
     engine::Engine::RunFrames(25);
