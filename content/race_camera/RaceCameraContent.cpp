@@ -6,6 +6,7 @@
 #include "engine/anim/BezierSpline.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/BezierWalker.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/bundles/RenderAssets.h"
 #include "engine/camerarig/CameraBrain.h"
 #include "engine/core/SceneFile.h"
@@ -106,6 +107,8 @@ std::unique_ptr<GameObject> BuildRig() {
     camera->nearClipPlane = 0.3f;
     camera->farClipPlane = 1500;
     sceneGo->SetTag("MainCamera");
+    // The race is heard from where it is seen: the cars' 3D sounds are placed around the scene camera.
+    sceneGo->AddComponent<engine::AudioListener>();
     auto* culling = sceneGo->AddComponent<CameraCullingLayer>();
     culling->cam = camera;
     culling->farClippingDistances = RaceCameraContent::AuthoredCullingDistances();

@@ -20,13 +20,18 @@ namespace {
 struct DeviceState {
     std::unique_ptr<AudioBackend> backend;
     std::vector<AudioSource*> sources;
-    std::vector<AudioListener*> listeners;
     Vector3 listenerPosition{0, 0, 0};
     Vector3 lastListenerPosition{0, 0, 0};
 };
 DeviceState& S() {
     static DeviceState s;
     return s;
+}
+// A listener can go at exit after this file's statics: a camera template of a bundle still loaded then
+// takes its listener with it. So the list of listeners is never destroyed.
+std::vector<AudioListener*>& Listeners() {
+    static auto* all = new std::vector<AudioListener*>;
+    return *all;
 }
 
 bool WantsNull() {
@@ -81,7 +86,7 @@ NullAudioBackend* AudioDevice::nullBackend() {
 }
 
 AudioListener* AudioDevice::activeListener() {
-    auto& all = S().listeners;
+    auto& all = Listeners();
     for (auto it = all.rbegin(); it != all.rend(); ++it)
         if ((*it)->isActiveAndEnabled()) return *it;
     return nullptr;
@@ -119,10 +124,10 @@ void AudioDevice::Remove(AudioSource* source) {
     std::erase(S().sources, source);
 }
 void AudioDevice::Add(AudioListener* listener) {
-    S().listeners.push_back(listener);
+    Listeners().push_back(listener);
 }
 void AudioDevice::Remove(AudioListener* listener) {
-    std::erase(S().listeners, listener);
+    std::erase(Listeners(), listener);
 }
 
 void AudioDevice::ReleaseClip(const AudioClip* clip) {

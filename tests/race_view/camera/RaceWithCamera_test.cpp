@@ -9,6 +9,8 @@
 #include "apps/race_runner/RaceSetupBuilder.h"
 #include "content/race_camera/RaceCameraContent.h"
 #include "content/worlds/WorldSource.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
 #include "engine/core/OwnedWaits.h"
 #include "engine/core/Scene.h"
@@ -165,6 +167,26 @@ TEST_F(RaceWithCameraTest, TheLiveCameraGoesFromTheIntroToTheChaseToTheFinishAnd
     EXPECT_TRUE(chaseFramedCar);
     EXPECT_EQ(sequence.back(), "none");
     for (const std::string& s : sequence) ::testing::Test::RecordProperty("camera", s);
+}
+
+TEST_F(RaceWithCameraTest, TheRaceIsHeardFromTheSceneCameraAndNotOnceItHasGone) {
+    const RaceInitializeData d = Setup("coast", 2);
+    ASSERT_TRUE(engine::AudioDevice::Open(engine::AudioBackendKind::Null));
+    ASSERT_EQ(engine::AudioDevice::activeListener(), nullptr);
+    ASSERT_TRUE(Load(d));
+    RaceCamera_References* rig = RaceCamera_References::Current();
+    ASSERT_NE(rig, nullptr);
+    engine::Engine::RunFrames(600);
+    engine::AudioListener* ears = engine::AudioDevice::activeListener();
+    ASSERT_NE(ears, nullptr);
+    EXPECT_EQ(ears->gameObject(), rig->sceneCamera->gameObject());
+    const engine::Vector3 camera = rig->sceneCamera->transform()->position();
+    EXPECT_LT(glm::length(engine::AudioDevice::listenerPosition() - camera), 0.01f);
+    // Ten seconds into the race the camera is far from where the world starts, and the ears went with it.
+    EXPECT_GT(glm::length(camera), 20.0f);
+    EndRace();
+    EXPECT_EQ(engine::AudioDevice::activeListener(), nullptr);
+    engine::AudioDevice::Close();
 }
 
 TEST_F(RaceWithCameraTest, RacesTornDownLeaveNoRigEffectsOrWaitBehind) {
