@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "meta/splash/MenuBase_Splash.h"
 #include "tests/meta/mainroad/MetaRoad.h"
+#include "tests/support/OffscreenRenderer.h"
 
 namespace {
 
@@ -23,16 +24,11 @@ struct Shape {
 class BootSplashPicture : public MetaRoadTest, public testing::WithParamInterface<Shape> {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
         MetaRoadTest::SetUp();
         w = GetParam().w;
         h = GetParam().h;
-        engine::RenderOptions o;
-        o.backend = engine::RenderOptions::Backend::OpenGL;
-        o.width = w;
-        o.height = h;
-        started = engine::RenderSystem::Init(o);
-        ASSERT_TRUE(started) << "no OpenGL context: install libgl1-mesa-dri (Mesa's software renderer)";
+        started = testing_support::OpenOffscreenRenderer(w, h);
+        ASSERT_TRUE(started) << testing_support::kNoOffscreenRenderer;
         engine::ui::Display::SetSize(w, h);
     }
     void TearDown() override {

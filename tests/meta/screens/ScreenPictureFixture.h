@@ -12,6 +12,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
 #include "tests/meta/screens/ScreensFixture.h"
+#include "tests/support/OffscreenRenderer.h"
 
 namespace screens_testing {
 
@@ -24,16 +25,11 @@ const engine::Color kWorldPicture{0.9f, 0.1f, 0.9f, 1};
 class ScreenPicture : public ScreensTest, public testing::WithParamInterface<Shape> {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
         ScreensTest::SetUp();
         w = GetParam().w;
         h = GetParam().h;
-        engine::RenderOptions o;
-        o.backend = engine::RenderOptions::Backend::OpenGL;
-        o.width = w;
-        o.height = h;
-        started = engine::RenderSystem::Init(o);
-        ASSERT_TRUE(started) << "no OpenGL context: install libgl1-mesa-dri (Mesa's software renderer)";
+        started = testing_support::OpenOffscreenRenderer(w, h);
+        ASSERT_TRUE(started) << testing_support::kNoOffscreenRenderer;
         engine::ui::Display::SetSize(w, h);
     }
     void TearDown() override {
