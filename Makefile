@@ -2,6 +2,7 @@
 JOBS ?= $(shell nproc)
 RELEASE := build/release
 CHECK := build/check
+SANITIZE := build/sanitize
 CMAKE_FLAGS := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
 .PHONY: deps play race soak build test memory-check bench fuzz format clean
@@ -54,13 +55,22 @@ race: deps $(RELEASE)/build.ninja
 # and started again, a hundred times (the saves must always load and the race count never go back), the
 # automatic road of three races, and fifty races in one process with the whole presentation on (HUD, audio,
 # world and car visuals on the null renderer): the resident memory after the last race within 5 % of the
-# fifth's.
-soak: deps $(RELEASE)/build.ninja $(CHECK)/build.ninja
+# fifth's. Then the same fifty races on the optimised build with the address and undefined-behaviour
+# sanitizers: no report, leaks at exit included.
+$(SANITIZE)/build.ninja: | deps
+	@cmake -S . -B $(SANITIZE) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_SANITIZE=ON -DGAME_TESTS=OFF \
+		-DGAME_BENCH=OFF >/dev/null
+
+soak: deps $(RELEASE)/build.ninja $(CHECK)/build.ninja $(SANITIZE)/build.ninja
 	@cmake --build $(RELEASE) -j $(JOBS) --target zorvanti game_content
+	@cmake --build $(SANITIZE) -j $(JOBS) --target zorvanti game_content
 	@cmake --build $(CHECK) -j $(JOBS) --target test_zorvanti
 	@ZORVANTI_BINARY=$(abspath $(RELEASE))/apps/zorvanti/zorvanti ZORVANTI_SOAK_ROUNDS=100 ZORVANTI_SOAK_MAX_MS=120000 \
 		ZORVANTI_ROAD_RACES=3 ZORVANTI_MEMORY_RACES=50 $(CHECK)/tests/apps/zorvanti/test_zorvanti \
 		--gtest_filter='KillSoak.*:AutoplayRoad.*'
+	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1 \
+		ZORVANTI_SANITIZED_BINARY=$(abspath $(SANITIZE))/apps/zorvanti/zorvanti ZORVANTI_SANITIZED_RACES=50 \
+		$(CHECK)/tests/apps/zorvanti/test_zorvanti --gtest_filter='AutoplayRoad.ManyRacesInOneProcessRunCleanUnderTheSanitizers'
 
 test: deps $(CHECK)/build.ninja $(RELEASE)/build.ninja
 	@cmake --build $(CHECK) -j $(JOBS)

@@ -50,9 +50,10 @@ struct GameRun {
 
 // The game headless with `arguments`; with `stopAt`, it is stopped (SIGTERM) once it prints a line that
 // starts so.
-GameRun Play(const std::string& data, const std::string& arguments, const std::string& stopAt = {}) {
+GameRun Play(const std::string& data, const std::string& arguments, const std::string& stopAt = {},
+             const std::string& binary = Binary()) {
     const std::string err = data + ".stderr.txt";
-    std::vector<std::string> args{Binary(), "--headless"};
+    std::vector<std::string> args{binary, "--headless"};
     std::istringstream words(arguments);
     for (std::string w; words >> w;) args.push_back(w);
     args.push_back("--data-dir");
@@ -324,4 +325,43 @@ TEST(AutoplayRoad, ManyRacesInOneProcessKeepTheMemoryFlat) {
         if (l.find("memory") != std::string::npos) std::printf("%s\n", l.c_str());
     EXPECT_EQ(static_cast<int>(RaceLines(r).size()), races);
     EXPECT_EQ(r.exitCode, 0) << (r.lines.empty() ? "" : r.lines.back());
+}
+
+// What the sanitizers print when they find a fault, or empty.
+std::string SanitizerReport(const std::string& errors) {
+    for (const char* mark : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"})
+        if (const size_t at = errors.find(mark); at != std::string::npos) return errors.substr(at, 2000);
+    return {};
+}
+
+TEST(AutoplayRoadSanitizers, ASanitizerReportIsFound) {
+    struct Case {
+        const char* errors;
+        bool found;
+    };
+    for (const Case& c : {Case{"", false}, Case{"boot: loading\nrace 1 done\n", false},
+                          Case{"==12==ERROR: AddressSanitizer: heap-use-after-free on address", true},
+                          Case{"==12==ERROR: LeakSanitizer: detected memory leaks", true},
+                          Case{"race/RaceManager.cpp:40:7: runtime error: signed integer overflow", true}})
+        EXPECT_EQ(!SanitizerReport(c.errors).empty(), c.found) << c.errors;
+}
+
+// The same long road on the sanitizers' optimised build (ZORVANTI_SANITIZED_BINARY, with
+// ZORVANTI_SANITIZED_RACES races; `make soak` asks for fifty): every race ends, the program exits 0 and
+// neither the address nor the undefined-behaviour sanitizer reports anything, leaks at exit included.
+TEST(AutoplayRoad, ManyRacesInOneProcessRunCleanUnderTheSanitizers) {
+    const char* binary = std::getenv("ZORVANTI_SANITIZED_BINARY");
+    const char* given = std::getenv("ZORVANTI_SANITIZED_RACES");
+    const int races = given ? std::atoi(given) : 0;
+    if (!binary || !*binary || races <= 0)
+        GTEST_SKIP() << "set ZORVANTI_SANITIZED_BINARY and ZORVANTI_SANITIZED_RACES (make soak)";
+    ContentServer server(std::string(GAME_CONTENT_OUT));
+    ASSERT_GT(server.Start(), 0);
+    const std::string data = testing_support::MakeScratchDir("zorvanti-sanitized") + "/data";
+    const GameRun r =
+        Play(data, "--autoplay " + std::to_string(races) + " --content-server " + server.baseUrl(), {}, binary);
+    for (const RaceLine& l : RaceLines(r)) std::printf("race %d: position %d, reward %d\n", l.number, l.position, l.reward);
+    EXPECT_EQ(static_cast<int>(RaceLines(r).size()), races);
+    EXPECT_EQ(r.exitCode, 0) << (r.lines.empty() ? "" : r.lines.back());
+    EXPECT_EQ(SanitizerReport(r.errors), "");
 }
