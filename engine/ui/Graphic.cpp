@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
@@ -11,7 +12,10 @@ namespace engine::ui {
 void Graphic::Fields(FieldVisitor& v) {
     v("color", color);
     v("raycastTarget", raycastTarget);
+    v("material", material_);
 }
+
+void Graphic::SetMaterial(Material* material) { material_ = Handle<Material>(material); }
 
 void Graphic::Awake() {
     if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
@@ -29,6 +33,7 @@ bool Graphic::Raycast(const Vector2& point) const {
 
 Color Graphic::drawnColor() const {
     Color c = Multiply(color, tint);
+    if (const Material* m = material()) c = Multiply(c, m->color());
     c.a *= CanvasGroup::EffectiveAlpha(gameObject());
     return c;
 }

@@ -5,6 +5,10 @@
 #include "engine/core/Component.h"
 #include "engine/ui/UiMesh.h"
 
+namespace engine {
+class Material;
+}
+
 namespace engine::ui {
 
 class Canvas;
@@ -21,17 +25,27 @@ public:
     void Fields(FieldVisitor& v) override;
     void Awake() override;
 
+    // The material it is drawn with, or none for the plain drawing: its colour ("_Color") multiplies the
+    // graphic's, and its main texture is drawn where the graphic has no texture of its own. Its shader is
+    // not used; the interface draws with its own.
+    Material* material() const { return material_.get(); }
+    void SetMaterial(Material* material);
+
     RectTransform* rectTransform() const;
     Canvas* canvas() const;
     // Whether a pointer at `point` (screen pixels) hits this element: live, a ray-cast target, inside its
     // rectangle and every mask above it, and no canvas group above it lets pointers through.
     virtual bool Raycast(const Vector2& point) const;
-    // The colour it is drawn with: colour × tint, alpha faded by the canvas groups above.
+    // The colour it is drawn with: colour × tint × the material's colour, alpha faded by the canvas groups
+    // above.
     Color drawnColor() const;
     // The triangles in local space; the texture is what `mainTexture` names.
     virtual void PopulateMesh(UiMesh& mesh) const {}
     // What its triangles sample, or none for plain colour.
     virtual const Object* mainTexture() const { return nullptr; }
+
+private:
+    Handle<Material> material_;
 };
 
 }  // namespace engine::ui

@@ -60,6 +60,14 @@ void RectTransform::Apply() {
     ApplySelf();
 }
 
+void RectTransform::SetLocalPosition(const Vector3& position) {
+    Apply();
+    const Vector3 now = transform()->localPosition();
+    anchoredPosition += Vector2(position.x - now.x, position.y - now.y);
+    transform()->SetLocalPosition({now.x, now.y, position.z});
+    Apply();
+}
+
 void RectTransform::ApplyHierarchy() {
     Apply();
     // Depth first with an explicit stack: a deep (hostile) scene cannot exhaust the call stack.

@@ -41,6 +41,10 @@ public:
     // A world point in this rectangle's local space (pivot at the origin).
     Vector2 WorldToLocal(const Vector2& point);
 
+    // Moves the element to a local position by shifting its anchored position, so that later placements
+    // keep it there (the transform's own position is overwritten by every placement).
+    void SetLocalPosition(const Vector3& position);
+
     void SetSizeWithCurrentAnchors(Axis axis, float size);
     // Anchors to the parent's left (or top) edge and sets position and size along that axis.
     void SetInsetAndSize(Axis axis, float inset, float size);

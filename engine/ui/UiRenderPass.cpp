@@ -65,10 +65,12 @@ const Texture* FontTextureOf(const Font* font) {
     return f.texture.get();
 }
 
+// What the element samples: its own texture, else its material's main texture, else none.
 const Texture* TextureOf(const Graphic& g) {
     const Object* source = g.mainTexture();
     if (auto* font = dynamic_cast<const Font*>(source)) return FontTextureOf(font);
-    return dynamic_cast<const Texture*>(source);
+    if (auto* own = dynamic_cast<const Texture*>(source)) return own;
+    return g.material() ? g.material()->mainTexture() : nullptr;
 }
 
 // The screen rectangle every mask above the element leaves visible; false when nothing is left.

@@ -55,6 +55,24 @@ TEST_F(Layout, AnchorsStretchAndPivotPlaceRectangles) {
     }
 }
 
+TEST_F(Layout, ALocalPositionSetOnARectangleSurvivesTheNextPlacement) {
+    struct Case {
+        Vector2 anchor;
+        Vector3 local;
+    } cases[] = {{{0.5f, 0.5f}, {21, -57.3f, 0}}, {{0, 0}, {-40, 10, 2}}, {{1, 1}, {0, 0, 0}}};
+    for (const Case& c : cases) {
+        auto* parent = GameObject::Create("card", canvasObject->transform())->AddComponent<RectTransform>();
+        parent->sizeDelta = {200, 300};
+        auto* rt = GameObject::Create("stars", parent->transform())->AddComponent<RectTransform>();
+        rt->anchorMin = rt->anchorMax = c.anchor;
+        rt->anchoredPosition = {7, 9};
+        rt->SetLocalPosition(c.local);
+        Canvas::ForceUpdateCanvases();
+        const Vector3 got = rt->transform()->localPosition();
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], c.local[i], 1e-3) << "case " << (&c - cases) << " axis " << i;
+    }
+}
+
 TEST_F(Layout, CanvasScalerSizesTheRootToTheReferenceResolution) {
     auto* scaler = canvasObject->AddComponent<CanvasScaler>();
     scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
