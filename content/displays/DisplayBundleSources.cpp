@@ -1,6 +1,5 @@
 #include "content/displays/DisplayBundleSources.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -9,6 +8,7 @@
 #include "car/visuals_model/MeshAsset.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
+#include "meta/displays/car_unlock/HeroInfoCreation.h"
 
 namespace fs = std::filesystem;
 using J = engine::Json;
@@ -63,6 +63,109 @@ J Curve(std::vector<std::pair<float, float>> keys) {
 }
 J Event(float time, const std::string& method, const std::string& text = {}) {
     return J{{"time", time}, {"functionName", method}, {"stringParameter", text}};
+}
+
+// Interface pieces: a rectangle anchored at its parent's centre (or stretched over it), images and texts.
+J Rect(J at, J size) {
+    return Component("RectTransform", {{"anchoredPosition", std::move(at)}, {"sizeDelta", std::move(size)}});
+}
+J Stretched(float inset = 0) {
+    return Component("RectTransform", {{"anchorMin", J::array({0, 0})}, {"anchorMax", J::array({1, 1})},
+                                       {"sizeDelta", J::array({-2 * inset, -2 * inset})}});
+}
+J Ui(const std::string& name, J components, J children = J::array()) {
+    return Object(name, Zero(), Zero(), std::move(components), std::move(children));
+}
+J Picture(J colour, bool enabled = true) {
+    J image = Component("Image", {{"color", std::move(colour)}, {"raycastTarget", false}});
+    if (!enabled) image["enabled"] = false;
+    return image;
+}
+J Label(const std::string& text, int size) {
+    return Component("Text", {{"text", text}, {"fontSize", size}, {"alignment", 4}, {"raycastTarget", false},
+                              {"horizontalOverflow", 1}});
+}
+
+// One star of the unlock card: its pivot grows, turns and fades in, with a white flash over it.
+J Star(const std::string& name, const std::string& path, float x) {
+    J star = Ui(name, J::array({
+        Rect(J::array({x, 0}), J::array({36, 36})),
+        Component("StarAnimation", {
+            {"pivot", Ref(path + "/Pivot")},
+            {"canvasGroup", Ref(path + "/Pivot", "CanvasGroup")},
+            {"starImage", Ref(path + "/Pivot/Star", "Image")},
+            {"starWhiteCanvasGroup", Ref(path + "/Pivot/White", "CanvasGroup")},
+            {"starSizeCurve", Curve({{0, 0}, {0.15f, 1.3f}, {0.3f, 1}})},
+            {"starRotCurve", Curve({{0, -30}, {0.3f, 0}})},
+            {"starAlphaCurve", Curve({{0, 0}, {0.1f, 1}})},
+            {"starWhiteAlphaCurve", Curve({{0, 1}, {0.35f, 0}})},
+        }),
+    }), J::array({Ui("Pivot", J::array({Stretched(), Component("CanvasGroup", {{"alpha", 0}})}), J::array({
+        Ui("Star", J::array({Stretched(), Picture(J::array({1, 1, 1, 1}))})),
+        Ui("White", J::array({Stretched(), Component("CanvasGroup", {{"alpha", 0}}), Picture(J::array({1, 1, 1, 1}))})),
+    }))}));
+    return star;
+}
+
+// The unlock card on an overlay canvas at the right of the screen, hidden until a showing fills it: the
+// card sprite by element (the "hc_…" sprites of the race menus' bundle), a shine for evolved cars, the car's picture, its stars, element, power, name,
+// level and evolution badge.
+J UnlockCard(const std::string& root) {
+    const std::string card = root + "/Card Canvas/Card";
+    const std::string stars = card + "/Stars";
+    J starList = J::array({Star("Star Template", stars + "/Star Template", 0)});
+    starList[0]["active"] = false;
+    J animations = J::array();
+    for (int i = 0; i < 4; ++i) {
+        const std::string name = "Star " + std::to_string(i);
+        starList.push_back(Star(name, stars + "/" + name, -60.0f + 40.0f * i));
+        animations.push_back(Ref(stars + "/" + name, "StarAnimation"));
+    }
+    J starsBackground = Ui("Stars Background", J::array({Rect(J::array({18, -80}), J::array({180, 44})),
+                                                         Picture(J::array({0, 0, 0, 0.45}))}));
+    starsBackground["active"] = false;
+    J evo = Ui("Evo", J::array({Rect(J::array({80, -135}), J::array({64, 26})), Picture(J::array({0.75, 0.35, 1, 1}))}),
+               J::array({Ui("Text", J::array({Stretched(), Label("EVO", 18)}))}));
+    evo["active"] = false;
+    J body = Ui("Card", J::array({
+        Component("RectTransform", {{"anchorMin", J::array({0.8, 0.5})}, {"anchorMax", J::array({0.8, 0.5})},
+                                    {"sizeDelta", J::array({240, 330})}}),
+        Component("HeroInfoCreation", {
+            {"starAnimations", animations},
+            {"starTemplate", Ref(stars + "/Star Template")},
+            {"starsContainer", Ref(stars)},
+            {"carImage", Ref(card + "/Car Image", "Image")},
+            {"substanceCard", Ref(card + "/Background", "AssetBundles_Image")},
+            {"cardBackgroundShiny", Ref(card + "/Shiny", "Image")},
+            {"elementImage", Ref(card + "/Element", "Image")},
+            {"powerText", Ref(card + "/Power", "Text")},
+            {"carNameText", Ref(card + "/Name", "Text")},
+            {"levelText", Ref(card + "/Level", "Text")},
+            {"evo", Ref(card + "/Evo")},
+            {"starsBackground", Ref(card + "/Stars Background", "Image")},
+        }),
+    }), J::array({
+        Ui("Background", J::array({Stretched(), Picture(J::array({1, 1, 1, 1})),
+                                   Component("AssetBundles_Image", {{"image", Ref(card + "/Background", "Image")},
+                                                                    {"assetBundleName", HeroInfoCreation::CARD_BUNDLE},
+                                                                    {"spriteName", "hc_red"}})})),
+        Ui("Shiny", J::array({Stretched(8), Picture(J::array({1, 1, 1, 0.3}), false)})),
+        Ui("Car Image", J::array({Rect(J::array({0, 15}), J::array({200, 110})), Picture(J::array({1, 1, 1, 1}))})),
+        starsBackground,
+        Ui("Stars", J::array({Rect(J::array({21, -57.3}), J::array({160, 36}))}), starList),
+        Ui("Element", J::array({Rect(J::array({-90, 135}), J::array({36, 36})), Picture(J::array({1, 1, 1, 1}))})),
+        Ui("Power", J::array({Rect(J::array({60, 135}), J::array({100, 36})), Label("", 28)})),
+        Ui("Name", J::array({Rect(J::array({0, -100}), J::array({220, 36})), Label("", 26)})),
+        Ui("Level", J::array({Rect(J::array({-40, -135}), J::array({140, 26})), Label("", 18)})),
+        evo,
+    }));
+    body["active"] = false;
+    return Ui("Card Canvas", J::array({
+        Component("RectTransform"),
+        Component("Canvas"),
+        Component("CanvasScaler", {{"uiScaleMode", 1}, {"referenceResolution", J::array({1280, 720})},
+                                   {"matchWidthOrHeight", 1}}),
+    }), J::array({body}));
 }
 
 // One bundle source folder: assets and scenes as files beside "bundle.json".
@@ -222,9 +325,10 @@ J DisplayBundleSources::CarUnlockScene() {
         {"carsContainer", Ref(root + "/Cars")},
         {"carDisplay", J::array({Ref(root + "/Cars/Car Display 0", "CarDisplay_Manager"),
                                  Ref(root + "/Cars/Car Display 1", "CarDisplay_Manager")})},
+        {"heroInfoCreation", Ref(root + "/Card Canvas/Card", "HeroInfoCreation")},
     })}));
     return J{{"objects", J::array({Object(root, Zero(), Zero(), J::array(),
-                                          J::array({floor, light, cars, creation, camera, vcam, manager}))})}};
+                                          J::array({floor, light, cars, creation, camera, vcam, UnlockCard(root), manager}))})}};
 }
 
 J DisplayBundleSources::CrashTutorialScene() {
@@ -295,16 +399,6 @@ bool DisplayBundleSources::Write(const std::string& outFolder, std::string& erro
            {"events", J::array({Event(0.3f, "Call_OpenDoor"), Event(1.4f, "Call_Engine"), Event(3.0f, "Call_Complete")})}};
     unlock.Add("CarUnlock - Creation Clip", "AnimationClip", clip.dump());
     unlock.Add("CarUnlock - Creation", "AnimatorController", Controller("CarUnlock - Creation Clip", true).dump());
-    const std::vector<std::pair<std::string, std::vector<int>>> cards = {
-        {"red", {210, 50, 45, 255}},   {"green", {60, 170, 80, 255}}, {"blue", {50, 110, 210, 255}},
-        {"light", {235, 220, 150, 255}}, {"dark", {70, 50, 110, 255}}};
-    for (const auto& [element, rgba] : cards) {
-        unlock.AddImage("hc_" + element, "Sprite", 16, rgba);
-        std::vector<int> bright = rgba;
-        for (int i = 0; i < 3; ++i) bright[i] = std::min(255, bright[i] + 40);
-        unlock.AddImage("hc_" + element + "Evo", "Sprite", 16, bright);
-    }
-    unlock.AddImage("hc_waste", "Sprite", 16, {120, 110, 90, 255});
     unlock.AddScene(CAR_UNLOCK_SCENE_PATH, CarUnlockScene());
     if (!unlock.Finish(CAR_UNLOCK_BUNDLE, error)) return false;
 

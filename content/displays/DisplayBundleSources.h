@@ -1,8 +1,8 @@
 #pragma once
 // The display scenes as bundle source folders for the content builder: "garage" with the scene "Garage"
 // (room, lights, the car spot, the orbit camera with its "Camera Pivot", virtual camera, volume and
-// listener), "carunlock (metagame)" with the scene "CarUnlock", its creation animation and the card sprites
-// "hc_…", and "tutorial_element" with the scene "Crash Tutorial" and its camera "Camera - Crash Tutorial".
+// listener), "carunlock (metagame)" with the scene "CarUnlock", its creation animation and its unlock card,
+// and "tutorial_element" with the scene "Crash Tutorial" and its camera "Camera - Crash Tutorial".
 
 #include <string>
 

@@ -109,9 +109,7 @@ void RaceData_Player::SetCard(const std::string& element, bool evo) {
         AssetBundles_Reference* bundle = AssetBundles_System::Return_Reference(CARD_BUNDLE);
         engine::Material* material = bundle ? bundle->Return_Material(look.material) : nullptr;
         if (carMaskImage) carMaskImage->SetSprite((this->*look.mask).get());
-        carMaterial = engine::Handle<engine::Object>(evo ? material : nullptr);
-        // The interface draws no materials: an evolved card shows its material's colour over the portrait.
-        if (carImage) carImage->tint = evo && material ? material->color() : engine::Color{1, 1, 1, 1};
+        if (carImage) carImage->SetMaterial(evo ? material : nullptr);
         return;
     }
     // Any other element keeps the mask and look the card was authored with.

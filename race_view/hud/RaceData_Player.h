@@ -33,8 +33,6 @@ public:
     // Card.
     ImageRef carImage, carMaskImage, elementImage;
     engine::Handle<engine::Object> carMaskRed, carMaskBlue, carMaskGreen, carMaskDark, carMaskLight;
-    // The card material the portrait takes when evolved (its colour tints the portrait).
-    engine::Handle<engine::Object> carMaterial;
     // Health.
     ImageRef healthImage, healthBackgroundImage, healthBackgroundLineImage, healthDamageImage;
     engine::Handle<engine::ui::Text> healthText;

@@ -1,9 +1,12 @@
 #include "meta/displays/car_unlock/CarUnlock_Manager.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/bundles/Sprite.h"
 #include "engine/camerarig/VirtualCamera.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Time.h"
@@ -11,11 +14,17 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Display.h"
+#include "engine/ui/Image.h"
+#include "meta/data/Meta_Config.h"
 #include "meta/displays/car_display/CarDisplay_Manager.h"
+#include "meta/displays/car_unlock/HeroInfoCreation.h"
+#include "shell/general/MetaData.h"
+#include "shell/launch/LoadRace.h"
 #include "toolkit/audio/AudioListener_Controller.h"
 #include "toolkit/audio/Audio_System.h"
 #include "toolkit/cameras/Camera_Controller.h"
 #include "toolkit/debuglog/DebugLog_System.h"
+#include "toolkit/language/Language_System.h"
 #include "toolkit/postprocessing/PostProcessing_Pipeline_VolumeController.h"
 
 ENGINE_REGISTER_AS(engine::Component, CarUnlock_Manager, "CarUnlock_Manager")
@@ -37,6 +46,7 @@ void CarUnlock_Manager::Fields(engine::FieldVisitor& v) {
     v("audioListener", audioListener);
     v("carsContainer", carsContainer);
     v("carDisplay", carDisplay);
+    v("heroInfoCreation", heroInfoCreation);
 }
 
 void CarUnlock_Manager::Start() {
@@ -66,6 +76,13 @@ engine::Task<void> CarUnlock_Manager::ShowAsync(std::vector<CarCreationData> _cr
                                                 int _starsQuality, std::function<void()> _onComplete) {
     engine::Handle<CarUnlock_Manager> self(this);
     loading = true;
+    HideCard();
+    // The card's sprites, icons and materials come from the race menus' bundle, which the meta game may
+    // not hold; the displays' shared step loads it once.
+    if (heroInfoCreation) {
+        co_await CarDisplay_Manager::LoadBundle(HeroInfoCreation::CARD_BUNDLE);
+        if (!self) co_return;
+    }
     const bool several = _creation.size() > 1;
     for (size_t i = 0; i < carDisplay.size(); ++i) {
         CarDisplay_Manager* display = carDisplay[i].get();
@@ -100,6 +117,7 @@ engine::Task<void> CarUnlock_Manager::ShowAsync(std::vector<CarCreationData> _cr
     PostProcessing_Pipeline_VolumeController::Set_ActiveVolume(volumeController.get());
     AudioListener_Controller::Set_AudioListener(audioListener.get());
     UpdateStars();
+    if (!_creation.empty()) ShowCard(_creation.front());
     if (carsContainer) {
         if (multiple) {
             carsContainer->SetPosition({0.75f, 0, -2});
@@ -178,6 +196,29 @@ void CarUnlock_Manager::UpdateStars() {
         a->SetInteger("StarsQuality", starsQuality);
         a->SetBool("Multiple", multiple);
     }
+}
+
+void CarUnlock_Manager::HideCard() {
+    if (!heroInfoCreation) return;
+    heroInfoCreation->HideStars();
+    heroInfoCreation->gameObject()->SetActive(false);
+}
+
+void CarUnlock_Manager::ShowCard(const CarCreationData& _car) {
+    HeroInfoCreation* card = heroInfoCreation.get();
+    if (!card) return;
+    // The race menus' pictures: the car's portrait when there is one, its element's icon, and the star of
+    // this showing's quality (silver for a basic car, gold, the evolved star), else the card's own star.
+    if (card->carImage)
+        if (engine::Sprite* portrait = LoadRace::Return_UnitSprite(_car.car, _car.element)) card->carImage->SetSprite(portrait);
+    engine::Object* star = LoadRace::Return_StarIcon(static_cast<uint8_t>(std::clamp(starsQuality, 0, 3)));
+    if (!star) star = card->starSprite.get();
+    // The power the player races with: the economy's default and the saved bonus.
+    const int power = (Meta_Config::instance ? Meta_Config::instance->defaultPower : 0) +
+                      (MetaData::instance ? MetaData::instance->bonusPower : 0);
+    card->UpdateInfo(star, LoadRace::Return_ElementIcon(_car.element), starsNumber, power, _car.evo, _car.car,
+                     Language_System::Return_StringFromXmlWithCode(_car.car), _car.element, _car.basic);
+    card->ShowStars();
 }
 
 void CarUnlock_Manager::SendCarsBack() {

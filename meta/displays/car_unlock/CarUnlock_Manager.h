@@ -21,6 +21,7 @@ class PostProcessing_Pipeline_VolumeController;
 }
 class Camera_Controller;
 class CarDisplay_Manager;
+class HeroInfoCreation;
 
 class CarUnlock_Manager : public engine::Component {
 public:
@@ -47,6 +48,9 @@ public:
     H<engine::AudioListener> audioListener;
     H<engine::Transform> carsContainer;
     std::vector<H<CarDisplay_Manager>> carDisplay;
+    // The unlock card: hidden while a showing prepares, then filled with its first car, its stars started
+    // as the animation starts.
+    H<HeroInfoCreation> heroInfoCreation;
     bool loading = false;
     int starsNumber = 0, starsQuality = 0;
     bool multiple = false;
@@ -88,6 +92,8 @@ private:
     bool AnimationFinished() const;
     void Restart(const char* _trigger);
     void SetTrigger(const char* _trigger);
+    void HideCard();
+    void ShowCard(const CarCreationData& _car);
     // The completion stored by each showing, so that a newer one replaces it.
     engine::Delegate<void()> completion_;
     int showing_ = 0;

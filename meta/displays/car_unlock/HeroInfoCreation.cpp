@@ -1,17 +1,29 @@
 #include "meta/displays/car_unlock/HeroInfoCreation.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "meta/displays/car_unlock/StarAnimation.h"
+#include "toolkit/assetbundles/AssetBundles_System.h"
 #include "toolkit/assetbundles_components/AssetBundles_Image.h"
 #include "toolkit/language/Language_System.h"
 
 ENGINE_REGISTER_AS(engine::Component, HeroInfoCreation, "HeroInfoCreation")
+
+namespace {
+// An interface element keeps a moved position only through its rectangle.
+void Place(engine::Transform* _t, const engine::Vector3& _position) {
+    if (auto* rect = _t->gameObject()->GetComponent<engine::ui::RectTransform>()) rect->SetLocalPosition(_position);
+    else _t->SetLocalPosition(_position);
+}
+}  // namespace
 
 void HeroInfoCreation::Fields(engine::FieldVisitor& v) {
     v("starAnimations", starAnimations);
@@ -35,6 +47,17 @@ std::string HeroInfoCreation::Return_CardName(const std::string& _elementName, b
     return "hc_" + _elementName + (_isEvo ? "Evo" : "");
 }
 
+std::string HeroInfoCreation::Return_EvoMaterialName(const std::string& _elementName) {
+    static const std::pair<const char*, const char*> names[] = {{"red", "Card Evo - Red"},
+                                                                {"green", "Card Evo - Green"},
+                                                                {"blue", "Card Evo - Blue"},
+                                                                {"light", "Card Evo - Light"},
+                                                                {"dark", "Card Evo - Dark"}};
+    for (const auto& [element, material] : names)
+        if (_elementName == element) return material;
+    return {};
+}
+
 void HeroInfoCreation::UpdateInfo(engine::Object* _star, engine::Object* _element, int _tier, int _power,
                                   bool _isEvo, const std::string& _carName, const std::string& _carNamePretty,
                                   const std::string& _elementName, bool _food) {
@@ -52,12 +75,20 @@ void HeroInfoCreation::UpdateInfo(engine::Object* _star, engine::Object* _elemen
     }
     if (cardBackgroundShiny) cardBackgroundShiny->SetEnabled(_isEvo);
     if (carImage) {
+        // An evolved car's picture takes its element's card material; a missing bundle or name gives none.
+        engine::Material* material = nullptr;
+        if (_isEvo)
+            if (AssetBundles_Reference* bundle = AssetBundles_System::Return_Reference(CARD_BUNDLE)) {
+                const std::string name = Return_EvoMaterialName(_elementName);
+                if (!name.empty()) material = bundle->Return_Material(name);
+            }
+        carImage->SetMaterial(material);
         engine::Transform* t = carImage->transform();
-        t->SetLocalPosition(_food ? engine::Vector3(0, 0, 0) : engine::Vector3(0, 15, 0));
+        Place(t, _food ? engine::Vector3(0, 0, 0) : engine::Vector3(0, 15, 0));
         const float scale = _food ? 0.9f : 1;
         t->SetLocalScale({scale, scale, scale});
     }
-    if (starsContainer) starsContainer->SetLocalPosition(_food ? engine::Vector3(18, -80, 0) : engine::Vector3(21, -57.3f, 0));
+    if (starsContainer) Place(starsContainer.get(), _food ? engine::Vector3(18, -80, 0) : engine::Vector3(21, -57.3f, 0));
     if (starsBackground) starsBackground->gameObject()->SetActive(_food);
 }
 

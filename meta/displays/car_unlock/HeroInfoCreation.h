@@ -22,6 +22,8 @@ class StarAnimation;
 class HeroInfoCreation : public engine::Component {
 public:
     static constexpr float FIRST_STAR_DELAY = 0.8f;
+    // Where the evolved cards' materials come from.
+    static constexpr const char* CARD_BUNDLE = "ui_metagame_menurace";
 
     std::vector<engine::Handle<StarAnimation>> starAnimations;
     engine::Handle<engine::GameObject> starTemplate;
@@ -46,6 +48,8 @@ public:
     static float Return_StarSpacing(float _minDelay, float _maxDelay, int _count);
     // The card sprite's name.
     static std::string Return_CardName(const std::string& _elementName, bool _isEvo, bool _food);
+    // The evolved card material's name by element, "" for an element without one.
+    static std::string Return_EvoMaterialName(const std::string& _elementName);
 
     void Fields(engine::FieldVisitor& v) override;
 };
