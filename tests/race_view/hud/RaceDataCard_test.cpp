@@ -1,15 +1,22 @@
 // The player's card on the race data panel with the built bundle "ui_metagame_menurace": an evolved car's
 // portrait takes its element's card material, a plain car's none, an element outside the five keeps the
-// card as it was, and without the bundle an evolved card has no material.
+// card as it was, and without the bundle an evolved card has no material; drawn on the software renderer,
+// the evolved portrait shows in the material's colour.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "race_view/hud/Canvas_RaceData.h"
 #include "race_view/hud/RaceData_Player.h"
+#include "tests/engine/ui/UiFixture.h"
 #include "tests/race_view/hud/HudFixture.h"
 #include "toolkit/assetbundles/AssetBundles_System.h"
 
@@ -19,6 +26,9 @@ class RaceDataCard : public hud_test::HudTest {
 protected:
     void SetUp() override {
         HudTest::SetUp();
+        BuildPanel();
+    }
+    void BuildPanel() {
         AssetBundles_System::streamingAssetsPath = std::string(GAME_CONTENT_OUT) + "/Android";
         Build();
         player = refs->raceData->Return_Player();
@@ -65,6 +75,64 @@ TEST_F(RaceDataCard, AnEvolvedPortraitTakesItsElementsCardMaterial) {
 TEST_F(RaceDataCard, WithoutTheBundleAnEvolvedPortraitHasNoMaterial) {
     player->Initialize("car0", "red", true);
     EXPECT_EQ(player->carImage->material(), nullptr);
+}
+
+class RaceDataCardPicture : public RaceDataCard {
+protected:
+    static constexpr int kW = 640, kH = 360;
+    void SetUp() override {
+        HudTest::SetUp();
+        started = ui_testing::StartOffscreenRenderer(kW, kH);
+        ASSERT_TRUE(started) << ui_testing::kNoOffscreenRenderer;
+        ScreenSize(kW, kH);
+        auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+        camera->clearFlags = engine::CameraClearFlags::SolidColor;
+        camera->backgroundColor = {0, 0.6f, 0, 1};
+        BuildPanel();
+    }
+    void TearDown() override {
+        RaceDataCard::TearDown();
+        if (started) engine::RenderSystem::Shutdown();
+    }
+    // The mean colour of the middle of the portrait on this frame's screen.
+    engine::Color Portrait() {
+        Frame();
+        engine::ui::Canvas::ForceUpdateCanvases();
+        engine::Vector3 k[4];
+        player->carImage->gameObject()->GetComponent<engine::ui::RectTransform>()->GetWorldCorners(k);
+        const int w = static_cast<int>((k[2].x - k[0].x) / 4), h = static_cast<int>((k[2].y - k[0].y) / 4);
+        engine::Texture2D shot(kW, kH);
+        shot.ReadPixels({0, 0, kW, kH}, 0, 0);
+        engine::Color sum{0, 0, 0, 0};
+        int n = 0;
+        for (int y = static_cast<int>(k[0].y) + h; y < static_cast<int>(k[2].y) - h; ++y)
+            for (int x = static_cast<int>(k[0].x) + w; x < static_cast<int>(k[2].x) - w; ++x, ++n) sum = sum + shot.GetPixel(x, y);
+        return n ? sum * (1.0f / n) : sum;
+    }
+    bool started = false;
+};
+
+TEST_F(RaceDataCardPicture, TheEvolvedPortraitShowsInItsCardMaterialsColour) {
+    ASSERT_NE(LoadCards(), nullptr) << "build the content first";
+    // A second of racing: the panel is in.
+    manager->OnRaceStart();
+    for (int i = 0; i < 60; ++i) {
+        Frame();
+        manager->EarlyStep();
+        manager->Step();
+    }
+    player->Initialize("car0", "red", false);
+    const engine::Color plain = Portrait();
+    EXPECT_GT(plain.r, 0.5f) << "the portrait is drawn over the camera's green";
+    EXPECT_GT(plain.b, 0.5f);
+    player->Initialize("car0", "red", true);
+    const engine::Color evolved = Portrait();
+    // "Card Evo - Red" is (1, 0.55, 0.5).
+    EXPECT_NEAR(evolved.r, plain.r, 0.03f);
+    EXPECT_NEAR(evolved.g, plain.g * 0.55f, 0.03f);
+    EXPECT_NEAR(evolved.b, plain.b * 0.5f, 0.03f);
+    player->Initialize("car0", "red", false);
+    EXPECT_NEAR(Portrait().g, plain.g, 0.02f) << "plain again";
 }
 
 }  // namespace
