@@ -5,6 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "race_view/audio/RaceAudioCar_Config.h"
+#include "race_view/visuals_car/RaceVisualsCarEffects_Config.h"
+#include "race_view/visuals_car/RaceVisualsCarEffects_Controller.h"
+#include "race_view/visuals_car/RaceVisualsCarModel_Config.h"
+#include "race_view/visuals_car/RaceVisualsCar_Config.h"
 #include "shell/boot/AssignConfig.h"
 
 namespace {
@@ -40,6 +44,9 @@ void GameConfigContent::AddTo(AssignConfig& assign) {
     assign.raceGameplayConfig = &gameplay_;
     assign.raceInputsConfig = &inputs_;
     assign.raceCameraConfig = &camera_;
+    assign.raceVisualsCarConfig = &carVisuals_.visualCarConfig();
+    assign.raceVisualsCarModelConfig = &carVisuals_.modelConfig();
+    assign.carVisualsEffectsConfig = &carVisuals_.effectsConfig();
     assign.raceVisualsWorldConfig = &worldVisuals_.config();
     assign.postProcessingMaterials = &worldVisuals_.materials();
     assign.raceAudioCarConfig = &audio_.carConfig();

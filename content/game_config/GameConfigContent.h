@@ -1,14 +1,16 @@
 #pragma once
 // The configuration assets the game's boot publishes as content authors them: the race's configurations and
-// its car template (with the race camera's proxy and its intro), the race camera's configuration, the world
-// visuals' configuration with the screen-flip pass's materials, the car sounds' configuration with its rig,
-// and the audio configuration of the menus and the races. The program makes one for the whole run and hands
-// it the boot scene's configuration assigner before the scene wakes; the assigner publishes them in its
-// order.
+// its car template (with the race camera's proxy and its intro), the race camera's configuration, the race
+// cars' visual configurations (the visual-car holder, the car models' shaders and looks, the car effects'
+// template), the world visuals' configuration with the screen-flip pass's materials, the car sounds'
+// configuration with its rig, and the audio configuration of the menus and the races. The program makes one
+// for the whole run and hands it the boot scene's configuration assigner before the scene wakes; the
+// assigner publishes them in its order.
 #include <memory>
 
 #include "content/race_audio/RaceAudioContent.h"
 #include "content/race_camera/RaceCameraContent.h"
+#include "content/race_visuals/RaceVisualsContent.h"
 #include "content/world_visuals_config/WorldVisualsContent.h"
 #include "engine/core/GameObject.h"
 #include "race/gameplay/RaceGameplay_Config.h"
@@ -43,6 +45,7 @@ private:
     RaceInputs_Config inputs_;
     RaceCamera_Config camera_;
     WorldVisualsContent worldVisuals_{false};
+    RaceVisualsContent carVisuals_{false};
     RaceAudioContent audio_{false};
     std::unique_ptr<Audio_Config> audioConfig_;
     bool layersSet_ = false;

@@ -6,24 +6,25 @@
 #include "race_view/visuals_car/RaceVisualsCar_Config.h"
 #include "race_view/visuals_car/VisualCar_Controller.h"
 
-RaceVisualsContent::RaceVisualsContent()
+RaceVisualsContent::RaceVisualsContent(bool publish)
     : effects_(CarEffectsBuilder::Build()),
       visualCarTemplate_(engine::GameObject::CreateDetached(kVisualCarTemplate)),
       modelConfig_(std::make_unique<RaceVisualsCarModel_Config>()),
       effectsConfig_(std::make_unique<RaceVisualsCarEffects_Config>()),
       visualCarConfig_(std::make_unique<RaceVisualsCar_Config>()) {
     CarVisualsModel_Config::SetDefaults(*modelConfig_);
-    CarVisualsModel_Config::instance = modelConfig_.get();
 
     effectsConfig_->SetName("Race Visuals Car Effects Config");
     effectsConfig_->carParticlesWheelsPrefabs = CarEffectsBuilder::WheelParticleNames();
     if (engine::GameObject* t = effects_.Find(CarEffectsBuilder::kEffectsTemplate))
         effectsConfig_->visualCarEffectsPrefab = t->GetComponent<RaceVisualsCarEffects_Controller>();
-    CarVisualsEffects_Config::instance = effectsConfig_.get();
 
     visualCarConfig_->SetName("Race Visuals Car Config");
     visualCarTemplate_->AddComponent<VisualCar_Controller>();
     visualCarConfig_->visualCarPrefab = visualCarTemplate_.get();
+    if (!publish) return;
+    CarVisualsModel_Config::instance = modelConfig_.get();
+    CarVisualsEffects_Config::instance = effectsConfig_.get();
     IRaceVisualsCar_Config::instance = visualCarConfig_.get();
 }
 

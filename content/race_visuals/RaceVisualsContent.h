@@ -16,8 +16,9 @@ class RaceVisualsContent {
 public:
     static constexpr const char* kVisualCarTemplate = "Race.Visuals.Car";
 
-    // Publishes the three configurations; they stay published as long as this object lives.
-    RaceVisualsContent();
+    // Publishes the three configurations, unless `publish` is false (the boot's configuration assigner then
+    // publishes them); they stay published as long as this object lives.
+    explicit RaceVisualsContent(bool publish = true);
     ~RaceVisualsContent();
     RaceVisualsContent(const RaceVisualsContent&) = delete;
     RaceVisualsContent& operator=(const RaceVisualsContent&) = delete;

@@ -13,7 +13,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "meta/data/Meta_Config.h"
+#include "car/visuals_effects/CarVisualsEffects_Config.h"
+#include "car/visuals_effects/CarVisualsEffects_Controller.h"
+#include "car/visuals_model/CarVisualsModel_Config.h"
+#include "race/presentation/IRaceVisualsCar_Config.h"
+#include "race/race/Car_Controller.h"
 #include "race/race/RaceManager.h"
+#include "race/race/SpawnCars.h"
 #include "race_view/audio/RaceAudioCar_Config.h"
 #include "race_view/audio/RaceAudioCar_Controller.h"
 #include "race_view/audio/RaceAudioWorld_SceneReferences.h"
@@ -105,6 +111,20 @@ TEST_F(GameConfigBoot, TheAssignerPublishesTheContentsPresentationConfigurations
     ASSERT_NE(proxy, nullptr) << "the game's car template carries no camera proxy";
     EXPECT_TRUE(proxy->animator) << "the camera proxy has no intro";
     EXPECT_FALSE(RaceGameplay_Config::Current().startSlowdownCurve.keys.empty());
+
+    // The race cars' visuals: the holder's and the effects' templates, the car models' shaders and looks.
+    EXPECT_LT(At(published, "CarVisualsModel_Config"), At(published, "CarVisualsEffects_Config"));
+    ASSERT_TRUE(IRaceVisualsCar_Config::instance);
+    EXPECT_TRUE(IRaceVisualsCar_Config::instance->visualCarPrefab);
+    ASSERT_TRUE(CarVisualsEffects_Config::instance);
+    EXPECT_TRUE(CarVisualsEffects_Config::instance->visualCarEffectsPrefab);
+    EXPECT_FALSE(CarVisualsEffects_Config::instance->carParticlesWheelsPrefabs.empty());
+    ASSERT_TRUE(CarVisualsModel_Config::instance);
+    const CarVisualsModel_Config& model = *CarVisualsModel_Config::instance;
+    for (engine::Shader* shader : {model.BasicShader(), model.BasicRainShader(), model.EvoShader(), model.EvoRainShader()})
+        EXPECT_NE(shader, nullptr);
+    EXPECT_NE(model.Return_CarMatEvo("red", true), nullptr);
+    EXPECT_FALSE(model.driftStartY.keys.empty());
 }
 
 TEST_F(GameConfigBoot, ARaceLaunchedAfterTheBootRunsEveryPresentationManagerOnTheContentsConfiguration) {
@@ -121,6 +141,16 @@ TEST_F(GameConfigBoot, ARaceLaunchedAfterTheBootRunsEveryPresentationManagerOnTh
     ASSERT_TRUE(engine::Engine::RunUntil(
         [&] { return loaded > 0 && RaceManager::instance && RaceManager::instance->activated; }, 20000));
     LoadRace::onRaceLoaded.Remove(onLoaded);
+
+    // Every car has its visual holder, its model and its effects, and no model asked for a missing shader.
+    ASSERT_EQ(SpawnCars::allCars.size(), 8u);
+    for (const engine::Handle<Car_Controller>& car : SpawnCars::allCars) {
+        ASSERT_TRUE(car);
+        EXPECT_TRUE(car->visualCar) << car->gameObject()->name();
+        EXPECT_TRUE(car->visualCarModel) << car->gameObject()->name();
+        EXPECT_TRUE(car->visualCarEffects) << car->gameObject()->name() << " has no car effects";
+    }
+    EXPECT_FALSE(log.Contains("Shader not found"));
 
     // Camera: the crash zoom lasts as long as the authored curve, and every car brought its proxy and intro.
     ASSERT_NE(RaceCamera_Manager::instance, nullptr);
