@@ -25,8 +25,12 @@ void LogError(const std::string& text) {
 }  // namespace
 
 std::vector<InitialLoad::DefaultBundle> InitialLoad::Return_DefaultBundles() {
+    // After the five the game starts with, the interface pictures the race looks up by name and never
+    // loads itself: the cars' portraits, the race's element icons, stars and card looks, and the drivers'
+    // portraits of the race-end message.
     return {{"audio - metagame", true}, {"garage", true}, {"ui_metagame_worlds", true}, {"car - $general", true},
-            {kCarDataBundle, true}};
+            {kCarDataBundle, true}, {"ui_metagame", true}, {"ui_metagame_menurace", true},
+            {"ui_metagame_model_model1", true}, {"ui_metagame_model_model2", true}, {"ui_metagame_model_model3", true}};
 }
 
 engine::Task<void> InitialLoad::Initialize(std::vector<DefaultBundle> _defaultBundles, Progress _progressAct) {

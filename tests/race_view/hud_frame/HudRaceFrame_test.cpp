@@ -15,6 +15,7 @@
 #include "apps/race_runner/RaceRunnerContent.h"
 #include "apps/race_runner/RaceSetupBuilder.h"
 #include "content/cars/CarListSource.h"
+#include "content/portraits/CarPortrait.h"
 #include "content/race_camera/RaceCameraContent.h"
 #include "content/race_visuals/RaceVisualsContent.h"
 #include "content/world_visuals_config/WorldVisualsContent.h"
@@ -46,6 +47,11 @@
 #include "race_view/markers/RaceHUDCar_Controller.h"
 #include "race_view/minimap/MinimapManager.h"
 #include "race_view/visuals_world/RaceVisualsWorld_Manager.h"
+#include "race_view/hud/Canvas_RaceData.h"
+#include "race_view/hud/RaceData_Player.h"
+#include "race_view/hud/RaceData_ApproachIndicator.h"
+#include "shell/launch/StartRace.h"
+#include "tests/content/portraits/PortraitPixels.h"
 #include "tests/engine/ui/UiFixture.h"
 #include "tests/support/TestSupport.h"
 #include "toolkit/assetbundles/AssetBundles_System.h"
@@ -303,6 +309,57 @@ TEST_F(HudRaceFrame, TheSecondRaceOfTheKeptHudDrawsItsMinimapAndAMarkerOverEachR
     ASSERT_TRUE(Load(setup));
     EXPECT_TRUE(RaceHud_References::Return_Instance());
     for (RaceHUDCar_Controller* m : Markers()) EXPECT_TRUE(m) << "markers from the reloaded bundle";
+}
+
+}  // namespace
+
+namespace {
+
+// The player card of a race frame shows the player's car from the built portrait bundle, found by the race's
+// own lookup: the card's picture holds the car's paint, which is gone once the card has no portrait.
+TEST_F(HudRaceFrame, ThePlayerCardShowsThePlayersCarPortrait) {
+    AssetBundles_System::AssetBundleLoader loader;
+    auto load = loader.Load_AssetBundle("ui_metagame", true);
+    engine::Engine::RunUntilComplete(load, 600);
+    ASSERT_TRUE(AssetBundles_System::Return_Reference("ui_metagame")) << "the built portraits";
+    // The race launch's own picture lookups, as the shell sets them before a race.
+    StartRace::Subs();
+    const RaceInitializeData setup = RaceSetup();
+    ASSERT_TRUE(Load(setup));
+    ASSERT_TRUE(RaceFor(0.5f));
+    RaceHud_References* hud = RaceHud_References::Return_Instance();
+    ASSERT_TRUE(hud && hud->raceData && hud->raceData->Return_Player());
+    engine::ui::Image* card = hud->raceData->Return_Player()->carImage.get();
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(card->sprite()) << "the card has its portrait";
+
+    const int user = RaceManager::instance->Return_UserCar();
+    const RaceInitializeData_Car& player = setup.carData[static_cast<size_t>(user)];
+    std::string error;
+    auto list = CarListSource::Load(CarListSource::DefaultPath(std::string(GAME_CONTENT_DIR) + "/.."), error);
+    ASSERT_TRUE(list) << error;
+    const CarListEntry* car = nullptr;
+    for (const CarListEntry& c : *list)
+        if (c.name == player.carName) car = &c;
+    ASSERT_TRUE(car) << player.carName;
+    const engine::Color paint = CarPortrait::Paint(*car, player.element);
+
+    engine::Vector3 k[4];
+    card->rectTransform()->GetWorldCorners(k);
+    const int x0 = std::max(0, static_cast<int>(k[0].x)), y0 = std::max(0, static_cast<int>(k[0].y));
+    const int x1 = std::min(kW, static_cast<int>(k[2].x)), y1 = std::min(kH, static_cast<int>(k[2].y));
+    ASSERT_GT((x1 - x0) * (y1 - y0), 100) << "the card is on screen";
+    auto painted = [&](const Picture& p) {
+        return portraits_test::PaintedPixels([&](int x, int y) { return p.At(x, y); }, x0, y0, x1, y1, paint, 0.06f);
+    };
+    const Picture shown = Draw("card_portrait");
+    card->SetSprite(nullptr);
+    const Picture none = Draw("card_no_portrait");
+    EXPECT_GT(painted(shown), (x1 - x0) * (y1 - y0) / 20) << player.carName << "." << player.element;
+    EXPECT_LT(painted(none), 5);
+    RaceHud_Manager::Return_CarSpriteA.Clear();
+    RaceData_Player::Return_ElementSprite.Clear();
+    RaceData_ApproachIndicator::Return_ElementSprite.Clear();
 }
 
 }  // namespace

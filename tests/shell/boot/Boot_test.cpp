@@ -30,6 +30,9 @@
 #include "shell/boot/InitialLoad.h"
 #include "shell/boot/MetaScene.h"
 #include "shell/general/CarList_Config.h"
+#include "shell/general/DemoData.h"
+#include "shell/launch/LoadRace.h"
+#include "engine/bundles/Sprite.h"
 #include "shell/general/SettingsData.h"
 #include "shell/settings/SettingsUpdater.h"
 #include "tests/shell/boot/BootFixture.h"
@@ -336,5 +339,42 @@ TEST_P(ServerFaultTest, TheBootStillLetsThePlayerInOnTheSavedManifest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ServerFaultTest, ::testing::Values("down", "500", "stall", "truncated", "hash"));
+
+}  // namespace
+
+namespace {
+
+using boot_test::BootTest;
+
+// The race looks its pictures up by name in bundles it never loads: the boot loads them with the others.
+TEST_F(BootTest, AfterTheBootTheRaceFindsEveryCarsPortraitAndItsIconsAndTheDriversPortraits) {
+    GameManager* gm = Boot(600);
+    ASSERT_NE(gm, nullptr);
+    ASSERT_TRUE(gm->booted());
+    const std::vector<InitialLoad::DefaultBundle> bundles = InitialLoad::Return_DefaultBundles();
+    const std::vector<std::string> first = {"audio - metagame", "garage", "ui_metagame_worlds", "car - $general", "car - data"};
+    ASSERT_GE(bundles.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(bundles[i].name, first[i]) << "the game's own five come first";
+
+    const DemoData demo;
+    for (const std::string& element : {std::string(), demo.carElement}) {
+        engine::Sprite* sprite = LoadRace::Return_UnitSprite(demo.playerCar, element);
+        ASSERT_NE(sprite, nullptr) << "the player's car with element '" << element << "'";
+        EXPECT_EQ(sprite->name(), demo.playerCar + "." + element);
+    }
+    ASSERT_TRUE(CarList_Config::instance);
+    for (const auto& car : CarList_Config::instance->vehicles) {
+        if (!car) continue;
+        EXPECT_NE(LoadRace::Return_UnitSprite(car->name(), ""), nullptr) << car->name();
+    }
+    EXPECT_NE(LoadRace::Return_ElementIcon("blue"), nullptr);
+    EXPECT_NE(LoadRace::Return_StarIcon(1), nullptr);
+    for (int model = 1; model <= 3; ++model) {
+        AssetBundles_Reference* record = AssetBundles_System::Return_Reference("ui_metagame_model_model" + std::to_string(model));
+        ASSERT_NE(record, nullptr) << model;
+        EXPECT_NE(record->Return_Sprite("Model" + std::to_string(model)), nullptr) << model;
+    }
+    LoadRace::ResetStarts();
+}
 
 }  // namespace
