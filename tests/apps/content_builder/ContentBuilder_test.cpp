@@ -148,9 +148,9 @@ TEST_F(BuiltContentTest, ServedContentDownloadsOnceAndThenComesFromTheCache) {
     EXPECT_TRUE(AssetBundles_System::IsManifestBundleReady());
     // Ten with the worlds' gameplay and visual bundles, fifteen with the cars' and the car effects, the
     // configuration bundle, the race HUD's and its card pictures, twelve of the race's sounds (car, five
-    // engines, race, three music pieces, world and ambience), the car-unlock and crash-tutorial scenes, and
-    // the race camera's two.
-    EXPECT_EQ(AssetBundles_System::serverAssetBundles.size(), 54u);
+    // engines, race, three music pieces, world and ambience), the car-unlock and crash-tutorial scenes, the
+    // race camera's two, and the four of portraits (the cars' and the three drivers').
+    EXPECT_EQ(AssetBundles_System::serverAssetBundles.size(), 58u);
     for (const std::string& language : kLanguages) {
         std::string bundle = "text-" + engine::BundleName::Lower(language);
         EXPECT_TRUE(AssetBundles_System::Return_AssetBundleCached(bundle)) << bundle;
