@@ -90,7 +90,9 @@ RowView_RaceEndOrder* Row(GameObject* list, int index) {
     mark->SetEnabled(false);
     row->playerImage = H(mark);
     row->textLabel = H(Label(body, "Place", At({0, 0.5f}, {0, 0.5f}, {12, 0}, {40, 44}), "", 32));
-    row->carRenderImage = H(Img(body, "Car", At({0, 0.5f}, {0, 0.5f}, {56, 0}, {70, 44}), kWhite));
+    ui::Image* car = Img(body, "Car", At({0, 0.5f}, {0, 0.5f}, {56, 0}, {70, 44}), kWhite);
+    car->preserveAspect = true;  // the portraits are square
+    row->carRenderImage = H(car);
     GameObject* slot = Node(body, "NameSlot", {{0, 0}, {0, 1}, {0, 0.5f}, {130, 0}, {200, 0}});
     row->carNameSlotRect = H(slot->GetComponent<ui::RectTransform>());
     row->carModelText = H(Localised(slot, "Name", Full(), 26, kWhite));

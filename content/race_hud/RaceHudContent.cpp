@@ -173,7 +173,9 @@ RaceData_Notification* KillFeed(GameObject* parent) {
         auto side = [&](const std::string& name, float x, auto& image, auto& background, auto& line, auto& crown) {
             background = H(Img(data, name + " Background", At({x, 0.5f}, {x, 0.5f}, {0, 0}, {120, 46}), kPanel));
             line = H(Img(data, name + " Line", At({x, 0}, {x, 0}, {0, 0}, {120, 4}), kWhite));
-            image = H(Img(data, name + " Car", At({x, 0.5f}, {x, 0.5f}, {0, 2}, {80, 40}), {0.8f, 0.8f, 0.85f, 1}));
+            ui::Image* car = Img(data, name + " Car", At({x, 0.5f}, {x, 0.5f}, {0, 2}, {80, 40}), {0.8f, 0.8f, 0.85f, 1});
+            car->preserveAspect = true;  // the portraits are square
+            image = H(car);
             crown = H(Img(data, name + " Crown", At({x, 1}, {x, 1}, {0, 0}, {20, 14}), {1, 0.85f, 0.2f, 1}));
             crown->SetEnabled(false);
         };

@@ -38,12 +38,23 @@ const Object* Image::mainTexture() const { return ReadSpriteInfo(sprite()).textu
 float Image::preferredWidth() const { return sprite() ? ReadSpriteInfo(sprite()).size.x : 0; }
 float Image::preferredHeight() const { return sprite() ? ReadSpriteInfo(sprite()).size.y : 0; }
 
+namespace {
+// The largest rectangle of the sprite's proportions centred in `r`; `r` itself without a sprite size.
+Rect FitAspect(const Rect& r, Vector2 sprite) {
+    if (sprite.x <= 0 || sprite.y <= 0 || r.width <= 0 || r.height <= 0) return r;
+    const float scale = std::min(r.width / sprite.x, r.height / sprite.y);
+    const float w = sprite.x * scale, h = sprite.y * scale;
+    return {r.x + (r.width - w) / 2, r.y + (r.height - h) / 2, w, h};
+}
+}  // namespace
+
 void Image::PopulateMesh(UiMesh& mesh) const {
     RectTransform* rt = rectTransform();
     if (!rt) return;
     Rect r = rt->rect();
     Color c = drawnColor();
     SpriteInfo info = ReadSpriteInfo(sprite());
+    if (preserveAspect) r = FitAspect(r, info.size);
     Vector2 uvMin = info.uvMin, uvMax = info.uvMax;
     if (type != Type::Filled || fillAmount_ >= 1) {
         mesh.AddQuad(r.min(), r.max(), uvMin, uvMax, c);

@@ -19,6 +19,7 @@ public:
     FillMethod fillMethod = FillMethod::Radial360;
     int fillOrigin = 0;
     bool fillClockwise = true;
+    // Draws the sprite at its own proportions, as large as fits and centred in the rectangle.
     bool preserveAspect = false;
 
     void Fields(FieldVisitor& v) override;
