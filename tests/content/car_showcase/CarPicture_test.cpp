@@ -18,6 +18,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+#include "tests/support/OffscreenRenderer.h"
 #include "tests/support/TestSupport.h"
 #include "toolkit/debugcamera/GodCamera.h"
 
@@ -31,14 +32,8 @@ class CarPictureTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
         SceneManager::CreateScene("Main");
-        RenderOptions o;
-        o.backend = RenderOptions::Backend::OpenGL;
-        o.width = kW;
-        o.height = kH;
-        ASSERT_TRUE(RenderSystem::Init(o))
-            << "no OpenGL context: install libgl1-mesa-dri (Mesa's software renderer)";
+        ASSERT_TRUE(testing_support::OpenOffscreenRenderer(kW, kH)) << testing_support::kNoOffscreenRenderer;
         std::string error;
         show = CarShowcase::Build(std::getenv("GAME_SOURCE_DIR"), "city", "feributef8", 1, error);
         ASSERT_TRUE(show) << error;

@@ -35,6 +35,7 @@
 #include "race_view/visuals_world/TriggerCulling_System.h"
 #include "race_view/visuals_world/VisualTunnel_Controller.h"
 #include "race_view/visuals_world/VisualsTrack_Controller.h"
+#include "tests/support/OffscreenRenderer.h"
 #include "tests/support/TestSupport.h"
 #include "toolkit/assetbundles/AssetBundles_System.h"
 #include "toolkit/lighting/BakedLight_System.h"
@@ -50,10 +51,9 @@ WorldSource Source(const std::string& world) {
 class WorldVisualsFixture {
 protected:
     void Start(bool gl) {
-        if (gl) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        started = engine::RenderSystem::Init(
-            {.backend = gl ? engine::RenderOptions::Backend::OpenGL : engine::RenderOptions::Backend::Null,
-             .width = 320, .height = 180});
+        started = gl ? testing_support::OpenOffscreenRenderer(320, 180)
+                     : engine::RenderSystem::Init(
+                           {.backend = engine::RenderOptions::Backend::Null, .width = 320, .height = 180});
         engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Boot"));
         content = std::make_unique<RaceRunnerContent>(std::string(GAME_CONTENT_OUT) + "/Android");
         visuals = std::make_unique<WorldVisualsContent>();
@@ -185,7 +185,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Start(true);
-        ASSERT_TRUE(started) << "no OpenGL context: install libgl1-mesa-dri (Mesa's software renderer)";
+        ASSERT_TRUE(started) << testing_support::kNoOffscreenRenderer;
     }
     void TearDown() override {
         Stop();

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/FrameStats.h"
@@ -13,6 +11,7 @@
 #include "engine/render/RenderPipelineAsset.h"
 #include "engine/render/RenderSettings.h"
 #include "tests/engine/render/RenderScene.h"
+#include "tests/support/OffscreenRenderer.h"
 
 using namespace engine;
 
@@ -55,14 +54,10 @@ constexpr int kW = 160, kH = 120;
 
 class ProfiledFrameTest : public render_test::RenderTest {
 protected:
-    ProfiledFrameTest() : RenderTest(RenderOptions::Backend::OpenGL) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        options.width = kW;
-        options.height = kH;
-    }
+    ProfiledFrameTest() : RenderTest(kW, kH) {}
     void SetUp() override {
         RenderTest::SetUp();
-        ASSERT_TRUE(started) << "no OpenGL context: install libgl1-mesa-dri (Mesa's software renderer)";
+        ASSERT_TRUE(started) << testing_support::kNoOffscreenRenderer;
         cam = render_test::MakeCamera({0, 1, -6}, {0.1f, 0.2f, 0.3f, 1});
         sky = std::make_unique<Material>(Shader::Find(shaders::kSky));
         RenderSettings::skybox = Handle<Material>(sky.get());

@@ -14,6 +14,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture2D.h"
 #include "tests/engine/render/RenderScene.h"
+#include "tests/support/OffscreenRenderer.h"
 #include "tests/support/TestSupport.h"
 
 using namespace engine;
@@ -94,11 +95,7 @@ TEST_F(LightProbesTest, TheLightAtAPlaceBlendsTheNearestProbes) {
 class ProbeLitPicture : public render_test::RenderTest {
 protected:
     static constexpr int kW = 64, kH = 48;
-    ProbeLitPicture() : RenderTest(RenderOptions::Backend::OpenGL) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        options.width = kW;
-        options.height = kH;
-    }
+    ProbeLitPicture() : RenderTest(kW, kH) {}
     void TearDown() override {
         LightmapSettings::Reset();
         RenderTest::TearDown();
@@ -119,7 +116,7 @@ protected:
 };
 
 TEST_F(ProbeLitPicture, AnObjectUnderADarkProbeDrawsDarkerThanUnderABrightOne) {
-    ASSERT_TRUE(started) << "no OpenGL context: install libgl1-mesa-dri (Mesa's software renderer)";
+    ASSERT_TRUE(started) << testing_support::kNoOffscreenRenderer;
     RenderSettings::ambientLight = {0.4f, 0.4f, 0.4f, 1};
     camera = render_test::MakeCamera({0, 1, -6}, {0, 0, 0, 1});
     box = assets.Box("car", {0, 1, 0}, assets.Make(shaders::kLit, {1, 1, 1, 1}));

@@ -24,6 +24,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/Volume.h"
 #include "tests/engine/render/RenderScene.h"
+#include "tests/support/OffscreenRenderer.h"
 
 using namespace engine;
 
@@ -33,14 +34,10 @@ constexpr int kW = 160, kH = 120;
 
 class PictureTest : public render_test::RenderTest {
 protected:
-    PictureTest() : RenderTest(RenderOptions::Backend::OpenGL) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        options.width = kW;
-        options.height = kH;
-    }
+    PictureTest() : RenderTest(kW, kH) {}
     void SetUp() override {
         RenderTest::SetUp();
-        ASSERT_TRUE(started) << "no OpenGL context: install libgl1-mesa-dri (Mesa's software renderer)";
+        ASSERT_TRUE(started) << testing_support::kNoOffscreenRenderer;
         ASSERT_EQ(RenderSystem::backendName(), "opengl");
         cam = render_test::MakeCamera({0, 1, -6}, background);
         auto* sun = GameObject::Create("Sun")->AddComponent<Light>();
@@ -343,12 +340,8 @@ TEST_F(PictureTest, MainLightCastsShadowsOnTheRoadWhileThePipelineAllowsThem) {
 }
 
 TEST(PictureWindow, WindowedFramesPresentAndPollWithoutAWindowSystem) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    RenderOptions o;
-    o.backend = RenderOptions::Backend::OpenGL;
+    RenderOptions o = testing_support::OffscreenRendererOptions(kW, kH);
     o.window = true;
-    o.width = kW;
-    o.height = kH;
     engine::Engine::Init({});
     ASSERT_TRUE(RenderSystem::Init(o));
     Engine::RunFrame();

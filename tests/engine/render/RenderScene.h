@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Shader.h"
+#include "tests/support/OffscreenRenderer.h"
 #include "tests/support/TestSupport.h"
 
 namespace render_test {
@@ -53,12 +54,14 @@ inline engine::Camera* MakeCamera(const engine::Vector3& at, const engine::Color
     return c;
 }
 
-// A fresh engine with one scene and the given back end, shut down after the test.
+// A fresh engine with one scene and the given back end (or the picture renderer), shut down after the test.
 class RenderTest : public testing_support::EngineTest {
 protected:
     explicit RenderTest(engine::RenderOptions::Backend backend = engine::RenderOptions::Backend::Null) {
         options.backend = backend;
     }
+    // Drawing w×h pixels with OpenGL on the off-screen driver, for pictures.
+    RenderTest(int w, int h) : options(testing_support::OffscreenRendererOptions(w, h)) {}
     void SetUp() override {
         EngineTest::SetUp();
         engine::SceneManager::CreateScene("Main");

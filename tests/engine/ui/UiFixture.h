@@ -2,7 +2,6 @@
 // A headless engine with an overlay canvas of 800 × 600 pixels, an event system fed by a scripted pointer,
 // and helpers to place rectangles and press at points; and the same drawn by OpenGL off screen.
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/OffscreenRenderer.h"
 #include "tests/support/TestSupport.h"
 
 namespace ui_testing {
@@ -82,19 +82,6 @@ protected:
     engine::ScriptedInputSource* keys = nullptr;
 };
 
-// Starts OpenGL on Mesa's software renderer with SDL's off-screen video driver, drawing `w` × `h` pixels;
-// false when no context can be had.
-inline bool StartOffscreenRenderer(int w, int h) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    engine::RenderOptions o;
-    o.backend = engine::RenderOptions::Backend::OpenGL;
-    o.width = w;
-    o.height = h;
-    return engine::RenderSystem::Init(o);
-}
-inline constexpr const char* kNoOffscreenRenderer =
-    "no OpenGL context: install libgl1-mesa-dri (Mesa's software renderer)";
-
 // The interface of `kW` × `kH` pixels drawn by OpenGL on Mesa's software renderer with SDL's off-screen
 // video driver, for pictures read back pixel by pixel.
 class UiPictureTest : public UiTest {
@@ -104,8 +91,8 @@ public:
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        started = StartOffscreenRenderer(kW, kH);
-        ASSERT_TRUE(started) << kNoOffscreenRenderer;
+        started = testing_support::OpenOffscreenRenderer(kW, kH);
+        ASSERT_TRUE(started) << testing_support::kNoOffscreenRenderer;
         engine::ui::Display::SetSize(kW, kH);
         engine::Time::SetFixedDeltaTime(0.02f);
     }

@@ -26,6 +26,7 @@
 #include "shell/general/CarList_Config.h"
 #include "shell/general/DemoData.h"
 #include "tests/meta/demo/DemoFixture.h"
+#include "tests/support/OffscreenRenderer.h"
 #include "toolkit/assetbundles/AssetBundles_System.h"
 #include "toolkit/pool/GameObjectPool_System.h"
 #include "wiring/StaticConnections.h"
@@ -37,14 +38,9 @@ constexpr int kW = static_cast<int>(DemoMenuLayout::kWidth), kH = static_cast<in
 class MenuPicture : public demo_test::DemoTest {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
         DemoTest::SetUp();
-        engine::RenderOptions o;
-        o.backend = engine::RenderOptions::Backend::OpenGL;
-        o.width = kW;
-        o.height = kH;
-        started = engine::RenderSystem::Init(o);
-        ASSERT_TRUE(started) << "no OpenGL context: install libgl1-mesa-dri (Mesa's software renderer)";
+        started = testing_support::OpenOffscreenRenderer(kW, kH);
+        ASSERT_TRUE(started) << testing_support::kNoOffscreenRenderer;
         engine::ui::Display::SetSize(kW, kH);
         engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Meta"));
         AssetBundles_System::streamingAssetsPath = std::string(std::getenv("GAME_BINARY_DIR")) + "/content_out/Android";

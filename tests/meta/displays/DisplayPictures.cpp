@@ -9,18 +9,14 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Display.h"
 #include "meta/displays/car_display/CarDisplay_Manager.h"
+#include "tests/support/OffscreenRenderer.h"
 #include "toolkit/sceneloader/SceneLoader_System.h"
 
 namespace displays_test {
 
 void DisplayPictureTest::SetUp() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     DisplayTest::SetUp();
-    engine::RenderOptions o;
-    o.backend = engine::RenderOptions::Backend::OpenGL;
-    o.width = kW;
-    o.height = kH;
-    ASSERT_TRUE(engine::RenderSystem::Init(o)) << "no OpenGL context: install libgl1-mesa-dri (Mesa's software renderer)";
+    ASSERT_TRUE(testing_support::OpenOffscreenRenderer(kW, kH)) << testing_support::kNoOffscreenRenderer;
     engine::ui::Display::SetSize(kW, kH);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
 #include "tests/meta/splash/SplashFixture.h"
+#include "tests/support/OffscreenRenderer.h"
 
 using namespace engine;
 using namespace splash_testing;
@@ -21,16 +22,11 @@ struct Shape {
 class SplashPicture : public SplashScreen, public testing::WithParamInterface<Shape> {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
         SplashScreen::SetUp();
         w = GetParam().w;
         h = GetParam().h;
-        RenderOptions o;
-        o.backend = RenderOptions::Backend::OpenGL;
-        o.width = w;
-        o.height = h;
-        started = RenderSystem::Init(o);
-        ASSERT_TRUE(started) << "no OpenGL context: install libgl1-mesa-dri (Mesa's software renderer)";
+        started = testing_support::OpenOffscreenRenderer(w, h);
+        ASSERT_TRUE(started) << testing_support::kNoOffscreenRenderer;
         ui::Display::SetSize(w, h);
         BuildSplash(w, h);
     }

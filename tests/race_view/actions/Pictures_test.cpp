@@ -17,6 +17,7 @@
 #include "race_view/scenery/TrackLine.h"
 #include "tests/engine/render/RenderScene.h"
 #include "race/presentation/IRaceVisualsWorld_Manager.h"
+#include "tests/support/OffscreenRenderer.h"
 
 using namespace engine;
 using W = IRaceVisualsWorld_Manager;
@@ -27,14 +28,10 @@ constexpr int kW = 96, kH = 72;
 
 class ScenePictureTest : public render_test::RenderTest {
 protected:
-    ScenePictureTest() : RenderTest(RenderOptions::Backend::OpenGL) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        options.width = kW;
-        options.height = kH;
-    }
+    ScenePictureTest() : RenderTest(kW, kH) {}
     void SetUp() override {
         RenderTest::SetUp();
-        ASSERT_TRUE(started) << "no OpenGL context: install libgl1-mesa-dri (Mesa's software renderer)";
+        ASSERT_TRUE(started) << testing_support::kNoOffscreenRenderer;
         cam = render_test::MakeCamera({0, 0, -4}, background);
     }
     void TearDown() override {

@@ -22,6 +22,7 @@
 #include "race_view/visuals_world/RaceActionController.h"
 #include "race_view/visuals_world/RaceActionTrigger.h"
 #include "tests/race_view/actions_race/SceneryRace.h"
+#include "tests/support/OffscreenRenderer.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
     SceneryPicturesTest() : SceneryRaceTest(true) {}
     void SetUp() override {
         SceneryRaceTest::SetUp();
-        ASSERT_TRUE(started) << "no OpenGL context: install libgl1-mesa-dri (Mesa's software renderer)";
+        ASSERT_TRUE(started) << testing_support::kNoOffscreenRenderer;
     }
     // The frame from `at` looking along `forward`, as RGBA bytes.
     static std::vector<uint8_t> Picture(const Vector3& at, const Vector3& forward, const Vector3& up = {0, 1, 0}) {

@@ -4,7 +4,6 @@
 // A picture test draws through the OpenGL back end off screen and gives the cars their models.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <variant>
@@ -29,6 +28,7 @@
 #include "race/race/RaceManager.h"
 #include "race/race/SpawnCars.h"
 #include "race_view/visuals_world/RaceVisualsWorld_Manager.h"
+#include "tests/support/OffscreenRenderer.h"
 #include "tests/support/TestSupport.h"
 #include "toolkit/lighting/BakedLight_System.h"
 #include "toolkit/pool/GameObjectPool_System.h"
@@ -43,10 +43,9 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        if (pictures_) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        started = engine::RenderSystem::Init(
-            {.backend = pictures_ ? engine::RenderOptions::Backend::OpenGL : engine::RenderOptions::Backend::Null,
-             .width = kW, .height = kH});
+        started = pictures_ ? testing_support::OpenOffscreenRenderer(kW, kH)
+                            : engine::RenderSystem::Init(
+                                  {.backend = engine::RenderOptions::Backend::Null, .width = kW, .height = kH});
         engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Boot"));
         GameObjectPool_System::Initialize();
         content = std::make_unique<RaceRunnerContent>(std::string(GAME_CONTENT_OUT) + "/Android");

@@ -23,6 +23,7 @@
 #include "race_view/camera_effects/RaceCameraEffects_Manager.h"
 #include "race_view/camera_effects/RaceCameraEffects_References.h"
 #include "race_view/camera_world/RaceCameraWorld_SceneReferences.h"
+#include "tests/support/OffscreenRenderer.h"
 #include "tests/support/TestSupport.h"
 #include "toolkit/debugcamera/GodCamera.h"
 
@@ -36,13 +37,8 @@ class CameraPictureTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
         SceneManager::SetActiveScene(SceneManager::CreateScene("Main"));
-        RenderOptions o;
-        o.backend = RenderOptions::Backend::OpenGL;
-        o.width = kW;
-        o.height = kH;
-        ASSERT_TRUE(RenderSystem::Init(o)) << "no OpenGL context: install libgl1-mesa-dri (Mesa's software renderer)";
+        ASSERT_TRUE(testing_support::OpenOffscreenRenderer(kW, kH)) << testing_support::kNoOffscreenRenderer;
         std::string error;
         show = CarShowcase::Build(std::getenv("GAME_SOURCE_DIR"), "city", "feributef8", 1, error);
         ASSERT_TRUE(show) << error;

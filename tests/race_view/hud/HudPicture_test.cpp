@@ -22,6 +22,7 @@
 #include "toolkit/language/Language_System.h"
 #include "tests/engine/ui/UiFixture.h"
 #include "tests/race_view/hud/HudFixture.h"
+#include "tests/support/OffscreenRenderer.h"
 
 namespace {
 constexpr int kW = 1280, kH = 720;
@@ -35,8 +36,8 @@ class HudPicture : public hud_test::HudTest {
 protected:
     void SetUp() override {
         HudTest::SetUp();
-        started = ui_testing::StartOffscreenRenderer(kW, kH);
-        ASSERT_TRUE(started) << ui_testing::kNoOffscreenRenderer;
+        started = testing_support::OpenOffscreenRenderer(kW, kH);
+        ASSERT_TRUE(started) << testing_support::kNoOffscreenRenderer;
         ScreenSize(kW, kH);
         // The HUD's texts in English, as the game loads them before a race.
         Language_System::Set_Language("English", std::map<std::string, std::string>{

@@ -18,6 +18,7 @@
 #include "race_view/hud/RaceData_Player.h"
 #include "tests/engine/ui/UiFixture.h"
 #include "tests/race_view/hud/HudFixture.h"
+#include "tests/support/OffscreenRenderer.h"
 #include "toolkit/assetbundles/AssetBundles_System.h"
 
 namespace {
@@ -82,8 +83,8 @@ protected:
     static constexpr int kW = 640, kH = 360;
     void SetUp() override {
         HudTest::SetUp();
-        started = ui_testing::StartOffscreenRenderer(kW, kH);
-        ASSERT_TRUE(started) << ui_testing::kNoOffscreenRenderer;
+        started = testing_support::OpenOffscreenRenderer(kW, kH);
+        ASSERT_TRUE(started) << testing_support::kNoOffscreenRenderer;
         ScreenSize(kW, kH);
         auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
         camera->clearFlags = engine::CameraClearFlags::SolidColor;

@@ -53,6 +53,7 @@
 #include "shell/launch/StartRace.h"
 #include "tests/content/portraits/PortraitPixels.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/OffscreenRenderer.h"
 #include "tests/support/TestSupport.h"
 #include "toolkit/assetbundles/AssetBundles_System.h"
 #include "toolkit/lighting/BakedLight_System.h"
@@ -73,8 +74,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Boot"));
-        started = ui_testing::StartOffscreenRenderer(kW, kH);
-        ASSERT_TRUE(started) << ui_testing::kNoOffscreenRenderer;
+        started = testing_support::OpenOffscreenRenderer(kW, kH);
+        ASSERT_TRUE(started) << testing_support::kNoOffscreenRenderer;
         // Frames are drawn only when a picture is taken: the software renderer is slow.
         engine::Engine::renderStep().Remove(&engine::RenderSystem::RenderFrame);
         engine::ui::Display::SetSize(kW, kH);

@@ -16,6 +16,7 @@
 #include "engine/render/Texture2D.h"
 #include "race_view/markers/RaceHUDCar_Controller.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/OffscreenRenderer.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -174,8 +175,8 @@ protected:
     static constexpr int kW = 640, kH = 360;
     void SetUp() override {
         MarkerTest::SetUp();
-        started = ui_testing::StartOffscreenRenderer(kW, kH);
-        ASSERT_TRUE(started) << ui_testing::kNoOffscreenRenderer;
+        started = testing_support::OpenOffscreenRenderer(kW, kH);
+        ASSERT_TRUE(started) << testing_support::kNoOffscreenRenderer;
     }
     void TearDown() override {
         MarkerTest::TearDown();

@@ -14,6 +14,7 @@
 #include "race_view/raceend/ListView_RaceEndOrder.h"
 #include "tests/engine/ui/UiFixture.h"
 #include "tests/race_view/raceend/RaceEndFixture.h"
+#include "tests/support/OffscreenRenderer.h"
 #include "toolkit/language/Language_System.h"
 
 namespace raceend_test {
@@ -28,8 +29,8 @@ class RaceEndPicture : public RaceEndTest {
 protected:
     void SetUp() override {
         RaceEndTest::SetUp();
-        started = ui_testing::StartOffscreenRenderer(kW, kH);
-        ASSERT_TRUE(started) << ui_testing::kNoOffscreenRenderer;
+        started = testing_support::OpenOffscreenRenderer(kW, kH);
+        ASSERT_TRUE(started) << testing_support::kNoOffscreenRenderer;
         ScreenSize(kW, kH);
         Language_System::Set_Language("English", std::map<std::string, std::string>{
                                                      {"End_Finish", "FINISH"}, {"End_Defeat", "DEFEAT"}});

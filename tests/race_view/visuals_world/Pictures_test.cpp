@@ -22,6 +22,7 @@
 #include "race_view/visuals_world/RaceVisualsWorld_Manager.h"
 #include "tests/engine/render/RenderScene.h"
 #include "tests/race_view/visuals_world/WorldSceneFixture.h"
+#include "tests/support/OffscreenRenderer.h"
 #include "toolkit/lighting/BakedLight_System.h"
 #include "toolkit/postprocessing/PostProcessing_Pipeline_Manager.h"
 
@@ -34,14 +35,10 @@ constexpr int kW = 160, kH = 120;
 
 class WorldPictureTest : public render_test::RenderTest {
 protected:
-    WorldPictureTest() : RenderTest(RenderOptions::Backend::OpenGL) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        options.width = kW;
-        options.height = kH;
-    }
+    WorldPictureTest() : RenderTest(kW, kH) {}
     void SetUp() override {
         RenderTest::SetUp();
-        ASSERT_TRUE(started) << "no OpenGL context: install libgl1-mesa-dri (Mesa's software renderer)";
+        ASSERT_TRUE(started) << testing_support::kNoOffscreenRenderer;
         RaceInputFeedbackData::ppActive = RaceInputFeedbackData::motionBlur = true;
         RaceInputFeedbackData::vignette = false;
         CustomTool::PostProcessing::Pipeline::PostProcessing_Pipeline_Manager::postProcessingActive = true;

@@ -8,6 +8,7 @@
 #include "tests/engine/render/RenderScene.h"
 #include "shell/devtools/ProfilerGUI.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/OffscreenRenderer.h"
 
 namespace {
 
@@ -59,8 +60,8 @@ class PassesPicture : public ui_testing::UiTest, public Shots<740, 220> {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        started = ui_testing::StartOffscreenRenderer(740, 220);
-        ASSERT_TRUE(started) << ui_testing::kNoOffscreenRenderer;
+        started = testing_support::OpenOffscreenRenderer(740, 220);
+        ASSERT_TRUE(started) << testing_support::kNoOffscreenRenderer;
         engine::ui::Display::SetSize(740, 220);
         render_test::MakeCamera({0, 1, -6}, {0.1f, 0.2f, 0.3f, 1});
         assets.Box("box", {0, 1, -3}, assets.Make(engine::shaders::kLit, {1, 0, 0, 1}));

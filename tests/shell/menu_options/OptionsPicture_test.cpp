@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "tests/shell/menu_options/OptionsFixture.h"
+#include "tests/support/OffscreenRenderer.h"
 #include "toolkit/language/Language_System.h"
 
 namespace {
@@ -29,14 +30,9 @@ struct Shot {
 class OptionsPicture : public options_testing::OptionsTest {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
         OptionsTest::SetUp();
-        engine::RenderOptions o;
-        o.backend = engine::RenderOptions::Backend::OpenGL;
-        o.width = kW;
-        o.height = kH;
-        started = engine::RenderSystem::Init(o);
-        ASSERT_TRUE(started) << "no OpenGL context: install libgl1-mesa-dri (Mesa's software renderer)";
+        started = testing_support::OpenOffscreenRenderer(kW, kH);
+        ASSERT_TRUE(started) << testing_support::kNoOffscreenRenderer;
         engine::ui::Display::SetSize(kW, kH);
     }
     void TearDown() override {

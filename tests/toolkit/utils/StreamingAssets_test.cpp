@@ -13,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/OffscreenRenderer.h"
 #include "toolkit/utils/StreamingAssetsSprite.h"
 #include "toolkit/utils/StreamingAssetsTools.h"
 
@@ -147,14 +148,9 @@ class StreamingAssetsPicture : public StreamingAssetsTest {
 protected:
     static constexpr int kW = 80, kH = 60;
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
         StreamingAssetsTest::SetUp();
-        RenderOptions o;
-        o.backend = RenderOptions::Backend::OpenGL;
-        o.width = kW;
-        o.height = kH;
-        started = RenderSystem::Init(o);
-        ASSERT_TRUE(started) << "no OpenGL context: install libgl1-mesa-dri (Mesa's software renderer)";
+        started = testing_support::OpenOffscreenRenderer(kW, kH);
+        ASSERT_TRUE(started) << testing_support::kNoOffscreenRenderer;
         ui::Display::SetSize(kW, kH);
     }
     void TearDown() override {
