@@ -14,22 +14,16 @@
 #include <optional>
 #include <fstream>
 #include <thread>
-#include <variant>
 
-#include "apps/race_runner/RaceRunnerContent.h"
-#include "apps/race_runner/RaceSetupBuilder.h"
 #include "car/visuals_model/CarVisualsModel_Controller.h"
-#include "content/cars/CarListSource.h"
 #include "content/race_audio/RaceAudioContent.h"
 #include "content/race_visuals/RaceVisualsContent.h"
-#include "content/worlds/WorldSource.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
 #include "engine/render/RenderSystem.h"
 #include "race/gameplay/RaceGameplayCar_Controller.h"
 #include "race/gameplay/RaceGameplay_RuntimeData.h"
@@ -44,13 +38,13 @@
 #include "race_view/audio/RaceAudioWorld_Manager.h"
 #include "tests/race_view/audio/RaceAudioFixture.h"
 #include "tests/race_view/audio/WaveAnalysis.h"
+#include "tests/support/ContentRace.h"
 #include "tests/support/TestSupport.h"
 #include "toolkit/audio/AudioListener_Controller.h"
 #include "toolkit/audio/Audio_AssetBundles_System.h"
 #include "toolkit/audio/Audio_Config.h"
 #include "toolkit/audio/Audio_System.h"
 #include "toolkit/debuglog/DebugLog_Config.h"
-#include "toolkit/pool/GameObjectPool_System.h"
 
 namespace {
 
@@ -62,7 +56,7 @@ public:
     void Update() override { Audio_System::Step(); }
 };
 
-class RaceAudioRaceTest : public testing_support::EngineTest {
+class RaceAudioRaceTest : public testing_support::ContentRaceTest {
 protected:
     // The null device unless a test writes the mix through OpenAL Soft.
     virtual void OpenDevice() { engine::AudioDevice::Open(engine::AudioBackendKind::Null); }
@@ -71,9 +65,7 @@ protected:
         EngineTest::SetUp();
         OpenDevice();
         engine::RenderSystem::Init({.backend = engine::RenderOptions::Backend::Null});
-        engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Boot"));
-        GameObjectPool_System::Initialize();
-        content = std::make_unique<RaceRunnerContent>(std::string(GAME_CONTENT_OUT) + "/Android");
+        StartRaceContent();
         visuals = std::make_unique<RaceVisualsContent>();
         audio = std::make_unique<RaceAudioContent>();
         logConfig.logInBuilds = true;
@@ -84,17 +76,13 @@ protected:
         Audio_System::onWorldAudioSourceCreated.Add(&RaceAudioWorld_Manager::OnWorldAudioSourceCreated);
         Audio_System::Initialize();
         engine::GameObject::Create("GameManager")->AddComponent<AudioTicker>();
-        F::inputAutoAi = true;
-        F::timeScale = 1;
         F::volWorld = 1;
         Switches(true);
     }
     void TearDown() override {
         EndRace();
         Switches(false);
-        F::inputAutoAi = false;
-        GameObjectPool_System::CleanGameObjectPool();
-        engine::Engine::RunFrame();
+        ClearRaceContent();
         race_audio_test::ForgetAudioSubscribers();
         audio.reset();
         visuals.reset();
@@ -114,40 +102,13 @@ protected:
     // and the music drawn from the race music as the game's set-up draws it, after the race's reseed.
     static RaceInitializeData Setup(const std::string& world = "city", uint32_t seed = 3,
                                     std::vector<int> tracks = {}) {
-        RaceRunnerOptions o;
-        o.seed = seed;
-        o.world = world;
-        o.tracks = tracks;
-        o.inverse.assign(tracks.size(), false);
-        auto source = WorldGenerator::LoadSource(std::string(GAME_CONTENT_DIR) + "/worlds/" + world + ".json");
-        RaceInitializeData d = std::get<RaceInitializeData>(RaceSetupBuilder::Build(o, std::get<WorldSource>(source)));
-        std::string error;
-        auto list = CarListSource::Load(CarListSource::DefaultPath(std::string(GAME_CONTENT_DIR) + "/.."), error);
-        for (size_t i = 0; list && i < d.carData.size(); ++i) {
-            const CarListEntry& car = (*list)[i % list->size()];
-            d.carData[i].carName = car.name;
-            d.carData[i].engineAudio = car.catalogue.value("carEngineAudioType", "Default");
-        }
+        RaceInitializeData d = RaceSetup(world, seed, tracks);
+        auto list = DefaultCars(d);
+        for (size_t i = 0; list && i < d.carData.size(); ++i)
+            d.carData[i].engineAudio = (*list)[i % list->size()].catalogue.value("carEngineAudioType", "Default");
         engine::Random::InitState(static_cast<int>(seed) * 100);
         d.music = Audio_Config::instance->Return_MusicBox_ByName("Music - Race")->Return_Music_Random()->name;
         return d;
-    }
-    static bool Load(const RaceInitializeData& setup) {
-        auto task = RaceManager::PlayRaceAsync(setup, false, false);
-        engine::Engine::RunUntilComplete(task, 5000);
-        return task.IsCompleted() && !task.IsFaulted() && task.Result();
-    }
-    static void EndRace() {
-        if (!RaceManager::instance) return;
-        RaceManager::instance->ResumeGame();
-        engine::Time::SetTimeScale(1);
-        RaceManager::instance->Deactivate(true);
-        engine::Engine::RunFrame();
-    }
-    static Car_Controller* Player() {
-        for (auto& h : SpawnCars::allCars)
-            if (h && h->gameplayCar->Return_IsPlayer()) return h.get();
-        return nullptr;
     }
     // Every sound source of the race's cars: the rigs' and their wheels'.
     static std::vector<engine::AudioSource*> RigSources() {
@@ -176,7 +137,6 @@ protected:
         return v;
     }
 
-    std::unique_ptr<RaceRunnerContent> content;
     std::unique_ptr<RaceVisualsContent> visuals;
     std::unique_ptr<RaceAudioContent> audio;
     std::unique_ptr<Audio_Config> audioConfig;

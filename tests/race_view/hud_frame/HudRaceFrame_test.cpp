@@ -9,21 +9,16 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
-#include "apps/race_runner/RaceRunnerContent.h"
-#include "apps/race_runner/RaceSetupBuilder.h"
 #include "content/cars/CarListSource.h"
 #include "content/portraits/CarPortrait.h"
 #include "content/race_camera/RaceCameraContent.h"
 #include "content/race_visuals/RaceVisualsContent.h"
 #include "content/world_visuals_config/WorldVisualsContent.h"
-#include "content/worlds/WorldSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageConversion.h"
@@ -53,11 +48,11 @@
 #include "shell/launch/StartRace.h"
 #include "tests/content/portraits/PortraitPixels.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/ContentRace.h"
 #include "tests/support/OffscreenRenderer.h"
 #include "tests/support/TestSupport.h"
 #include "toolkit/assetbundles/AssetBundles_System.h"
 #include "toolkit/lighting/BakedLight_System.h"
-#include "toolkit/pool/GameObjectPool_System.h"
 
 namespace {
 using F = RaceInputFeedbackData;
@@ -69,19 +64,17 @@ struct Picture {
 };
 
 
-class HudRaceFrame : public testing_support::EngineTest {
+class HudRaceFrame : public testing_support::ContentRaceTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Boot"));
         started = testing_support::OpenOffscreenRenderer(kW, kH);
         ASSERT_TRUE(started) << testing_support::kNoOffscreenRenderer;
         // Frames are drawn only when a picture is taken: the software renderer is slow.
         engine::Engine::renderStep().Remove(&engine::RenderSystem::RenderFrame);
         engine::ui::Display::SetSize(kW, kH);
         engine::ui::Display::SetSafeArea({});
-        GameObjectPool_System::Initialize();
-        content = std::make_unique<RaceRunnerContent>(std::string(GAME_CONTENT_OUT) + "/Android");
+        StartRaceContent();
         visuals = std::make_unique<RaceVisualsContent>();
         world = std::make_unique<WorldVisualsContent>();
         BakedLight_System::onSetEnviroment.Add(&RaceVisualsWorld_Manager::OnSetLightEnviroment);
@@ -90,17 +83,13 @@ protected:
         RaceCameraContent::Author(*cameraConfig);
         RaceCamera_Config::instance = cameraConfig.get();
         AssetBundles_System::action.Add(countBundleEvents);
-        F::inputAutoAi = true;
-        F::timeScale = 1;
         Switches(true);
     }
     void TearDown() override {
         AssetBundles_System::action.Remove(countBundleEvents);
         LeaveRace();
         Switches(false);
-        F::inputAutoAi = false;
-        GameObjectPool_System::CleanGameObjectPool();
-        engine::Engine::RunFrame();
+        ClearRaceContent();
         BakedLight_System::Reset();
         RaceCamera_Config::instance.reset();
         cameraConfig.reset();
@@ -116,34 +105,14 @@ protected:
         F::gameRaceVisualsCar = F::gameRaceVisualsCarModel = on;
     }
     // The runner's set-up, its cars renamed after the cars of the default list so each has its model.
-    static RaceInitializeData RaceSetup() {
-        RaceRunnerOptions o;
-        o.seed = 3;
-        o.world = "city";
-        o.climate = "Sunny";
-        auto source = WorldGenerator::LoadSource(std::string(GAME_CONTENT_DIR) + "/worlds/city.json");
-        RaceInitializeData d = std::get<RaceInitializeData>(RaceSetupBuilder::Build(o, std::get<WorldSource>(source)));
-        std::string error;
-        auto list = CarListSource::Load(CarListSource::DefaultPath(std::string(GAME_CONTENT_DIR) + "/.."), error);
-        for (size_t i = 0; list && i < d.carData.size(); ++i) d.carData[i].carName = (*list)[i % list->size()].name;
+    static RaceInitializeData CitySetup() {
+        RaceInitializeData d = RaceSetup("city", 3, {}, "Sunny");
+        DefaultCars(d);
         return d;
-    }
-    static bool Load(const RaceInitializeData& setup) {
-        auto task = RaceManager::PlayRaceAsync(setup, false, false);
-        engine::Engine::RunUntilComplete(task, 5000);
-        return task.IsCompleted() && !task.IsFaulted() && task.Result();
-    }
-    // The race deactivated the way the shell restarts it: its scenes stay.
-    static void Deactivate() {
-        if (!RaceManager::instance) return;
-        RaceManager::instance->ResumeGame();
-        engine::Time::SetTimeScale(1);
-        RaceManager::instance->Deactivate(true);
-        engine::Engine::RunFrame();
     }
     // The race left the way the shell quits it: deactivated, then every scene but the boot's unloaded.
     static void LeaveRace() {
-        Deactivate();
+        EndRace();
         std::vector<std::string> names;
         for (int i = 0; i < engine::SceneManager::sceneCount(); ++i)
             if (engine::SceneManager::GetSceneAt(i)->name() != "Boot")
@@ -194,7 +163,6 @@ protected:
     }
 
     bool started = false;
-    std::unique_ptr<RaceRunnerContent> content;
     std::unique_ptr<RaceVisualsContent> visuals;
     std::unique_ptr<WorldVisualsContent> world;
     std::unique_ptr<RaceCamera_Config> cameraConfig;
@@ -205,7 +173,7 @@ protected:
 };
 
 TEST_F(HudRaceFrame, TheSecondRaceOfTheKeptHudDrawsItsMinimapAndAMarkerOverEachRivalsCar) {
-    const RaceInitializeData setup = RaceSetup();
+    const RaceInitializeData setup = CitySetup();
     ASSERT_TRUE(Load(setup));
     RaceHud_References* hud = RaceHud_References::Return_Instance();
     ASSERT_TRUE(hud);
@@ -214,7 +182,7 @@ TEST_F(HudRaceFrame, TheSecondRaceOfTheKeptHudDrawsItsMinimapAndAMarkerOverEachR
     ASSERT_TRUE(RaceFor(0.5f));
 
     // The restart: the HUD scene stays, and with it the HUD's bundle.
-    Deactivate();
+    EndRace();
     RaceHud_Manager first;
     EXPECT_TRUE(first.Return_AssetBundles_Unload().empty()) << "nothing of the kept HUD is dropped";
     hudBundleEvents = 0;
@@ -325,7 +293,7 @@ TEST_F(HudRaceFrame, ThePlayerCardShowsThePlayersCarPortrait) {
     ASSERT_TRUE(AssetBundles_System::Return_Reference("ui_metagame")) << "the built portraits";
     // The race launch's own picture lookups, as the shell sets them before a race.
     StartRace::Subs();
-    const RaceInitializeData setup = RaceSetup();
+    const RaceInitializeData setup = CitySetup();
     ASSERT_TRUE(Load(setup));
     ASSERT_TRUE(RaceFor(0.5f));
     RaceHud_References* hud = RaceHud_References::Return_Instance();

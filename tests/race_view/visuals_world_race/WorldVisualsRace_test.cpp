@@ -3,17 +3,11 @@
 // behind the player, and the next race in another world leaves nothing of this one's.
 #include <gtest/gtest.h>
 
-#include <variant>
-
-#include "apps/race_runner/RaceRunnerContent.h"
-#include "apps/race_runner/RaceSetupBuilder.h"
 #include "content/world_visuals_config/WorldVisualsContent.h"
-#include "content/worlds/WorldSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "race/general/RaceInputFeedbackData.h"
@@ -25,35 +19,29 @@
 #include "race_view/visuals_world/TriggerCulling_System.h"
 #include "race_view/visuals_world/VisualTunnel_Controller.h"
 #include "race_view/visuals_world/VisualsTrack_Controller.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/ContentRace.h"
 #include "toolkit/assetbundles/AssetBundles_System.h"
 #include "toolkit/lighting/BakedLight_System.h"
-#include "toolkit/pool/GameObjectPool_System.h"
 
 namespace {
 
 using F = RaceInputFeedbackData;
 
-class WorldVisualsRaceTest : public testing_support::EngineTest {
+class WorldVisualsRaceTest : public testing_support::ContentRaceTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::RenderSystem::Init({.backend = engine::RenderOptions::Backend::Null});
-        engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Boot"));
-        GameObjectPool_System::Initialize();
-        content = std::make_unique<RaceRunnerContent>(std::string(GAME_CONTENT_OUT) + "/Android");
+        StartRaceContent();
         visuals = std::make_unique<WorldVisualsContent>();
         // As the global wiring binds it.
         BakedLight_System::onSetEnviroment.Add(&RaceVisualsWorld_Manager::OnSetLightEnviroment);
-        F::inputAutoAi = true;
-        F::timeScale = 1;
         F::gameRaceVisualsWorld = true;
     }
     void TearDown() override {
         EndRace();
-        F::gameRaceVisualsWorld = F::inputAutoAi = false;
-        GameObjectPool_System::CleanGameObjectPool();
-        engine::Engine::RunFrame();
+        F::gameRaceVisualsWorld = false;
+        ClearRaceContent();
         BakedLight_System::Reset();
         visuals.reset();
         content.reset();
@@ -61,37 +49,13 @@ protected:
         EngineTest::TearDown();
     }
     static RaceInitializeData Setup(const std::string& world, std::vector<int> tracks) {
-        RaceRunnerOptions o;
-        o.seed = 5;
-        o.world = world;
-        o.tracks = tracks;
-        o.inverse.assign(tracks.size(), false);
-        o.climate = "Sunny";
-        auto source = WorldGenerator::LoadSource(std::string(GAME_CONTENT_DIR) + "/worlds/" + world + ".json");
-        return std::get<RaceInitializeData>(RaceSetupBuilder::Build(o, std::get<WorldSource>(source)));
-    }
-    static bool Load(const RaceInitializeData& setup) {
-        auto task = RaceManager::PlayRaceAsync(setup, false, false);
-        engine::Engine::RunUntilComplete(task, 5000);
-        return task.IsCompleted() && !task.IsFaulted() && task.Result();
-    }
-    static void EndRace() {
-        if (!RaceManager::instance) return;
-        RaceManager::instance->ResumeGame();
-        engine::Time::SetTimeScale(1);
-        RaceManager::instance->Deactivate(true);
-        engine::Engine::RunFrame();
-    }
-    static RaceVisualsWorld_Manager* World() {
-        return RaceManager::instance ? dynamic_cast<RaceVisualsWorld_Manager*>(RaceManager::instance->raceVisualsWorldManager.get())
-                                     : nullptr;
+        return RaceSetup(world, 5, tracks, "Sunny");
     }
     static bool Drawn(IRaceAction_Renderer* set) {
         for (auto& r : set->meshRenderers)
             if (r && r->enabled() && r->isActiveAndEnabled()) return true;
         return false;
     }
-    std::unique_ptr<RaceRunnerContent> content;
     std::unique_ptr<WorldVisualsContent> visuals;
 };
 
