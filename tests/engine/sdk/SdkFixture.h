@@ -10,6 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/AndroidBridge.h"
+#include "engine/platform/ConsentStore.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/Consent.h"
@@ -46,6 +47,16 @@ protected:
     }
     // Makes `settings` the services' settings.
     void Apply() { engine::sdk::ServiceSettings::Set(settings); }
+    // The advertisement network's app key and units, each advertisement `lengthMs` long, and the player's
+    // consent given in an earlier run.
+    void GrantAds(int lengthMs) {
+        settings.adAppKey = "85460dcd";
+        settings.rewardedAdUnit = "a1b2c3d4e5f6g7h8";
+        settings.interstitialAdUnit = "h8g7f6e5d4c3b2a1";
+        settings.ads.lengthMs = lengthMs;
+        Apply();
+        engine::platform::ConsentStore::Write({"obtained", "1111111111"});
+    }
     // Runs frames until `done` or about `ms` of the engine's clock.
     template <class F>
     bool RunFor(double ms, F done) {

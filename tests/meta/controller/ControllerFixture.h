@@ -10,7 +10,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/ConsentStore.h"
 #include "engine/sdk/LocalAnalytics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -23,6 +22,7 @@
 #include "online/analytics/MetaFirebaseEvents.h"
 #include "shell/general/MetaData.h"
 #include "tests/online/OnlineTest.h"
+#include "tests/support/SavedProgress.h"
 
 namespace controller_testing {
 
@@ -66,12 +66,7 @@ protected:
     void SetUp() override {
         OnlineTest::SetUp();
         IronSource_System::Reset();
-        settings.adAppKey = "85460dcd";
-        settings.rewardedAdUnit = "a1b2c3d4e5f6g7h8";
-        settings.interstitialAdUnit = "h8g7f6e5d4c3b2a1";
-        settings.ads.lengthMs = 500;
-        Apply();
-        engine::platform::ConsentStore::Write({"obtained", "1111111111"});
+        GrantAds(500);
 
         economy.carTier = {"gomi", "acunanx", "forustang"};
         economy.worldPerTier = {"coast"};
@@ -187,15 +182,7 @@ protected:
         return found;
     }
     // The progress record as the file holds it.
-    static MetaData Saved() {
-        auto kept = std::move(MetaData::instance);
-        const int32_t counted = MetaData::runSecondsSaved;
-        MetaData::Load();
-        MetaData saved = *MetaData::instance;
-        MetaData::instance = std::move(kept);
-        MetaData::runSecondsSaved = counted;
-        return saved;
-    }
+    static MetaData Saved() { return testing_support::SavedProgress(); }
 
     Meta_Config economy;
     RecordingScreens screens;

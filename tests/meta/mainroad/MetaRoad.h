@@ -19,7 +19,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/platform/ConsentStore.h"
 #include "engine/sdk/LocalAnalytics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Display.h"
@@ -50,6 +49,7 @@
 #include "shell/launch/StartRace.h"
 #include "shell/settings/SettingsUpdater.h"
 #include "tests/engine/sdk/SdkFixture.h"
+#include "tests/support/SavedProgress.h"
 #include "toolkit/assetbundles/AssetBundles_System.h"
 #include "toolkit/debuglog/DebugLog_Config.h"
 #include "toolkit/language/Language_System.h"
@@ -73,12 +73,7 @@ protected:
 
     void SetUp() override {
         SdkTest::SetUp();
-        settings.adAppKey = "85460dcd";
-        settings.rewardedAdUnit = "a1b2c3d4e5f6g7h8";
-        settings.interstitialAdUnit = "h8g7f6e5d4c3b2a1";
-        settings.ads.lengthMs = 800;
-        Apply();
-        engine::platform::ConsentStore::Write({"obtained", "1111111111"});
+        GrantAds(800);
         IronSource_System::Reset();
         engine::Application::SetStreamingAssetsPath(GAME_CONTENT_OUT);
         engine::ui::Display::SetSize(kWidth, kHeight);
@@ -251,15 +246,7 @@ protected:
         return r;
     }
     // The record as the file holds it.
-    static MetaData Saved() {
-        auto kept = std::move(MetaData::instance);
-        const int32_t counted = MetaData::runSecondsSaved;
-        MetaData::Load();
-        MetaData saved = *MetaData::instance;
-        MetaData::instance = std::move(kept);
-        MetaData::runSecondsSaved = counted;
-        return saved;
-    }
+    static MetaData Saved() { return testing_support::SavedProgress(); }
     // The race events of the analytics log, in order.
     static std::vector<std::string> RaceEvents() {
         std::vector<std::string> names;

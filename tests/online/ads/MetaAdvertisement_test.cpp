@@ -4,7 +4,6 @@
 // shown.
 #include "online/ads/MetaAdvertisement.h"
 
-#include "engine/platform/ConsentStore.h"
 #include "engine/sdk/LocalAdMediation.h"
 #include "engine/sdk/LocalAnalytics.h"
 #include "online/ads/IronSource_System.h"
@@ -23,13 +22,7 @@ protected:
         OnlineTest::SetUp();
         IronSource_System::Reset();
         MetaData::instance = std::make_unique<MetaData>();
-        settings.adAppKey = "85460dcd";
-        settings.rewardedAdUnit = "a1b2c3d4e5f6g7h8";
-        settings.interstitialAdUnit = "h8g7f6e5d4c3b2a1";
-        settings.ads.lengthMs = 1000;
-        Apply();
-        // Consent was given in an earlier run.
-        engine::platform::ConsentStore::Write({"obtained", "1111111111"});
+        GrantAds(1000);
         MetaAdvertisement::onError.Add(errors);
     }
     void TearDown() override {
