@@ -32,12 +32,12 @@ namespace testing_support {
 class ContentRaceTest : public EngineTest {
 protected:
     // After the test's renderer opened: the boot scene made active, the object pool and the runner's
-    // content, with the computer driving the player's car at the normal pace.
-    void StartRaceContent() {
+    // content, with the computer driving the player's car (unless the test drives it) at the normal pace.
+    void StartRaceContent(bool computerDrives = true) {
         engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Boot"));
         GameObjectPool_System::Initialize();
         content = std::make_unique<RaceRunnerContent>(std::string(GAME_CONTENT_OUT) + "/Android");
-        RaceInputFeedbackData::inputAutoAi = true;
+        RaceInputFeedbackData::inputAutoAi = computerDrives;
         RaceInputFeedbackData::timeScale = 1;
     }
     // After the race ended: the computer lets go of the player's car and the pool is emptied and let go for

@@ -5,7 +5,6 @@
 
 #include <variant>
 
-#include "apps/race_runner/RaceRunnerContent.h"
 #include "apps/race_runner/RaceSetupBuilder.h"
 #include "content/race_camera/RaceCameraContent.h"
 #include "content/worlds/WorldSource.h"
@@ -26,37 +25,30 @@
 #include "race_view/camera/RaceCamera_References.h"
 #include "race_view/camera_effects/RaceCameraEffects_References.h"
 #include "race_view/camera_world/RaceCameraWorld_SceneReferences.h"
-#include "tests/support/TestSupport.h"
-#include "toolkit/pool/GameObjectPool_System.h"
+#include "tests/support/ContentRace.h"
 #include "toolkit/tracktool/TrackBuilder.h"
 
 namespace {
 
 using F = RaceInputFeedbackData;
 
-class RaceWithCameraTest : public testing_support::EngineTest {
+class RaceWithCameraTest : public testing_support::ContentRaceTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::RenderSystem::Init({.backend = engine::RenderOptions::Backend::Null});
-        engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Boot"));
-        GameObjectPool_System::Initialize();
-        content = std::make_unique<RaceRunnerContent>(std::string(GAME_CONTENT_OUT) + "/Android");
+        StartRaceContent();
         // Every car carries the camera's proxy, as the game's car template does.
         RaceCameraContent::AddCameraCar(*Race_Config::instance->carPrefab);
         config = std::make_unique<RaceCamera_Config>();
         RaceCameraContent::Author(*config);
         RaceCamera_Config::instance = config.get();
-        F::inputAutoAi = true;
-        F::timeScale = 1;
         F::gameRaceCamera = F::gameRaceCameraEffects = true;
     }
     void TearDown() override {
         EndRace();
         F::gameRaceCamera = F::gameRaceCameraEffects = false;
-        F::inputAutoAi = false;
-        GameObjectPool_System::CleanGameObjectPool();
-        engine::Engine::RunFrame();
+        ClearRaceContent();
         RaceCamera_Config::instance.reset();
         config.reset();
         content.reset();
@@ -84,11 +76,6 @@ protected:
         }
         engine::Engine::RunFrame();
     }
-    bool Load(const RaceInitializeData& setup) {
-        auto task = RaceManager::PlayRaceAsync(setup, false, false);
-        engine::Engine::RunUntilComplete(task, 5000);
-        return task.IsCompleted() && !task.IsFaulted() && task.Result();
-    }
     // Leaves the race the way the shell does: the race deactivates and its scenes go.
     void EndRace() {
         if (RaceManager::instance) {
@@ -108,7 +95,6 @@ protected:
         return live ? live->gameObject()->name() : "none";
     }
 
-    std::unique_ptr<RaceRunnerContent> content;
     std::unique_ptr<RaceCamera_Config> config;
     std::unique_ptr<engine::GameObject> worldSet;
     WorldSource worldSource;

@@ -4,11 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <variant>
 
-#include "apps/race_runner/RaceRunnerContent.h"
-#include "apps/race_runner/RaceSetupBuilder.h"
-#include "content/worlds/WorldSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -30,18 +26,17 @@
 #include "race_view/hud/RaceData_Time.h"
 #include "race_view/hud/RaceData_TopRight.h"
 #include "race_view/hud/RaceHud_References.h"
-#include "tests/support/TestSupport.h"
-#include "toolkit/pool/GameObjectPool_System.h"
+#include "tests/support/ContentRace.h"
 
 namespace {
 using F = RaceInputFeedbackData;
 
-class HudRace : public testing_support::EngineTest {
+class HudRace : public testing_support::ContentRaceTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::RenderSystem::Init({.backend = engine::RenderOptions::Backend::Null});
-        engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Boot"));
+        StartRaceContent(false);
         engine::ui::Display::SetSize(1280, 720);
         engine::ui::Display::SetSafeArea({});
         auto* es = engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
@@ -49,40 +44,19 @@ protected:
         auto source = std::make_unique<engine::ui::ScriptedPointerSource>();
         pointer = source.get();
         es->SetPointerSource(std::move(source));
-        GameObjectPool_System::Initialize();
-        content = std::make_unique<RaceRunnerContent>(std::string(GAME_CONTENT_OUT) + "/Android");
         F::gameRaceHud = true;
-        F::inputAutoAi = false;
         F::automaticBrake = false;
-        F::timeScale = 1;
     }
     void TearDown() override {
-        if (RaceManager::instance) {
-            RaceManager::instance->ResumeGame();
-            engine::Time::SetTimeScale(1);
-            RaceManager::instance->Deactivate(true);
-            engine::Engine::RunFrame();
-        }
+        EndRace();
         F::gameRaceHud = false;
         F::automaticBrake = true;
-        GameObjectPool_System::CleanGameObjectPool();
-        engine::Engine::RunFrame();
+        ClearRaceContent();
         content.reset();
         engine::RenderSystem::Shutdown();
         EngineTest::TearDown();
     }
-    static RaceInitializeData RaceSetup() {
-        RaceRunnerOptions o;
-        o.seed = 5;
-        o.world = "city";
-        auto source = WorldGenerator::LoadSource(std::string(GAME_CONTENT_DIR) + "/worlds/city.json");
-        return std::get<RaceInitializeData>(RaceSetupBuilder::Build(o, std::get<WorldSource>(source)));
-    }
-    static bool Load(const RaceInitializeData& setup) {
-        auto task = RaceManager::PlayRaceAsync(setup, false, false);
-        engine::Engine::RunUntilComplete(task, 5000);
-        return task.IsCompleted() && !task.IsFaulted() && task.Result();
-    }
+    static RaceInitializeData CitySetup() { return RaceSetup("city", 5); }
     static engine::Vector2 CentreOf(engine::Component* c) {
         engine::ui::Canvas::ForceUpdateCanvases();
         engine::Vector3 k[4];
@@ -95,12 +69,11 @@ protected:
         return nullptr;
     }
 
-    std::unique_ptr<RaceRunnerContent> content;
     engine::ui::ScriptedPointerSource* pointer = nullptr;
 };
 
 TEST_F(HudRace, PositionAndTimerTextsFollowTheRaceAndTouchesDriveTheCar) {
-    ASSERT_TRUE(Load(RaceSetup()));
+    ASSERT_TRUE(Load(CitySetup()));
     RaceHud_References* refs = RaceHud_References::Return_Instance();
     ASSERT_NE(refs, nullptr) << "the HUD is built from the bundle race-hud";
     RaceGameplayCar_Controller* player = Player();

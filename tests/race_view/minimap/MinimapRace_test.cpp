@@ -8,14 +8,12 @@
 #include <variant>
 #include <vector>
 
-#include "apps/race_runner/RaceRunnerContent.h"
 #include "apps/race_runner/RaceSetupBuilder.h"
 #include "content/minimap/MinimapContent.h"
 #include "engine/bundles/Sprite.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Image.h"
@@ -25,36 +23,24 @@
 #include "race_view/minimap/MinimapManager.h"
 #include "race_view/minimap/RaceHudMinimap_SceneReferences.h"
 #include "race_view/minimap/VisualMinimapFollow.h"
-#include "tests/support/TestSupport.h"
-#include "toolkit/pool/GameObjectPool_System.h"
+#include "tests/support/ContentRace.h"
 
 namespace {
 
 using F = RaceInputFeedbackData;
 
-class MinimapRaceTest : public testing_support::EngineTest {
+class MinimapRaceTest : public testing_support::ContentRaceTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::RenderSystem::Init({.backend = engine::RenderOptions::Backend::Null});
-        engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Boot"));
-        GameObjectPool_System::Initialize();
-        content = std::make_unique<RaceRunnerContent>(std::string(GAME_CONTENT_OUT) + "/Android");
-        F::inputAutoAi = true;
-        F::timeScale = 1;
+        StartRaceContent();
         F::gameRaceHud = true;
     }
     void TearDown() override {
-        if (RaceManager::instance) {
-            RaceManager::instance->ResumeGame();
-            engine::Time::SetTimeScale(1);
-            RaceManager::instance->Deactivate(true);
-            engine::Engine::RunFrame();
-        }
+        EndRace();
         F::gameRaceHud = false;
-        F::inputAutoAi = false;
-        GameObjectPool_System::CleanGameObjectPool();
-        engine::Engine::RunFrame();
+        ClearRaceContent();
         content.reset();
         sprites.clear();
         engine::RenderSystem::Shutdown();
@@ -81,7 +67,6 @@ protected:
     }
     static engine::Vector2 Flat(const engine::Transform* t) { return {t->position().x, t->position().z}; }
 
-    std::unique_ptr<RaceRunnerContent> content;
     std::vector<std::unique_ptr<engine::Sprite>> sprites;
 };
 

@@ -3,14 +3,8 @@
 // pointer tap on the button ends the race exactly once.
 #include <gtest/gtest.h>
 
-#include <variant>
-
-#include "apps/race_runner/RaceRunnerContent.h"
-#include "apps/race_runner/RaceSetupBuilder.h"
-#include "content/worlds/WorldSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Display.h"
@@ -27,18 +21,17 @@
 #include "race_view/markers/RaceHUDCar_Controller.h"
 #include "race_view/raceend/Canvas_CinematicEnd.h"
 #include "race_view/raceend/ListView_RaceEndOrder.h"
-#include "tests/support/TestSupport.h"
-#include "toolkit/pool/GameObjectPool_System.h"
+#include "tests/support/ContentRace.h"
 
 namespace {
 using F = RaceInputFeedbackData;
 
-class RaceEndRace : public testing_support::EngineTest {
+class RaceEndRace : public testing_support::ContentRaceTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::RenderSystem::Init({.backend = engine::RenderOptions::Backend::Null});
-        engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Boot"));
+        StartRaceContent(false);
         engine::ui::Display::SetSize(1280, 720);
         engine::ui::Display::SetSafeArea({});
         auto* es = engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
@@ -46,33 +39,18 @@ protected:
         auto source = std::make_unique<engine::ui::ScriptedPointerSource>();
         pointer = source.get();
         es->SetPointerSource(std::move(source));
-        GameObjectPool_System::Initialize();
-        content = std::make_unique<RaceRunnerContent>(std::string(GAME_CONTENT_OUT) + "/Android");
         F::gameRaceHud = true;
-        F::timeScale = 1;
     }
     void TearDown() override {
         RaceManager::onRaceCompleteQuitAction.Remove(countQuit);
-        if (RaceManager::instance) {
-            RaceManager::instance->ResumeGame();
-            engine::Time::SetTimeScale(1);
-            RaceManager::instance->Deactivate(true);
-            engine::Engine::RunFrame();
-        }
+        EndRace();
         F::gameRaceHud = false;
-        GameObjectPool_System::CleanGameObjectPool();
-        engine::Engine::RunFrame();
+        ClearRaceContent();
         content.reset();
         engine::RenderSystem::Shutdown();
         EngineTest::TearDown();
     }
-    static RaceInitializeData RaceSetup() {
-        RaceRunnerOptions o;
-        o.seed = 5;
-        o.world = "city";
-        auto source = WorldGenerator::LoadSource(std::string(GAME_CONTENT_DIR) + "/worlds/city.json");
-        return std::get<RaceInitializeData>(RaceSetupBuilder::Build(o, std::get<WorldSource>(source)));
-    }
+    static RaceInitializeData CitySetup() { return RaceSetup("city", 5); }
     static engine::Vector2 CentreOf(engine::Component* c) {
         engine::ui::Canvas::ForceUpdateCanvases();
         engine::Vector3 k[4];
@@ -80,14 +58,13 @@ protected:
         return {(k[0].x + k[2].x) / 2, (k[0].y + k[2].y) / 2};
     }
 
-    std::unique_ptr<RaceRunnerContent> content;
     engine::ui::ScriptedPointerSource* pointer = nullptr;
     int quits = 0;
     engine::Delegate<void(RaceResultData*)> countQuit{[this](RaceResultData*) { ++quits; }};
 };
 
 TEST_F(RaceEndRace, TheScreenRunsToItsContinueButtonAndOneTapEndsTheRaceOnce) {
-    auto task = RaceManager::PlayRaceAsync(RaceSetup(), false, false);
+    auto task = RaceManager::PlayRaceAsync(CitySetup(), false, false);
     engine::Engine::RunUntilComplete(task, 5000);
     ASSERT_TRUE(task.IsCompleted() && !task.IsFaulted() && task.Result());
     RaceManager::onRaceCompleteQuitAction.Add(countQuit);
