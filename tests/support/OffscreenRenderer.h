@@ -1,9 +1,11 @@
 #pragma once
 // The picture tests' renderer: OpenGL on SDL's off-screen driver, which Mesa's software rasteriser draws.
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture2D.h"
 
 namespace testing_support {
 
@@ -23,5 +25,18 @@ inline engine::RenderOptions OffscreenRendererOptions(int w, int h) {
 
 // Opens the renderer at w×h pixels; whether it could.
 inline bool OpenOffscreenRenderer(int w, int h) { return engine::RenderSystem::Init(OffscreenRendererOptions(w, h)); }
+
+// The share of the last frame's w×h pixels within `tolerance` of `colour` (the sum of the channels' gaps).
+inline float ShareOfColour(int w, int h, const engine::Color& colour, float tolerance = 0.08f) {
+    engine::Texture2D shot(w, h);
+    shot.ReadPixels({0, 0, static_cast<float>(w), static_cast<float>(h)}, 0, 0);
+    int n = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const engine::Color c = shot.GetPixel(x, y);
+            if (std::abs(c.r - colour.r) + std::abs(c.g - colour.g) + std::abs(c.b - colour.b) < tolerance) ++n;
+        }
+    return static_cast<float>(n) / static_cast<float>(w * h);
+}
 
 }  // namespace testing_support

@@ -2,13 +2,13 @@
 // driver): it covers the game's screen, and a press on its close button finishes the caller and gives the
 // screen back.
 #include "engine/platform/ConsentStore.h"
-#include "engine/render/Texture2D.h"
 #include "engine/sdk/LocalAdMediation.h"
 #include "engine/sdk/ServicePanel.h"
 #include "online/ads/IronSource_System.h"
 #include "online/ads/MetaAdvertisement.h"
 #include "tests/engine/sdk/SdkFixture.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/OffscreenRenderer.h"
 
 using namespace engine;
 
@@ -34,17 +34,7 @@ protected:
     }
     // The share of the screen within `tolerance` of `colour` in the last frame.
     static float Share(Color colour, float tolerance = 0.08f) {
-        Texture2D shot(kW, kH);
-        shot.ReadPixels({0, 0, kW, kH}, 0, 0);
-        int n = 0;
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) {
-                const Color c = shot.GetPixel(x, y);
-                if (std::abs(c.r - colour.r) + std::abs(c.g - colour.g) + std::abs(c.b - colour.b) <
-                    tolerance)
-                    ++n;
-            }
-        return static_cast<float>(n) / (kW * kH);
+        return testing_support::ShareOfColour(kW, kH, colour, tolerance);
     }
 };
 }  // namespace

@@ -2,12 +2,12 @@
 // covers the game's screen with its two buttons, and a press on "Accept" completes the request, stores the
 // answer and gives the screen back.
 #include "engine/platform/ConsentStore.h"
-#include "engine/render/Texture2D.h"
 #include "engine/sdk/LocalConsent.h"
 #include "engine/sdk/ServicePanel.h"
 #include "online/consent/MetaGoogleMobileAds.h"
 #include "tests/engine/sdk/SdkFixture.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/OffscreenRenderer.h"
 
 using namespace engine;
 
@@ -27,17 +27,7 @@ protected:
     }
     // The share of the screen within `tolerance` of `colour` in the last frame.
     static float Share(Color colour, float tolerance = 0.08f) {
-        Texture2D shot(kW, kH);
-        shot.ReadPixels({0, 0, kW, kH}, 0, 0);
-        int n = 0;
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) {
-                const Color c = shot.GetPixel(x, y);
-                if (std::abs(c.r - colour.r) + std::abs(c.g - colour.g) + std::abs(c.b - colour.b) <
-                    tolerance)
-                    ++n;
-            }
-        return static_cast<float>(n) / (kW * kH);
+        return testing_support::ShareOfColour(kW, kH, colour, tolerance);
     }
 };
 }  // namespace
