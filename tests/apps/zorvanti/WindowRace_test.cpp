@@ -5,9 +5,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <functional>
-
 #include "apps/zorvanti/Autoplay.h"
 #include "apps/zorvanti/ControlSpot.h"
 #include "apps/zorvanti/ScreenName.h"
@@ -30,26 +27,15 @@
 #include "race_view/hud/Canvas_Input.h"
 #include "race_view/hud/Canvas_Pause.h"
 #include "race_view/hud/RaceHud_References.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/WindowGame.h"
 #include "toolkit/ui_utils/CanvasController.h"
 
 namespace {
 using F = RaceInputFeedbackData;
 
-class WindowRace : public testing::Test {
+class WindowRace : public testing_support::WindowGameTest {
 protected:
-    void SetUp() override {
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        GameOptions o;
-        o.display = GameOptions::Display::Window;
-        o.dataDir = testing_support::MakeScratchDir("zorvanti-window") + "/data";
-        game = std::make_unique<Game>(o);
-        ASSERT_TRUE(game->Start());
-        ASSERT_TRUE(game->display().windowed) << game->display().whyHeadless;
-        ASSERT_TRUE(Frames([this] { return game->booted(); }, 600)) << "the boot did not grant access";
-    }
+    WindowRace() : WindowGameTest("zorvanti-window") {}
     void TearDown() override {
         F::inputAutoAi = false;
         F::automaticBrake = true;
@@ -57,20 +43,7 @@ protected:
             RaceManager::instance->Deactivate(true);
             game->Frame();
         }
-        if (game) game->Finish();
-        game.reset();
-        unsetenv("SDL_VIDEODRIVER");
-    }
-
-    bool Frames(const std::function<bool()>& done, int most) {
-        for (int i = 0; i < most; ++i) {
-            if (done()) return true;
-            game->Frame();
-        }
-        return done();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) game->Frame();
+        WindowGameTest::TearDown();
     }
 
     // The first race of the main road, started with the mouse as a player starts it: a click on the splash's
@@ -150,8 +123,6 @@ protected:
         e.tfinger.pressure = 1;
         ASSERT_EQ(SDL_PushEvent(&e), 1);
     }
-
-    std::unique_ptr<Game> game;
 };
 
 TEST_F(WindowRace, TheArrowKeysSteerThroughTheHudsButtonsAndSpaceFiresNitro) {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 
 #include "apps/zorvanti/Autoplay.h"
 #include "apps/zorvanti/ControlSpot.h"
@@ -22,42 +21,16 @@
 #include "meta/menus/MenuBase.h"
 #include "meta/menus/MenuBase_Manager.h"
 #include "tests/meta/displays/DisplayPictures.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/WindowGame.h"
 
 namespace {
 
 using Pictures = displays_test::DisplayPictureTest;
 
-class GarageDragGame : public testing::Test {
+class GarageDragGame : public testing_support::WindowGameTest {
 protected:
-    void SetUp() override {
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        GameOptions o;
-        o.display = GameOptions::Display::Window;
-        o.dataDir = testing_support::MakeScratchDir("displays-garage-drag") + "/data";
-        game = std::make_unique<Game>(o);
-        ASSERT_TRUE(game->Start());
-        ASSERT_TRUE(game->display().windowed) << game->display().whyHeadless;
-        ASSERT_TRUE(Frames([this] { return game->booted(); }, 600)) << "the boot did not grant access";
-    }
-    void TearDown() override {
-        if (game) game->Finish();
-        game.reset();
-        unsetenv("SDL_VIDEODRIVER");
-    }
+    GarageDragGame() : WindowGameTest("displays-garage-drag") {}
 
-    bool Frames(const std::function<bool()>& done, int most) {
-        for (int i = 0; i < most; ++i) {
-            if (done()) return true;
-            game->Frame();
-        }
-        return done();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) game->Frame();
-    }
     // A control of the screen on top of the menu stack, when that screen is `screen`.
     static engine::GameObject* Control(const std::string& screen, const std::vector<std::string>& words) {
         MenuBase_Manager* menus = MenuBase_Manager::instance.get();
@@ -135,7 +108,6 @@ protected:
         Frames(2);
     }
 
-    std::unique_ptr<Game> game;
     engine::GameObject* garageArea = nullptr;
     static inline bool held = false;
 };
