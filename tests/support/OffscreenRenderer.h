@@ -1,10 +1,16 @@
 #pragma once
 // The picture tests' renderer: OpenGL on SDL's off-screen driver, which Mesa's software rasteriser draws.
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
+#include "engine/render/Camera.h"
+#include "engine/render/ImageConversion.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 
 namespace testing_support {
@@ -25,6 +31,21 @@ inline engine::RenderOptions OffscreenRendererOptions(int w, int h) {
 
 // Opens the renderer at w×h pixels; whether it could.
 inline bool OpenOffscreenRenderer(int w, int h) { return engine::RenderSystem::Init(OffscreenRendererOptions(w, h)); }
+
+// What `camera` sees, drawn now into a w×h render texture and read back, as PNG bytes decoded again.
+inline std::unique_ptr<engine::Texture2D> CameraPicture(engine::Camera& camera, int w, int h) {
+    engine::RenderTexture rt(w, h);
+    camera.SetTargetTexture(&rt);
+    camera.Render();
+    engine::RenderTexture::active = &rt;
+    engine::Texture2D shot(w, h, engine::TextureFormat::RGB24);
+    shot.ReadPixels({0, 0, static_cast<float>(w), static_cast<float>(h)}, 0, 0);
+    engine::RenderTexture::active = nullptr;
+    camera.SetTargetTexture(nullptr);
+    auto back = std::make_unique<engine::Texture2D>(1, 1);
+    EXPECT_TRUE(engine::ImageConversion::LoadImage(*back, engine::ImageConversion::EncodeToPNG(shot)));
+    return back;
+}
 
 // The share of the last frame's w×h pixels within `tolerance` of `colour` (the sum of the channels' gaps).
 inline float ShareOfColour(int w, int h, const engine::Color& colour, float tolerance = 0.08f) {

@@ -8,19 +8,15 @@
 
 #include "car/visuals_effects/RCC_SkidmarksManager.h"
 #include "car/visuals_model/CarVisualsModel_Controller.h"
-#include "content/car_showcase/CarShowcase.h"
 #include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ImageConversion.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+#include "tests/content/car_showcase/ShowcasePicture.h"
 #include "tests/support/OffscreenRenderer.h"
 #include "tests/support/TestSupport.h"
-#include "toolkit/debugcamera/GodCamera.h"
 
 using namespace engine;
 
@@ -28,38 +24,10 @@ namespace {
 
 constexpr int kW = 160, kH = 120;
 
-class CarPictureTest : public testing_support::EngineTest {
+class CarPictureTest : public showcase_testing::ShowcasePictureTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        SceneManager::CreateScene("Main");
-        ASSERT_TRUE(testing_support::OpenOffscreenRenderer(kW, kH)) << testing_support::kNoOffscreenRenderer;
-        std::string error;
-        show = CarShowcase::Build(std::getenv("GAME_SOURCE_DIR"), "city", "feributef8", 1, error);
-        ASSERT_TRUE(show) << error;
-        show->godCamera->GodCamState(false);
-    }
-    void TearDown() override {
-        show.reset();
-        RCC_SkidmarksManager::instance.reset();
-        RenderSettings::Reset();
-        RenderSystem::Shutdown();
-        EngineTest::TearDown();
-    }
-    std::unique_ptr<Texture2D> Picture() {
-        RenderTexture rt(kW, kH);
-        Camera* cam = show->camera;
-        cam->SetTargetTexture(&rt);
-        cam->Render();
-        RenderTexture::active = &rt;
-        Texture2D shot(kW, kH, TextureFormat::RGB24);
-        shot.ReadPixels({0, 0, kW, kH}, 0, 0);
-        RenderTexture::active = nullptr;
-        cam->SetTargetTexture(nullptr);
-        auto back = std::make_unique<Texture2D>(1, 1);
-        EXPECT_TRUE(ImageConversion::LoadImage(*back, ImageConversion::EncodeToPNG(shot)));
-        return back;
-    }
+    CarPictureTest() : ShowcasePictureTest(kW, kH, 1) {}
+    std::unique_ptr<Texture2D> Picture() { return testing_support::CameraPicture(*show->camera, kW, kH); }
     static float Diff(const Color& a, const Color& b) {
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
     }
@@ -71,7 +39,6 @@ protected:
             for (int x = x0; x < x1; ++x) n += Diff(a.GetPixel(x, y), b.GetPixel(x, y)) > threshold;
         return n;
     }
-    std::unique_ptr<CarShowcase> show;
 };
 
 TEST_F(CarPictureTest, CarShowsWhereTheCameraLooks) {

@@ -6,21 +6,17 @@
 
 #include <cstdlib>
 
-#include "car/visuals_effects/RCC_SkidmarksManager.h"
 #include "car/visuals_model/CarVisualsModel_Controller.h"
-#include "content/car_showcase/CarShowcase.h"
 #include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
 #include "engine/render/GraphicsSettings.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderPipelineAsset.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Shader.h"
+#include "tests/content/car_showcase/ShowcasePicture.h"
 #include "tests/support/OffscreenRenderer.h"
 #include "tests/support/TestSupport.h"
-#include "toolkit/debugcamera/GodCamera.h"
 
 using namespace engine;
 
@@ -54,16 +50,12 @@ float Diff(const Color& a, const Color& b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
 
-class RenderScalePictureTest : public testing_support::EngineTest {
+class RenderScalePictureTest : public showcase_testing::ShowcasePictureTest {
 protected:
+    RenderScalePictureTest() : ShowcasePictureTest(kW, kH, 2) {}
     void SetUp() override {
-        EngineTest::SetUp();
-        SceneManager::CreateScene("Main");
-        ASSERT_TRUE(testing_support::OpenOffscreenRenderer(kW, kH)) << testing_support::kNoOffscreenRenderer;
-        std::string error;
-        show = CarShowcase::Build(std::getenv("GAME_SOURCE_DIR"), "city", "feributef8", 2, error);
-        ASSERT_TRUE(show) << error;
-        show->godCamera->GodCamState(false);
+        ShowcasePictureTest::SetUp();
+        if (HasFatalFailure()) return;
         bar.vertices = {{kBarX0, kBarY0, 0}, {kBarX1, kBarY0, 0}, {kBarX1, kBarY1, 0}, {kBarX0, kBarY1, 0}};
         bar.SetTriangles({0, 1, 2, 0, 2, 3}, 0);
         bar.MarkChanged();
@@ -73,18 +65,13 @@ protected:
     void TearDown() override {
         RenderSystem::overlayStep().Remove(drawBar);
         GraphicsSettings::currentRenderPipeline()->SetRenderScale(1);
-        show.reset();
-        RCC_SkidmarksManager::instance.reset();
-        RenderSettings::Reset();
-        RenderSystem::Shutdown();
-        EngineTest::TearDown();
+        ShowcasePictureTest::TearDown();
     }
     Picture Frame(float scale) {
         GraphicsSettings::currentRenderPipeline()->SetRenderScale(scale);
         Engine::RunFrame();
         return {RenderSystem::ReadTarget(nullptr, 0, 0, kW, kH)};
     }
-    std::unique_ptr<CarShowcase> show;
     Mesh bar{"hud bar"};
     Material barMaterial{Shader::Find(shaders::kUnlitTransparent)};
     Delegate<void()> drawBar{[this] { RenderSystem::DrawOverlay(bar, barMaterial); }};

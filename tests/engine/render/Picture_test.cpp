@@ -13,14 +13,12 @@
 #include "engine/core/Transform.h"
 #include "engine/render/CameraPipelineData.h"
 #include "engine/render/GraphicsSettings.h"
-#include "engine/render/ImageConversion.h"
 #include "engine/render/Light.h"
 #include "engine/render/LightmapSettings.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PostEffects.h"
 #include "engine/render/RenderPipelineAsset.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/Volume.h"
 #include "tests/engine/render/RenderScene.h"
@@ -44,19 +42,7 @@ protected:
         sun->transform()->SetEulerAngles({50, 30, 0});
     }
     // The camera's picture, drawn now into a render texture and read back, as PNG bytes decoded again.
-    std::unique_ptr<Texture2D> Picture() {
-        RenderTexture rt(kW, kH);
-        cam->SetTargetTexture(&rt);
-        cam->Render();
-        RenderTexture::active = &rt;
-        Texture2D shot(kW, kH, TextureFormat::RGB24);
-        shot.ReadPixels({0, 0, kW, kH}, 0, 0);
-        RenderTexture::active = nullptr;
-        cam->SetTargetTexture(nullptr);
-        auto back = std::make_unique<Texture2D>(1, 1);
-        EXPECT_TRUE(ImageConversion::LoadImage(*back, ImageConversion::EncodeToPNG(shot)));
-        return back;
-    }
+    std::unique_ptr<Texture2D> Picture() { return testing_support::CameraPicture(*cam, kW, kH); }
     static float Diff(const Color& a, const Color& b) {
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
     }

@@ -5,17 +5,12 @@
 
 #include <cstdlib>
 
-#include "car/visuals_effects/RCC_SkidmarksManager.h"
 #include "car/visuals_model/CarVisualsModel_Controller.h"
-#include "content/car_showcase/CarShowcase.h"
 #include "content/race_camera/RaceCameraContent.h"
 #include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageConversion.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/anim/Animator.h"
 #include "race_view/camera/RaceCameraCar_Controller.h"
@@ -23,9 +18,9 @@
 #include "race_view/camera_effects/RaceCameraEffects_Manager.h"
 #include "race_view/camera_effects/RaceCameraEffects_References.h"
 #include "race_view/camera_world/RaceCameraWorld_SceneReferences.h"
+#include "tests/content/car_showcase/ShowcasePicture.h"
 #include "tests/support/OffscreenRenderer.h"
 #include "tests/support/TestSupport.h"
-#include "toolkit/debugcamera/GodCamera.h"
 
 using namespace engine;
 
@@ -33,16 +28,12 @@ namespace {
 
 constexpr int kW = 160, kH = 120;
 
-class CameraPictureTest : public testing_support::EngineTest {
+class CameraPictureTest : public showcase_testing::ShowcasePictureTest {
 protected:
+    CameraPictureTest() : ShowcasePictureTest(kW, kH, 1) {}
     void SetUp() override {
-        EngineTest::SetUp();
-        SceneManager::SetActiveScene(SceneManager::CreateScene("Main"));
-        ASSERT_TRUE(testing_support::OpenOffscreenRenderer(kW, kH)) << testing_support::kNoOffscreenRenderer;
-        std::string error;
-        show = CarShowcase::Build(std::getenv("GAME_SOURCE_DIR"), "city", "feributef8", 1, error);
-        ASSERT_TRUE(show) << error;
-        show->godCamera->GodCamState(false);
+        ShowcasePictureTest::SetUp();
+        if (HasFatalFailure()) return;
         show->camera->SetEnabled(false);
         assets = RaceCameraContent::Build();
         rig = Instantiate(*assets.rig)->GetComponent<RaceCamera_References>();
@@ -55,32 +46,15 @@ protected:
             }
         rig->brain->defaultBlend.style = CameraBlendStyle::Cut;
     }
-    void TearDown() override {
-        show.reset();
-        RCC_SkidmarksManager::instance.reset();
-        RenderSettings::Reset();
-        RenderSystem::Shutdown();
-        EngineTest::TearDown();
-    }
     void Settle() {
         for (int i = 0; i < 3; ++i) rig->brain->ManualUpdate(1.0f / 60);
     }
     std::unique_ptr<Texture2D> Picture() {
-        RenderTexture rt(kW, kH);
-        Camera* cam = rig->sceneCamera.get();
-        cam->SetTargetTexture(&rt);
-        cam->Render();
-        RenderTexture::active = &rt;
-        Texture2D shot(kW, kH, TextureFormat::RGB24);
-        shot.ReadPixels({0, 0, kW, kH}, 0, 0);
-        RenderTexture::active = nullptr;
-        cam->SetTargetTexture(nullptr);
-        auto back = std::make_unique<Texture2D>(1, 1);
-        EXPECT_TRUE(ImageConversion::LoadImage(*back, ImageConversion::EncodeToPNG(shot)));
+        auto back = testing_support::CameraPicture(*rig->sceneCamera.get(), kW, kH);
         if (const char* dir = std::getenv("CAMERA_PICTURES")) {
             static int n = 0;
             std::string path = std::string(dir) + "/camera_" + std::to_string(n++) + ".png";
-            const auto png = ImageConversion::EncodeToPNG(shot);
+            const auto png = ImageConversion::EncodeToPNG(*back);
             if (FILE* f = std::fopen(path.c_str(), "wb")) {
                 std::fwrite(png.data(), 1, png.size(), f);
                 std::fclose(f);
@@ -97,7 +71,6 @@ protected:
             for (int x = x0; x < x1; ++x) n += Diff(a.GetPixel(x, y), b.GetPixel(x, y)) > t;
         return n;
     }
-    std::unique_ptr<CarShowcase> show;
     RaceCameraAssets assets;
     RaceCamera_References* rig = nullptr;
     Transform* car = nullptr;
