@@ -27,6 +27,7 @@
 #include "race_view/hud/RaceData_TopRight.h"
 #include "race_view/hud/RaceHud_References.h"
 #include "tests/support/ContentRace.h"
+#include "tests/support/ScriptedPointer.h"
 
 namespace {
 using F = RaceInputFeedbackData;
@@ -39,11 +40,7 @@ protected:
         StartRaceContent(false);
         engine::ui::Display::SetSize(1280, 720);
         engine::ui::Display::SetSafeArea({});
-        auto* es = engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
-        engine::DontDestroyOnLoad(es->gameObject());
-        auto source = std::make_unique<engine::ui::ScriptedPointerSource>();
-        pointer = source.get();
-        es->SetPointerSource(std::move(source));
+        pointer = testing_support::AddScriptedPointer(true);
         F::gameRaceHud = true;
         F::automaticBrake = false;
     }

@@ -4,6 +4,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/ScriptedPointer.h"
 #include "tests/toolkit/audio/AudioSystemFixture.h"
 #include "toolkit/ui_button_feedback/CustomButton_Audio.h"
 #include "toolkit/ui_button_feedback/CustomButton_Vibration.h"
@@ -20,10 +21,7 @@ protected:
         auto* canvas = GameObject::Create("Canvas");
         canvas->AddComponent<Canvas>();
         canvas->AddComponent<GraphicRaycaster>();
-        auto* es = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-        auto source = std::make_unique<ScriptedPointerSource>();
-        pointer = source.get();
-        es->SetPointerSource(std::move(source));
+        pointer = testing_support::AddScriptedPointer();
         auto* go = GameObject::Create("button", canvas->transform());
         auto* rt = go->AddComponent<RectTransform>();
         rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
