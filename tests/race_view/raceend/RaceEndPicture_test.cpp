@@ -4,52 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 
-#include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "race_view/raceend/ListView_RaceEndOrder.h"
 #include "tests/engine/ui/UiFixture.h"
-#include "tests/race_view/raceend/RaceEndFixture.h"
-#include "tests/support/OffscreenRenderer.h"
-#include "toolkit/language/Language_System.h"
+#include "tests/race_view/raceend/RaceEndPictureFixture.h"
 
 namespace raceend_test {
 namespace {
-constexpr int kW = 1280, kH = 720;
-
-struct Box {
-    int x0, y0, x1, y1;
-};
-
-class RaceEndPicture : public RaceEndTest {
+class RaceEndPicture : public RaceEndPictureTest {
 protected:
-    void SetUp() override {
-        RaceEndTest::SetUp();
-        started = testing_support::OpenOffscreenRenderer(kW, kH);
-        ASSERT_TRUE(started) << testing_support::kNoOffscreenRenderer;
-        ScreenSize(kW, kH);
-        Language_System::Set_Language("English", std::map<std::string, std::string>{
-                                                     {"End_Finish", "FINISH"}, {"End_Defeat", "DEFEAT"}});
-        auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
-        camera->clearFlags = engine::CameraClearFlags::SolidColor;
-        camera->backgroundColor = {0.5f, 0.5f, 0.5f, 1};
-    }
-    void TearDown() override {
-        RaceEndTest::TearDown();
-        Language_System::Reset();
-        if (started) engine::RenderSystem::Shutdown();
-    }
-    static Box BoxOf(engine::Component* c) {
-        engine::ui::Canvas::ForceUpdateCanvases();
-        engine::Vector3 k[4];
-        c->gameObject()->GetComponent<engine::ui::RectTransform>()->GetWorldCorners(k);
-        return {static_cast<int>(k[0].x), static_cast<int>(k[0].y), static_cast<int>(k[2].x), static_cast<int>(k[2].y)};
-    }
-    bool started = false;
+    RaceEndPicture() : RaceEndPictureTest({{"End_Finish", "FINISH"}, {"End_Defeat", "DEFEAT"}}) {}
 };
 
 // Which side a row's colour belongs to: the player's own row is blue, the player's team green, the rivals red.

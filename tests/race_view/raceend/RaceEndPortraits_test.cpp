@@ -3,48 +3,29 @@
 // shows the driver's portrait of the model it names.
 #include <gtest/gtest.h>
 
-#include <map>
 
 #include "content/cars/CarListSource.h"
 #include "content/portraits/CarPortrait.h"
 #include "content/portraits/ModelPortrait.h"
 #include "engine/core/Engine.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "race_view/raceend/ListView_RaceEndOrder.h"
 #include "race_view/raceend/RowView_RaceEndOrder.h"
 #include "race_view/hud/RaceData_ApproachIndicator.h"
 #include "race_view/hud/RaceData_Player.h"
 #include "shell/launch/StartRace.h"
 #include "tests/content/portraits/PortraitPixels.h"
-#include "tests/race_view/raceend/RaceEndFixture.h"
-#include "tests/support/OffscreenRenderer.h"
+#include "tests/race_view/raceend/RaceEndPictureFixture.h"
 #include "toolkit/assetbundles/AssetBundles_System.h"
 #include "toolkit/assetbundles_components/AssetBundles_Image.h"
-#include "toolkit/language/Language_System.h"
 
 namespace raceend_test {
 namespace {
-constexpr int kW = 1280, kH = 720;
-
-struct Box {
-    int x0, y0, x1, y1;
-};
-
-class RaceEndPortraits : public RaceEndTest {
+class RaceEndPortraits : public RaceEndPictureTest {
 protected:
+    RaceEndPortraits() : RaceEndPictureTest({{"End_Finish", "FINISH"}}) {}
     void SetUp() override {
-        RaceEndTest::SetUp();
-        started = testing_support::OpenOffscreenRenderer(kW, kH);
-        ASSERT_TRUE(started) << testing_support::kNoOffscreenRenderer;
-        ScreenSize(kW, kH);
-        Language_System::Set_Language("English", std::map<std::string, std::string>{{"End_Finish", "FINISH"}});
-        auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
-        camera->clearFlags = engine::CameraClearFlags::SolidColor;
-        camera->backgroundColor = {0.5f, 0.5f, 0.5f, 1};
+        RaceEndPictureTest::SetUp();
         // The bundles the boot loads, from the built content.
         AssetBundles_System::streamingAssetsPath = std::string(GAME_CONTENT_OUT) + "/Android";
         for (const std::string name : {"ui_metagame", "ui_metagame_model_model1", "ui_metagame_model_model2",
@@ -60,13 +41,11 @@ protected:
         cars = *list;
     }
     void TearDown() override {
-        RaceEndTest::TearDown();
         RaceData_Player::Return_ElementSprite.Clear();
         RaceData_ApproachIndicator::Return_ElementSprite.Clear();
         auto unload = AssetBundles_System::Unload_AssetBundles_All();
         engine::Engine::RunUntilComplete(unload, 60);
-        Language_System::Reset();
-        if (started) engine::RenderSystem::Shutdown();
+        RaceEndPictureTest::TearDown();
     }
     // A race of the list's first cars, on the main road (no elements), with the race's portrait lookup.
     IRaceHud_Manager::InitializeData Cars(int count, int playerCars, bool portraits) {
@@ -102,12 +81,6 @@ protected:
         shot->ReadPixels({0, 0, kW, kH}, 0, 0);
         return shot;
     }
-    static Box BoxOf(engine::Component* c) {
-        engine::ui::Canvas::ForceUpdateCanvases();
-        engine::Vector3 k[4];
-        c->gameObject()->GetComponent<engine::ui::RectTransform>()->GetWorldCorners(k);
-        return {static_cast<int>(k[0].x), static_cast<int>(k[0].y), static_cast<int>(k[2].x), static_cast<int>(k[2].y)};
-    }
     static int Painted(const engine::Texture2D& shot, const Box& b, const engine::Color& paint) {
         return portraits_test::PaintedPixels([&](int x, int y) { return shot.GetPixel(x, y); }, std::max(0, b.x0),
                                              std::max(0, b.y0), std::min(kW, b.x1), std::min(kH, b.y1), paint, 0.05f);
@@ -123,7 +96,6 @@ protected:
         return out;
     }
 
-    bool started = false;
     std::vector<CarListEntry> cars;
 };
 
