@@ -50,7 +50,8 @@ protected:
     // prompt, then on the main menu's race button; run past its countdown.
     void StartRaceAndWaitForTheStart() {
         engine::GameObject* race = nullptr;
-        ASSERT_NO_FATAL_FAILURE(ReachTheMainMenu(race));
+        ASSERT_NO_FATAL_FAILURE(ReachTheMainMenu({"racebutton"}, race));
+        Frames(60);  // the menu's entrance
         ASSERT_NO_FATAL_FAILURE(Click(race));
         ASSERT_TRUE(Frames([] { return RaceManager::instance && RaceManager::instance->activated; }, 20000))
             << "the race did not load";
@@ -58,54 +59,7 @@ protected:
         ASSERT_TRUE(Frames([this] { return Hud()->input && Hud()->input->raceStart; }, 2000)) << "no race start";
         ASSERT_NE(InputController_Player::instance, nullptr);
     }
-    // A click on the splash's prompt, the consent form accepted: the main menu and its race button.
-    void ReachTheMainMenu(engine::GameObject*& race) {
-        engine::GameObject* prompt = nullptr;
-        ASSERT_TRUE(Frames([&] { return (prompt = Control("Splash", {"tap"})) != nullptr; }, 3000)) << "no splash prompt";
-        ASSERT_NO_FATAL_FAILURE(Click(prompt));
-        // The consent form may come over the menu first: the player accepts it.
-        ASSERT_TRUE(Frames([&] {
-            if (engine::GameObject* panel = screen_name::ServicePanel()) {
-                if (engine::GameObject* accept = Autoplay::FindControl(panel, {"accept", "ok"})) Click(accept);
-                return false;
-            }
-            return (race = Control("MainMenu", {"racebutton"})) != nullptr;
-        }, 3000)) << "no main menu with its race button";
-        Frames(60);  // the menu's entrance
-    }
     static RaceHud_References* Hud() { return RaceHud_References::Return_Instance(); }
-    // A pressable control of the screen on top of the menu stack, when that screen is `screen`.
-    static engine::GameObject* Control(const std::string& screen, const std::vector<std::string>& words) {
-        MenuBase_Manager* menus = MenuBase_Manager::instance.get();
-        if (!menus || menus->activeMenus.empty() || !menus->activeMenus.back()) return nullptr;
-        MenuBase* top = menus->activeMenus.back().get();
-        if (top->menuName != screen) return nullptr;
-        return Autoplay::FindControl(top->mainGO ? top->mainGO.get() : top->gameObject(), words);
-    }
-    // A left click as SDL's queue carries one: the pointer moves there, the button goes down, then up.
-    void Click(engine::GameObject* control) {
-        std::optional<engine::Vector2> at = control_spot::Centre(control->transform());
-        ASSERT_TRUE(at);
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = static_cast<int>(at->x);
-        e.motion.y = static_cast<int>(engine::Screen::height() - at->y);
-        ASSERT_EQ(SDL_PushEvent(&e), 1);
-        Frames(2);
-        e = {};
-        e.type = SDL_MOUSEBUTTONDOWN;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = SDL_PRESSED;
-        e.button.clicks = 1;
-        e.button.x = static_cast<int>(at->x);
-        e.button.y = static_cast<int>(engine::Screen::height() - at->y);
-        ASSERT_EQ(SDL_PushEvent(&e), 1);
-        Frames(2);
-        e.type = SDL_MOUSEBUTTONUP;
-        e.button.state = SDL_RELEASED;
-        ASSERT_EQ(SDL_PushEvent(&e), 1);
-        Frames(2);
-    }
     static RaceGameplayCar_Controller* Player() {
         for (auto& hub : SpawnCars::allCars)
             if (hub && hub->gameplayCar && hub->gameplayCar->Return_IsPlayer()) return hub->gameplayCar.get();

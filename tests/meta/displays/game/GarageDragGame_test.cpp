@@ -31,55 +31,9 @@ class GarageDragGame : public testing_support::WindowGameTest {
 protected:
     GarageDragGame() : WindowGameTest("displays-garage-drag") {}
 
-    // A control of the screen on top of the menu stack, when that screen is `screen`.
-    static engine::GameObject* Control(const std::string& screen, const std::vector<std::string>& words) {
-        MenuBase_Manager* menus = MenuBase_Manager::instance.get();
-        if (!menus || menus->activeMenus.empty() || !menus->activeMenus.back()) return nullptr;
-        MenuBase* top = menus->activeMenus.back().get();
-        if (top->menuName != screen) return nullptr;
-        return Autoplay::FindControl(top->mainGO ? top->mainGO.get() : top->gameObject(), words);
-    }
-    // The mouse as SDL's queue carries it, at a screen point (pixels, origin lower left).
-    static void Mouse(SDL_EventType type, engine::Vector2 at) {
-        SDL_Event e{};
-        e.type = type;
-        const int x = static_cast<int>(at.x), y = static_cast<int>(engine::Screen::height() - at.y);
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = x;
-            e.motion.y = y;
-            e.motion.state = held ? SDL_BUTTON_LMASK : 0;
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.clicks = 1;
-            e.button.x = x;
-            e.button.y = y;
-            held = type == SDL_MOUSEBUTTONDOWN;
-        }
-        ASSERT_EQ(SDL_PushEvent(&e), 1);
-    }
-    void Click(engine::GameObject* control) {
-        std::optional<engine::Vector2> at = control_spot::Centre(control->transform());
-        ASSERT_TRUE(at);
-        Mouse(SDL_MOUSEMOTION, *at);
-        Frames(2);
-        Mouse(SDL_MOUSEBUTTONDOWN, *at);
-        Frames(2);
-        Mouse(SDL_MOUSEBUTTONUP, *at);
-        Frames(2);
-    }
     // The splash's prompt clicked, the consent form accepted: the main menu with the garage behind it.
     void ReachTheMainMenu() {
-        engine::GameObject* prompt = nullptr;
-        ASSERT_TRUE(Frames([&] { return (prompt = Control("Splash", {"tap"})) != nullptr; }, 3000)) << "no splash prompt";
-        ASSERT_NO_FATAL_FAILURE(Click(prompt));
-        ASSERT_TRUE(Frames([&] {
-            if (engine::GameObject* panel = screen_name::ServicePanel()) {
-                if (engine::GameObject* accept = Autoplay::FindControl(panel, {"accept", "ok"})) Click(accept);
-                return false;
-            }
-            return (garageArea = Control("MainMenu", {"garagetouch"})) != nullptr;
-        }, 3000)) << "no main menu with its garage area";
+        ASSERT_NO_FATAL_FAILURE(WindowGameTest::ReachTheMainMenu({"garagetouch"}, garageArea));
         ASSERT_TRUE(Frames([] { return Garage_Manager::instance && Garage_Manager::instance->carDisplay &&
                                        !Garage_Manager::instance->carDisplay->Return_Loading(); },
                            2000))
@@ -109,7 +63,6 @@ protected:
     }
 
     engine::GameObject* garageArea = nullptr;
-    static inline bool held = false;
 };
 
 TEST_F(GarageDragGame, AMouseDragOnTheMainMenusGarageTurnsItsCameraAndThePictureChanges) {
