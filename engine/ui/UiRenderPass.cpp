@@ -106,23 +106,35 @@ void Collect(GameObject* object, bool isLayerRoot, std::vector<Graphic*>& out) {
     for (int i = 0; i < t->childCount(); ++i) Collect(t->GetChild(i)->gameObject(), false, out);
 }
 
-// World-space canvases (markers over things in the scene), seen through the main camera and drawn beneath
-// the screen's own layers, the farthest first. One behind the camera is not drawn.
+// The camera a world-space canvas is seen through: its own when it names one that is on, else the main one.
+const Camera* ViewOf(const Canvas& canvas) {
+    const Camera* own = canvas.worldCamera.get();
+    if (own && own->isActiveAndEnabled()) return own;
+    return Camera::main();
+}
+
+// World-space canvases (markers over things in the scene, cards floating over a car), each seen through its
+// camera and drawn beneath the screen's own layers, the farthest first. One behind its camera is not drawn.
 void AddWorldCanvases(std::vector<UiRenderPass::Batch>& batches) {
-    const Camera* camera = Camera::main();
-    if (!camera || camera->pixelWidth() <= 0 || camera->pixelHeight() <= 0) return;
-    std::vector<std::pair<float, Canvas*>> world;
-    for (Canvas* c : Canvas::all())
-        if (c->renderMode == RenderMode::WorldSpace && c->isRootCanvas()) {
-            const float depth = camera->WorldToViewportPoint(c->transform()->position()).z;
-            if (depth > camera->nearClipPlane) world.push_back({depth, c});
-        }
-    std::stable_sort(world.begin(), world.end(), [](auto& a, auto& b) { return a.first > b.first; });
-    const float sx = static_cast<float>(Screen::width()) / static_cast<float>(camera->pixelWidth());
-    const float sy = static_cast<float>(Screen::height()) / static_cast<float>(camera->pixelHeight());
+    struct Seen {
+        float depth;
+        Canvas* canvas;
+        const Camera* camera;
+    };
+    std::vector<Seen> world;
+    for (Canvas* c : Canvas::all()) {
+        if (c->renderMode != RenderMode::WorldSpace || !c->isRootCanvas()) continue;
+        const Camera* camera = ViewOf(*c);
+        if (!camera || camera->pixelWidth() <= 0 || camera->pixelHeight() <= 0) continue;
+        const float depth = camera->WorldToViewportPoint(c->transform()->position()).z;
+        if (depth > camera->nearClipPlane) world.push_back({depth, c, camera});
+    }
+    std::stable_sort(world.begin(), world.end(), [](const Seen& a, const Seen& b) { return a.depth > b.depth; });
     UiMesh local;
     std::vector<Graphic*> graphics;
-    for (auto& [depth, canvas] : world) {
+    for (const auto& [depth, canvas, camera] : world) {
+        const float sx = static_cast<float>(Screen::width()) / static_cast<float>(camera->pixelWidth());
+        const float sy = static_cast<float>(Screen::height()) / static_cast<float>(camera->pixelHeight());
         graphics.clear();
         Collect(canvas->gameObject(), true, graphics);
         for (Graphic* g : graphics) {
