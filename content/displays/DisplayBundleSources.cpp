@@ -168,6 +168,48 @@ J UnlockCard(const std::string& root) {
     }), J::array({body}));
 }
 
+// The small floating card over a car of a showing of several: a world-space canvas above the car that turns
+// to the unlock camera, with the car's element, name, stars, evolution badge and a "new" label.
+J MiniCard(const std::string& path, const std::string& camera) {
+    J stars = J::array();
+    J starRefs = J::array();
+    for (int i = 0; i < 4; ++i) {
+        const std::string name = "Star " + std::to_string(i);
+        stars.push_back(Ui(name, J::array({Rect(J::array({-60.0f + 40.0f * i, -30}), J::array({32, 32})),
+                                          Picture(J::array({1, 1, 1, 1}))})));
+        starRefs.push_back(Ref(path + "/" + name, "Image"));
+    }
+    J evo = Ui("Evo", J::array({Rect(J::array({95, 30}), J::array({56, 24})), Picture(J::array({0.75, 0.35, 1, 1}))}),
+               J::array({Ui("Text", J::array({Stretched(), Label("EVO", 16)}))}));
+    evo["active"] = false;
+    J fresh = Ui("New", J::array({Rect(J::array({0, 62}), J::array({120, 26})), Label("NEW", 22)}));
+    fresh["active"] = false;
+    J children = J::array({
+        Ui("Background", J::array({Stretched(), Picture(J::array({0.16, 0.24, 0.42, 1}))})),
+        Ui("Element", J::array({Rect(J::array({-95, 30}), J::array({36, 36})), Picture(J::array({1, 1, 1, 1}))})),
+        Ui("Name", J::array({Rect(J::array({0, 30}), J::array({150, 30})), Label("", 22)})),
+        evo, fresh,
+    });
+    for (auto& star : stars) children.push_back(star);
+    J card = Object("Mini Card", J::array({0, 2.1, 0}), Zero(), J::array({
+        // A root rectangle's anchored position is its place in the car's space.
+        Component("RectTransform", {{"anchoredPosition", J::array({0, 2.1})}, {"sizeDelta", J::array({260, 110})}}),
+        Component("Canvas", {{"renderMode", 2}, {"worldCamera", Ref(camera, "Camera")}}),
+        Component("CanvasGroup", {{"alpha", 0}}),
+        Component("HeroInfoCreationMini", {
+            {"canvasGroup", Ref(path, "CanvasGroup")},
+            {"elementImage", Ref(path + "/Element", "Image")},
+            {"stars", starRefs},
+            {"carNameText", Ref(path + "/Name", "Text")},
+            {"evoImage", Ref(path + "/Evo", "Image")},
+            {"newCarText", Ref(path + "/New", "Text")},
+            {"lookAt", Ref(camera)},
+        }),
+    }), children);
+    card["scale"] = J::array({0.006, 0.006, 0.006});
+    return card;
+}
+
 // One bundle source folder: assets and scenes as files beside "bundle.json".
 class Folder {
 public:
@@ -288,8 +330,11 @@ J DisplayBundleSources::CarUnlockScene() {
     const std::string root = "CarUnlock";
     J cars = Object("Cars", Zero(), Zero(), J::array(), J::array({
         CarDisplay("Car Display 0", root + "/Cars/Car Display 0", Zero(), J::array({0, 30, 0}), true),
-        CarDisplay("Car Display 1", root + "/Cars/Car Display 1", J::array({-2.4, 0, 1.2}), J::array({0, 40, 0}), true),
+        // Behind the first car and to its left as the camera sees them once the container has moved for two.
+        CarDisplay("Car Display 1", root + "/Cars/Car Display 1", J::array({-2.4, 0, 2.5}), J::array({0, 10, 0}), true),
     }));
+    cars["children"][1]["children"].push_back(
+        MiniCard(root + "/Cars/Car Display 1/Mini Card", root + "/Camera - CarUnlock"));
     J creation = Object("Creation", Zero(), Zero(), J::array({
         Component("Animator"),
         Component("AssetBundles_Animator", {{"animator", Ref(root + "/Creation", "Animator")},
@@ -305,13 +350,16 @@ J DisplayBundleSources::CarUnlockScene() {
         })),
     }));
     creation["children"][0]["scale"] = J::array({6, 3, 0.2});
-    J camera = Object("Camera - CarUnlock", J::array({3.2, 1.4, -4.6}), J::array({10, -35, 0}), J::array({
+    // Far enough back for one car left of the card, or two side by side.
+    J camera = Object("Camera - CarUnlock", J::array({1.9, 2.0, -9.7}), J::array({8, -10, 0}), J::array({
         Component("Camera", {{"fieldOfView", 30}, {"nearClipPlane", 0.1}, {"farClipPlane", 100},
                              {"backgroundColor", J::array({0.05, 0.05, 0.08, 1})}}),
+        // Takes the virtual camera's lens, whose field of view the manager sets for the screen and the cars.
+        Component("CameraBrain", {{"defaultBlend", {{"style", 0}, {"time", 0}}}}),
         Component("Camera_Controller", {{"targetCamera", Ref(root + "/Camera - CarUnlock", "Camera")}}),
         Component("AudioListener"),
     }));
-    J vcam = Object("CarUnlock VCam", J::array({3.2, 1.4, -4.6}), J::array({10, -35, 0}),
+    J vcam = Object("CarUnlock VCam", J::array({1.9, 2.0, -9.7}), J::array({8, -10, 0}),
                     J::array({Component("VirtualCamera", {{"priority", 20}, {"lens", {{"fieldOfView", 30}}}})}));
     J floor = Object("Floor", Zero(), Zero(), Drawn("Display - Floor", "CarUnlock - Floor"));
     floor["scale"] = J::array({12, 1, 12});
@@ -326,6 +374,7 @@ J DisplayBundleSources::CarUnlockScene() {
         {"carDisplay", J::array({Ref(root + "/Cars/Car Display 0", "CarDisplay_Manager"),
                                  Ref(root + "/Cars/Car Display 1", "CarDisplay_Manager")})},
         {"heroInfoCreation", Ref(root + "/Card Canvas/Card", "HeroInfoCreation")},
+        {"heroInfoCreationMini", J::array({Ref(root + "/Cars/Car Display 1/Mini Card", "HeroInfoCreationMini")})},
     })}));
     return J{{"objects", J::array({Object(root, Zero(), Zero(), J::array(),
                                           J::array({floor, light, cars, creation, camera, vcam, UnlockCard(root), manager}))})}};

@@ -18,6 +18,7 @@
 #include "meta/data/Meta_Config.h"
 #include "meta/displays/car_display/CarDisplay_Manager.h"
 #include "meta/displays/car_unlock/HeroInfoCreation.h"
+#include "meta/displays/car_unlock/HeroInfoCreationMini.h"
 #include "shell/general/MetaData.h"
 #include "shell/launch/LoadRace.h"
 #include "toolkit/audio/AudioListener_Controller.h"
@@ -47,6 +48,7 @@ void CarUnlock_Manager::Fields(engine::FieldVisitor& v) {
     v("carsContainer", carsContainer);
     v("carDisplay", carDisplay);
     v("heroInfoCreation", heroInfoCreation);
+    v("heroInfoCreationMini", heroInfoCreationMini);
 }
 
 void CarUnlock_Manager::Start() {
@@ -118,6 +120,7 @@ engine::Task<void> CarUnlock_Manager::ShowAsync(std::vector<CarCreationData> _cr
     AudioListener_Controller::Set_AudioListener(audioListener.get());
     UpdateStars();
     if (!_creation.empty()) ShowCard(_creation.front());
+    ShowMiniCards(_creation);
     if (carsContainer) {
         if (multiple) {
             carsContainer->SetPosition({0.75f, 0, -2});
@@ -199,6 +202,8 @@ void CarUnlock_Manager::UpdateStars() {
 }
 
 void CarUnlock_Manager::HideCard() {
+    for (auto& mini : heroInfoCreationMini)
+        if (mini) mini->Hide();
     if (!heroInfoCreation) return;
     heroInfoCreation->HideStars();
     heroInfoCreation->gameObject()->SetActive(false);
@@ -219,6 +224,19 @@ void CarUnlock_Manager::ShowCard(const CarCreationData& _car) {
     card->UpdateInfo(star, LoadRace::Return_ElementIcon(_car.element), starsNumber, power, _car.evo, _car.car,
                      Language_System::Return_StringFromXmlWithCode(_car.car), _car.element, _car.basic);
     card->ShowStars();
+}
+
+void CarUnlock_Manager::ShowMiniCards(const std::vector<CarCreationData>& _creation) {
+    engine::Object* star = LoadRace::Return_StarIcon(static_cast<uint8_t>(std::clamp(starsQuality, 0, 3)));
+    for (size_t i = 0; i < heroInfoCreationMini.size(); ++i) {
+        HeroInfoCreationMini* mini = heroInfoCreationMini[i].get();
+        if (!mini || i + 1 >= _creation.size()) continue;
+        const CarCreationData& car = _creation[i + 1];
+        mini->ApplyData(star, LoadRace::Return_ElementIcon(car.element), starsNumber, 0, car.evo, car.car,
+                        Language_System::Return_StringFromXmlWithCode(car.car), car.element, car.basic, true);
+        mini->Show();
+        mini->ShowNewCar();
+    }
 }
 
 void CarUnlock_Manager::SendCarsBack() {

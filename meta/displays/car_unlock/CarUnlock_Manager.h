@@ -22,6 +22,7 @@ class PostProcessing_Pipeline_VolumeController;
 class Camera_Controller;
 class CarDisplay_Manager;
 class HeroInfoCreation;
+class HeroInfoCreationMini;
 
 class CarUnlock_Manager : public engine::Component {
 public:
@@ -51,6 +52,9 @@ public:
     // The unlock card: hidden while a showing prepares, then filled with its first car, its stars started
     // as the animation starts.
     H<HeroInfoCreation> heroInfoCreation;
+    // The small floating cards of the second and later cars of a showing of several, in display order (the
+    // unlock card presents the first car).
+    std::vector<H<HeroInfoCreationMini>> heroInfoCreationMini;
     bool loading = false;
     int starsNumber = 0, starsQuality = 0;
     bool multiple = false;
@@ -94,6 +98,7 @@ private:
     void SetTrigger(const char* _trigger);
     void HideCard();
     void ShowCard(const CarCreationData& _car);
+    void ShowMiniCards(const std::vector<CarCreationData>& _creation);
     // The completion stored by each showing, so that a newer one replaces it.
     engine::Delegate<void()> completion_;
     int showing_ = 0;

@@ -1,7 +1,9 @@
 // The unlock card of the built scene "CarUnlock", filled by a showing of a car from the built catalogue:
 // hidden while the cars are placed, then the car's name, power, element, card sprite and stars, the stars
 // starting 0.8, 1.0, 1.2 and 1.4 s after the animation starts; an evolved car's card takes its element's
-// card material, badge, shine and evolved star, and the next plain showing drops them again.
+// card material, badge, shine and evolved star, and the next plain showing drops them again. The second car
+// of a showing of two gets the small floating card, and the scene's camera sees through the field of view
+// chosen for the screen and the number of cars.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -19,6 +21,10 @@
 #include "meta/displays/car_display/CarDisplay_Manager.h"
 #include "meta/displays/car_unlock/CarUnlock_Manager.h"
 #include "meta/displays/car_unlock/HeroInfoCreation.h"
+#include "meta/displays/car_unlock/HeroInfoCreationMini.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Display.h"
 #include "meta/displays/car_unlock/StarAnimation.h"
 #include "shell/general/CarList_Config.h"
 #include "shell/general/MetaData.h"
@@ -26,6 +32,7 @@
 #include "tests/meta/displays/DisplayFixture.h"
 #include "toolkit/assetbundles/AssetBundles_System.h"
 #include "toolkit/assetbundles_components/AssetBundles_Image.h"
+#include "toolkit/cameras/Camera_Controller.h"
 #include "toolkit/language/Language_System.h"
 #include "toolkit/sceneloader/SceneLoader_System.h"
 
@@ -146,6 +153,53 @@ TEST_F(CarUnlockCard, AWasteCardShowsNeitherPowerNorLevelAndAShowingOfNoCarsLeav
     unlock->Show({}, 0, 1, {});
     ASSERT_TRUE(RunUntil([&] { return !unlock->Return_Loading(); }));
     EXPECT_FALSE(card->gameObject()->activeSelf()) << "no car, no card";
+}
+
+TEST_F(CarUnlockCard, AShowingOfTwoCarsFloatsASmallCardOverTheSecondAndAShowingOfOneHidesIt) {
+    ASSERT_EQ(unlock->heroInfoCreationMini.size(), 1u) << "one small card, for the second car";
+    HeroInfoCreationMini* mini = unlock->heroInfoCreationMini[0].get();
+    ASSERT_NE(mini, nullptr);
+    const std::string second = CarList_Config::instance->vehicles.front()->name();
+    unlock->Show({{car, "blue", 3, false, false}, {second, "red", 3, true, false}}, 3, 1, {});
+    EXPECT_TRUE(RunUntil([&] { return !unlock->Return_Loading(); }));
+    EXPECT_EQ(card->carNameText->text(), Language_System::Return_StringFromXmlWithCode(car)) << "the big card: the first car";
+    EXPECT_EQ(mini->carNameText->text(), Language_System::Return_StringFromXmlWithCode(second));
+    EXPECT_EQ(mini->elementImage->sprite(), static_cast<Object*>(LoadRace::Return_ElementIcon("red")));
+    EXPECT_TRUE(mini->evoImage->gameObject()->activeSelf());
+    EXPECT_TRUE(mini->newCarText->gameObject()->activeSelf());
+    for (size_t i = 0; i < mini->stars.size(); ++i) {
+        EXPECT_EQ(mini->stars[i]->gameObject()->activeSelf(), i < 3) << "star " << i;
+        if (i < 3) {
+            EXPECT_EQ(mini->stars[i]->sprite(), static_cast<Object*>(LoadRace::Return_StarIcon(1)));
+        }
+    }
+    RunFrames(20);
+    EXPECT_FLOAT_EQ(mini->canvasGroup->alpha, 1) << "faded in within a quarter of a second";
+
+    ShowAndStart({car, "blue", 3, false, false}, 3, 1);
+    RunFrames(20);
+    EXPECT_FALSE(mini->show);
+    EXPECT_FLOAT_EQ(mini->canvasGroup->alpha, 0) << "one car: no small card";
+}
+
+TEST_F(CarUnlockCard, TheScenesCameraSeesThroughTheFieldOfViewChosenForTheScreenAndTheCars) {
+    ASSERT_TRUE(unlock->cameraController && unlock->cameraController->targetCamera);
+    const Camera* camera = unlock->cameraController->targetCamera.get();
+    const std::string second = CarList_Config::instance->vehicles.front()->name();
+    struct Case {
+        int width, height;
+        bool two;
+        float fieldOfView;
+    } cases[] = {{1280, 720, false, 30}, {1280, 720, true, 31.5f}, {1024, 768, true, 48}, {1280, 720, false, 30}};
+    for (const Case& c : cases) {
+        ui::Display::SetSize(c.width, c.height);
+        std::vector<CarUnlock_Manager::CarCreationData> records{{car, "blue", 3, false, false}};
+        if (c.two) records.push_back({second, "red", 3, false, false});
+        unlock->Show(records, 3, 1, {});
+        ASSERT_TRUE(RunUntil([&] { return !unlock->Return_Loading(); }));
+        Engine::RunFrame();
+        EXPECT_FLOAT_EQ(camera->fieldOfView, c.fieldOfView) << c.width << " x " << c.height << (c.two ? ", two cars" : "");
+    }
 }
 
 }  // namespace

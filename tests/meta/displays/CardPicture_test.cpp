@@ -1,6 +1,7 @@
 // The unlock scene's card on the software renderer, over the scene camera's picture: nothing of it before
 // a showing; then the card in its element's colour with the car's picture on it, and its four stars
-// lighting up one after another; an evolved car's picture takes the colour of its element's card material.
+// lighting up one after another; an evolved car's picture takes the colour of its element's card material;
+// and in a showing of two cars, the second car's small card floating over it in the scene.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -16,6 +17,9 @@
 #include "engine/ui/RectTransform.h"
 #include "meta/displays/car_unlock/CarUnlock_Manager.h"
 #include "meta/displays/car_unlock/HeroInfoCreation.h"
+#include "meta/displays/car_unlock/HeroInfoCreationMini.h"
+#include "engine/render/Camera.h"
+#include "toolkit/cameras/Camera_Controller.h"
 #include "meta/displays/car_unlock/StarAnimation.h"
 #include "meta/displays/car_display/CarDisplay_Manager.h"
 #include "shell/launch/LoadRace.h"
@@ -132,6 +136,42 @@ TEST_F(CardPicture, AnEvolvedCarsPictureTakesTheColourOfItsCardMaterial) {
     ASSERT_TRUE(RunUntil([&] { return !unlock->Return_Loading(); }));
     Engine::RunFrame();
     EXPECT_GT(Near(*Screen(), picture, {1, 1, 1, 1}, 0.1f) * 2, Area(picture)) << "plain again for a plain car";
+}
+
+TEST_F(CardPicture, TheSecondCarOfAShowingOfTwoHasItsSmallCardFloatingOverItInTheScene) {
+    ASSERT_FALSE(unlock->heroInfoCreationMini.empty());
+    HeroInfoCreationMini* mini = unlock->heroInfoCreationMini[0].get();
+    ASSERT_NE(mini, nullptr);
+    ASSERT_TRUE(unlock->cameraController && unlock->cameraController->targetCamera);
+    Camera* camera = unlock->cameraController->targetCamera.get();
+    // The small card's panel, seen through the unlock camera.
+    auto panelBox = [&] {
+        ui::Canvas::ForceUpdateCanvases();
+        Vector3 k[4];
+        mini->gameObject()->GetComponent<ui::RectTransform>()->GetWorldCorners(k);
+        Box b{kW, kH, 0, 0};
+        for (const Vector3& corner : k) {
+            const Vector3 p = camera->WorldToScreenPoint(corner);
+            b = {std::min(b.x0, int(p.x)), std::min(b.y0, int(p.y)), std::max(b.x1, int(p.x)), std::max(b.y1, int(p.y))};
+        }
+        return Middle(b);
+    };
+    const Color panel{0.16f, 0.24f, 0.42f, 1};
+
+    unlock->Show({{"acunanx", "red", 2, false, false}, {"acunanx", "blue", 2, false, false}}, 2, 1, {});
+    ASSERT_TRUE(RunUntil([&] { return !unlock->Return_Loading(); }));
+    RunFrames(20);
+    const Box two = panelBox();
+    ASSERT_GT(Area(two), 40) << "the small card stands in the camera's view";
+    const Vector3 second = camera->WorldToScreenPoint(unlock->carDisplay[1]->transform()->position());
+    EXPECT_TRUE(two.x0 < second.x && second.x < two.x1 && two.y0 > second.y) << "above the second car";
+    EXPECT_GT(Near(*Screen(), two, panel, 0.1f) * 2, Area(two)) << "the small card over the second car";
+
+    unlock->Show({{"acunanx", "red", 2, false, false}}, 2, 1, {});
+    ASSERT_TRUE(RunUntil([&] { return !unlock->Return_Loading(); }));
+    RunFrames(20);
+    const Box one = panelBox();
+    EXPECT_LT(Near(*Screen(), one, panel, 0.1f), Area(one) / 20) << "no small card for a single car";
 }
 
 }  // namespace
