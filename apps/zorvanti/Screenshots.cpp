@@ -120,6 +120,9 @@ bool Screenshots::Take() {
         engine::Log::Error("the picture of the screen '" + screen_ + "' could not be read");
         return false;
     }
+    // What the interface blends leaves the screen's alpha below one in places, yet a window shows every pixel
+    // whole: so does the picture.
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
     engine::Texture2D picture(w, h);
     picture.SetPixels32(std::move(rgba));
     const std::vector<uint8_t> png = engine::ImageConversion::EncodeToPNG(picture);

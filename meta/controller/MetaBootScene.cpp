@@ -177,6 +177,7 @@ Meta_Manager* MetaBootScene::Populate(engine::Scene& _scene, const Settings& _se
     GameObject* canvasObject = GameObject::Create(kCanvasName, &_scene);
     canvasObject->AddComponent<engine::ui::RectTransform>();
     auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
+    canvas->sortingOrder = kCanvasSortingOrder;
     auto* scaler = canvasObject->AddComponent<engine::ui::CanvasScaler>();
     scaler->uiScaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {kReferenceWidth, kReferenceHeight};

@@ -21,6 +21,9 @@ class MetaBootScene {
 public:
     static constexpr const char* kCanvasName = "Menu Canvas";
     static constexpr int kReferenceWidth = 1920, kReferenceHeight = 1080;
+    // The menus come over a race (its loading screen before, its result after), so they sort above the
+    // race's HUD and its letterbox bars; the popups, the spinner and the tutorial's highlights sort above them.
+    static constexpr int kCanvasSortingOrder = 10;
 
     // What the boot scene is not to hold in its code: the publisher's privacy and terms addresses.
     struct Settings {

@@ -3,9 +3,9 @@
 // screen, the race, the race's end and the result each get one, each differs from the picture before it,
 // and each is checked against what that screen alone draws. A control the interface's own hit test puts in
 // front must show its colour in its rectangle (the splash's prompt, the race button, the upgrades, the HUD's
-// corner buttons over the race, the result's multiplier and continue); the loading screen covers the race
-// button; the race's end shows the finish title without the result's buttons; the race has something drawn
-// where the player's car and the road are.
+// corner buttons over the race, the result's multiplier and continue, whole over the race's HUD); the
+// loading screen covers the race button; the race's end shows the result's finish title over its backdrop,
+// without its buttons; the race has something drawn where the player's car and the road are.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -160,6 +160,9 @@ TEST(ScreenshotsRoad, EachScreenOfARaceGetsAPictureThatShowsThatScreen) {
             EXPECT_GT(MeanDifference(*picture, *previous), 1.0) << "the same picture as the one before";
         }
         previous = engine::ImageConversion::ReadFile(f.string());
+        bool opaque = true;
+        for (size_t i = 3; i < picture->pixels().size(); i += 4) opaque = opaque && picture->pixels()[i] == 255;
+        EXPECT_TRUE(opaque) << "a window shows no see-through pixels";
         const std::string name = f.stem().string().substr(3);
         std::filesystem::path list = f;
         list.replace_extension(".txt");
@@ -188,6 +191,11 @@ TEST(ScreenshotsRoad, EachScreenOfARaceGetsAPictureThatShowsThatScreen) {
     const Control* multiply = Front(byScreen["raceresult"].controls, "Multiply");
     const Control* next = Front(byScreen["raceresult"].controls, "TapToContinue");
     ASSERT_TRUE(race && multiply && next);
+    // The result comes over the finished race: nothing of the race's HUD (its letterbox bars are still in)
+    // covers its buttons; only the tutorial's pointing hand may stand on the multiplier.
+    for (const Control* c : {multiply, next}) {
+        EXPECT_GT(ShareShowing(*byScreen["raceresult"].picture, *c), 0.8) << c->name << " is partly covered";
+    }
     // The menus' palette is what they are built with.
     EXPECT_NEAR(race->r, screens::palette::kRace.r, 0.01);
     EXPECT_NEAR(multiply->b, screens::palette::kMultiply.b, 0.01);
@@ -219,12 +227,16 @@ TEST(ScreenshotsRoad, EachScreenOfARaceGetsAPictureThatShowsThatScreen) {
                     racing.picture->height(), black),
               0.5);
 
-    // The race's end: the finish title in gold across the middle, the result's buttons not yet there.
+    // The race's end: the result's finish title, light letters in its band across the top, over the result's
+    // dark backdrop; the result's buttons not yet there.
     const engine::Texture2D& end = *byScreen["race-end"].picture;
     const int w = end.width(), h = end.height();
-    EXPECT_GT(Share(end, w / 4, h / 4, w * 3 / 4, h * 11 / 20, [](Rgb p) { return p.r > 0.8 && p.g > 0.65 && p.b < 0.5; }),
-              0.03)
-        << "no finish title";
+    const auto backdrop = [](Rgb p) { return p.r + p.g + p.b < 0.6; };
+    const auto letter = [](Rgb p) {
+        return std::min({p.r, p.g, p.b}) > 0.4 && std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) < 0.08;
+    };
+    EXPECT_GT(Share(end, w / 5, h * 3 / 10, w * 4 / 5, h * 7 / 10, backdrop), 0.5) << "the race shows through";
+    EXPECT_GT(Share(end, w / 5, h * 3 / 100, w * 4 / 5, h / 5, letter), 0.004) << "no finish title";
     EXPECT_LT(ShareShowing(end, *multiply), 0.1) << "the multiplier button already shows";
     EXPECT_LT(ShareShowing(end, *next), 0.1) << "the continue button already shows";
     engine::Engine::Shutdown();
