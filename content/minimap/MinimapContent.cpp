@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "race_view/minimap/HudMinimapTrack_Controller.h"
 #include "race_view/minimap/MinimapManager.h"
@@ -44,6 +45,8 @@ engine::Sprite* Dot(std::vector<std::unique_ptr<engine::Sprite>>& sprites, const
 engine::GameObject* MinimapContent::Build(engine::GameObject* parent, const std::vector<BakedMinimap>& bakes,
                                           std::vector<std::unique_ptr<engine::Sprite>>& sprites) {
     engine::GameObject* root = Node(parent, "Minimap", {kWindow, kWindow});
+    // The window shows the part of the track around the player; the rest of the picture stays hidden.
+    root->AddComponent<ui::RectMask2D>();
     auto* refs = root->AddComponent<RaceHudMinimap_SceneReferences>();
     engine::GameObject* descriptors = engine::GameObject::Create("Tracks", root->transform());
     for (const BakedMinimap& b : bakes) {

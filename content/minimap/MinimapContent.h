@@ -14,7 +14,7 @@ class Sprite;
 class MinimapContent {
 public:
     static constexpr int kIcons = 8;
-    // Picture units of the minimap's round window on the HUD.
+    // Picture units of the minimap's square window on the HUD.
     static constexpr float kWindow = 220;
 
     // Builds the minimap under parent; each baked picture becomes a sprite kept in `sprites`, which must

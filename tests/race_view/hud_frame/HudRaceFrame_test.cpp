@@ -211,9 +211,10 @@ TEST_F(HudRaceFrame, TheSecondRaceOfTheKeptHudDrawsItsMinimapAndAMarkerOverEachR
     minimap->minimapImage->SetEnabled(true);
     dots->SetActive(true);
 
-    // The minimap: the baked road (a line across a clear backdrop) and the dots on it.
+    // The minimap: the baked road (a line across a clear backdrop) and the dots on it, in its window (the
+    // rest of the picture stays hidden).
     engine::Vector3 k[4];
-    minimap->minimapImage->gameObject()->GetComponent<engine::ui::RectTransform>()->GetWorldCorners(k);
+    minimap->transform()->parent()->gameObject()->GetComponent<engine::ui::RectTransform>()->GetWorldCorners(k);
     int inMap = 0, mapDrawn = 0;
     for (int y = std::max(0, static_cast<int>(k[0].y)); y < std::min(kH, static_cast<int>(k[2].y)); ++y)
         for (int x = std::max(0, static_cast<int>(k[0].x)); x < std::min(kW, static_cast<int>(k[2].x)); ++x) {
@@ -222,6 +223,13 @@ TEST_F(HudRaceFrame, TheSecondRaceOfTheKeptHudDrawsItsMinimapAndAMarkerOverEachR
         }
     ASSERT_GT(inMap, 100) << "the minimap is on screen";
     EXPECT_GT(mapDrawn, inMap / 50) << "the minimap is drawn";
+    engine::Vector3 p[4];
+    minimap->minimapImage->gameObject()->GetComponent<engine::ui::RectTransform>()->GetWorldCorners(p);
+    int beyond = 0;
+    for (int y = std::max(0, static_cast<int>(p[0].y)); y < std::min(kH, static_cast<int>(p[2].y)); ++y)
+        for (int x = std::max(0, static_cast<int>(p[0].x)); x < std::min(kW, static_cast<int>(p[2].x)); ++x)
+            if (x < k[0].x - 1 || x > k[2].x + 1 || y < k[0].y - 1 || y > k[2].y + 1) beyond += Differs(all, noMap, x, y);
+    EXPECT_EQ(beyond, 0) << "nothing of the map beyond its window";
 
     // Each rival's marker is drawn over its car; nothing is drawn for the player's car or elsewhere.
     const std::vector<RaceHUDCar_Controller*> markers = Markers();

@@ -1,6 +1,6 @@
 // The minimap drawn by OpenGL on Mesa's software renderer (SDL's off-screen video driver) and read back:
 // the baked road of the city's first track where the track runs, the player's dot at the centre and an
-// opponent's dot where its car has gone.
+// opponent's dot where its car has gone, all within the minimap's window and nothing of them beyond it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,8 +23,8 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 constexpr int kW = ui_testing::UiPictureTest::kW, kH = ui_testing::UiPictureTest::kH;
-// The minimap's 750-unit picture drawn 112.5 pixels across.
-constexpr float kScale = 0.15f;
+// The minimap's 750-unit picture drawn 375 pixels across, its window 110.
+constexpr float kScale = 0.5f;
 
 class MinimapPicture : public ui_testing::UiPictureTest {
 protected:
@@ -55,7 +55,7 @@ TEST_F(MinimapPicture, TheRoadTheDotsAndTheirMovesAreDrawnWhereTheTrackAndTheCar
     auto* refs = dynamic_cast<RaceHudMinimap_SceneReferences*>(IRaceHudMinimap_SceneReferences::instance.get());
     ASSERT_TRUE(manager && refs);
     for (auto& icon : manager->icons)
-        icon->gameObject()->GetComponent<engine::ui::RectTransform>()->sizeDelta = {60, 60};
+        icon->gameObject()->GetComponent<engine::ui::RectTransform>()->sizeDelta = {30, 30};
 
     // The player on the track's reference spawn point; one opponent ahead of it.
     refs->EnableTrack({0}, {false});
@@ -73,7 +73,7 @@ TEST_F(MinimapPicture, TheRoadTheDotsAndTheirMovesAreDrawnWhereTheTrackAndTheCar
     data.waypoints = {{}};
     manager->Initialize(data);
     manager->Set_PlayerIndex(0);
-    enemyCar->SetPosition(slot->referenceSpawnPoint + engine::Vector3(300, 0, 0));
+    enemyCar->SetPosition(slot->referenceSpawnPoint + engine::Vector3(200, 0, 0));
     manager->Step();
     manager->Step();
     engine::Engine::RunFrame();
@@ -82,21 +82,28 @@ TEST_F(MinimapPicture, TheRoadTheDotsAndTheirMovesAreDrawnWhereTheTrackAndTheCar
     const Vector2 centre{kW / 2.0f, kH / 2.0f};
     EXPECT_TRUE(Near(shot->GetPixel(kW / 2, kH / 2), player)) << "the player's dot at the centre";
     const Vector2 rel = (manager->Return_Icon(1)->Return_MapPosition() - manager->Return_Icon(0)->Return_MapPosition()) * kScale;
-    EXPECT_GT(rel.x, 15) << "300 m east at 0.375 units a metre, drawn at 0.15";
+    EXPECT_GT(rel.x, 20) << "200 m east at 0.375 units a metre, drawn at 0.5";
     EXPECT_TRUE(Near(shot->GetPixel(static_cast<int>(centre.x + rel.x), static_cast<int>(centre.y + rel.y)), enemy))
         << "the opponent's dot where its car is";
 
-    // Every pixel of the screen against the baked picture under it: road where the picture has road,
-    // backdrop where it has none (the dots aside).
+    // Every pixel of the screen against the baked picture under it: within the window, road where the
+    // picture has road and backdrop where it has none (the dots aside); beyond the window, only backdrop.
     const engine::Texture2D& picture = *bakes[0].picture;
     const Vector2 playerAt = manager->Return_Icon(0)->Return_MapPosition();
-    int roadShown = 0, roadWrong = 0, clearWrong = 0;
+    const float half = MinimapContent::kWindow * kScale / 2;
+    int roadShown = 0, roadWrong = 0, clearWrong = 0, beyondWrong = 0;
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x) {
             const Vector2 onMap = (Vector2(x + 0.5f, y + 0.5f) - centre) / kScale + playerAt;
             const int px = static_cast<int>(std::floor((onMap.x + 375) / 750 * picture.width()));
             const int py = static_cast<int>(std::floor((onMap.y + 375) / 750 * picture.height()));
             const Color c = shot->GetPixel(x, y);
+            const float dx = std::abs(x + 0.5f - centre.x), dy = std::abs(y + 0.5f - centre.y);
+            if (dx > half + 1 || dy > half + 1) {
+                beyondWrong += !Near(c, backdrop);
+                continue;
+            }
+            if (dx > half - 1 || dy > half - 1) continue;  // the window's edge may go either way
             if (Near(c, player) || Near(c, enemy)) continue;
             if (px < 1 || py < 1 || px >= picture.width() - 1 || py >= picture.height() - 1) continue;
             // Pixels on the edge of the road may go either way.
@@ -117,6 +124,7 @@ TEST_F(MinimapPicture, TheRoadTheDotsAndTheirMovesAreDrawnWhereTheTrackAndTheCar
     EXPECT_GT(roadShown, 30) << "the road is drawn";
     EXPECT_LE(roadWrong, roadShown / 20) << "where the track runs";
     EXPECT_LE(clearWrong, 10) << "and nowhere else";
+    EXPECT_EQ(beyondWrong, 0) << "nothing drawn beyond the window";
 }
 
 }  // namespace
