@@ -1,6 +1,6 @@
 #pragma once
-// Small helpers the HUD's canvases share: alphas and fills on widgets that may be missing, clamping, and
-// the frame times the canvases run on.
+// Small helpers the HUD's canvases share: alphas, fills and icons on widgets that may be missing, clamping,
+// and the frame times the canvases run on.
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -23,6 +23,14 @@ inline void SetFill(const engine::Handle<engine::ui::Image>& image, float amount
 }
 
 inline float Fill(const engine::Handle<engine::ui::Image>& image) { return image ? image->fillAmount() : 0; }
+
+// An icon looked up by name (an element's): shown with its sprite, and not at all when there is none, where
+// a plain image would draw a blank square.
+inline void ShowIcon(const engine::Handle<engine::ui::Image>& image, engine::Object* sprite) {
+    if (!image) return;
+    image->SetSprite(sprite);
+    image->SetEnabled(sprite != nullptr);
+}
 
 // Whether a name from the race set-up (a model, a boss) may become part of a bundle's name: letters, digits,
 // blanks, '_' and '-' only, so it can never reach outside the bundles' folder.

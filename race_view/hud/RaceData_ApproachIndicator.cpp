@@ -25,14 +25,14 @@ void RaceData_ApproachIndicator::Initialize(bool _mirror) {
 void RaceData_ApproachIndicator::Reset_Animation() {
     alphaValue = 0;
     rising = false;
-    if (elementImage) elementImage->SetSprite(nullptr);
+    hud::ShowIcon(elementImage, nullptr);
 }
 
 void RaceData_ApproachIndicator::OnCarApproach(float offset, const std::string& element) {
     if (!carApproaching) Reset_Animation();
     carApproaching = true;
     if (elementImage && !elementImage->sprite())
-        elementImage->SetSprite(Return_ElementSprite ? Return_ElementSprite(element) : nullptr);
+        hud::ShowIcon(elementImage, Return_ElementSprite ? Return_ElementSprite(element) : nullptr);
     if (engine::ui::RectTransform* rt = indicatorRectTransform.get()) {
         rt->anchoredPosition.x = offset * OFFSET_SCALE * (mirror ? -1.0f : 1.0f);
         rt->Apply();

@@ -82,7 +82,7 @@ void RaceData_Player::Initialize(const std::string& car, const std::string& elem
     if (carImage)
         if (RaceHud_Manager* manager = RaceHud_Manager::instance) carImage->SetSprite(manager->Return_CarSprite(car));
     SetCard(element, evo);
-    if (elementImage) elementImage->SetSprite(Return_ElementSprite ? Return_ElementSprite(element) : nullptr);
+    hud::ShowIcon(elementImage, Return_ElementSprite ? Return_ElementSprite(element) : nullptr);
     hpActive = healthText && healthText->gameObject()->activeSelf();
     glowMax = nitroActivatedGlowCurve.keys.empty() ? 0 : nitroActivatedGlowCurve.keys.back().time;
     SetAlpha(nitroGlowCanvasGroup, 0);

@@ -55,7 +55,7 @@ void RaceHUDCar_Controller::Initialize(const std::string& model, const std::stri
         healthBar->color = c;
         if (healthBarBackground) healthBarBackground->color = {c.r / 3, c.g / 3, c.b / 3, c.a};
     }
-    if (elementImage) elementImage->SetSprite(Return_ElementSprite ? Return_ElementSprite(element) : nullptr);
+    hud::ShowIcon(elementImage, Return_ElementSprite ? Return_ElementSprite(element) : nullptr);
     if (modelImage) ShowPortrait(model);
     ShowVisualElement(showElementUI);
 }

@@ -90,7 +90,7 @@ void RowView_RaceEndOrder::ApplyData(bool isPlayer, const std::string& carName, 
     hud::SetAlpha(modelCanvasGroup, modelName.empty() ? 0 : 1);
     if (!modelName.empty()) ShowPortrait(modelName);
     if (!bossName.empty()) ShowPortrait(bossName);
-    if (carElementImage) carElementImage->SetSprite(Return_ElementSprite ? Return_ElementSprite(element) : nullptr);
+    hud::ShowIcon(carElementImage, Return_ElementSprite ? Return_ElementSprite(element) : nullptr);
     if (backgroundImage) backgroundImage->color = isPlayer ? userColor : playerTeam ? playerTeamColor : enemyTeamColor;
     if (playerImage) playerImage->SetEnabled(isPlayer);
     engine::Object* starSprite = Return_StarSprite ? Return_StarSprite(starsQuality) : nullptr;

@@ -293,12 +293,15 @@ TEST_F(HudRaceFrame, TheSecondRaceOfTheKeptHudDrawsItsMinimapAndAMarkerOverEachR
 namespace {
 
 // The player card of a race frame shows the player's car from the built portrait bundle, found by the race's
-// own lookup: the card's picture holds the car's paint, which is gone once the card has no portrait.
+// own lookup: the card's picture holds the car's paint, which is gone once the card has no portrait; and its
+// element's icon, or nothing for a car without an element.
 TEST_F(HudRaceFrame, ThePlayerCardShowsThePlayersCarPortrait) {
     AssetBundles_System::AssetBundleLoader loader;
-    auto load = loader.Load_AssetBundle("ui_metagame", true);
-    engine::Engine::RunUntilComplete(load, 600);
-    ASSERT_TRUE(AssetBundles_System::Return_Reference("ui_metagame")) << "the built portraits";
+    for (const char* bundle : {"ui_metagame", "ui_metagame_menurace"}) {
+        auto load = loader.Load_AssetBundle(bundle, true);
+        engine::Engine::RunUntilComplete(load, 600);
+        ASSERT_TRUE(AssetBundles_System::Return_Reference(bundle)) << "the built portraits and icons: " << bundle;
+    }
     // The race launch's own picture lookups, as the shell sets them before a race.
     StartRace::Subs();
     const RaceInitializeData setup = CitySetup();
@@ -334,6 +337,35 @@ TEST_F(HudRaceFrame, ThePlayerCardShowsThePlayersCarPortrait) {
     const Picture none = Draw("card_no_portrait");
     EXPECT_GT(painted(shown), (x1 - x0) * (y1 - y0) / 20) << player.carName << "." << player.element;
     EXPECT_LT(painted(none), 5);
+
+    // The element's icon in the card's corner: the element's own, and nothing at all for a car without an
+    // element (every car of the main road), where a blank square used to stand.
+    RaceData_Player* playerCard = hud->raceData->Return_Player();
+    engine::ui::Image* icon = playerCard->elementImage.get();
+    ASSERT_TRUE(icon);
+    icon->rectTransform()->GetWorldCorners(k);
+    const int ix0 = std::max(0, static_cast<int>(k[0].x) + 1), iy0 = std::max(0, static_cast<int>(k[0].y) + 1);
+    const int ix1 = std::min(kW, static_cast<int>(k[2].x) - 1), iy1 = std::min(kH, static_cast<int>(k[2].y) - 1);
+    const int iconArea = (ix1 - ix0) * (iy1 - iy0);
+    ASSERT_GT(iconArea, 10) << "the icon is on screen";
+    const engine::Color red{220 / 255.f, 60 / 255.f, 50 / 255.f, 1}, white{1, 1, 1, 1};
+    struct Case {
+        const char* element;
+        const engine::Color* shows;
+    } cases[] = {{"red", &red}, {"", nullptr}, {"red", &red}};
+    for (const Case& c : cases) {
+        playerCard->Initialize(player.carName, c.element, false);
+        const Picture p = Draw("card_element");
+        auto at = [&](int x, int y) { return p.At(x, y); };
+        int blank = 0;
+        for (int y = iy0; y < iy1; ++y)
+            for (int x = ix0; x < ix1; ++x) blank += portraits_test::Near(p.At(x, y), white, 0.05f);
+        if (c.shows) {
+            EXPECT_GT(portraits_test::PaintedPixels(at, ix0, iy0, ix1, iy1, *c.shows, 0.06f) * 2, iconArea) << "its icon";
+        } else {
+            EXPECT_LT(blank, 3) << "no blank square for a car without an element";
+        }
+    }
     RaceHud_Manager::Return_CarSpriteA.Clear();
     RaceData_Player::Return_ElementSprite.Clear();
     RaceData_ApproachIndicator::Return_ElementSprite.Clear();
