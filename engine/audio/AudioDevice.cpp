@@ -67,6 +67,22 @@ bool AudioDevice::Open(AudioBackendKind kind) {
     return kind == AudioBackendKind::Null;
 }
 
+bool AudioDevice::OpenLoopback(int frequency, int channels) {
+    auto& s = S();
+    StopAll();
+    s.backend.reset();
+    s.backend = OpenALAudioBackend::OpenLoopback(frequency, channels);
+    if (s.backend) return true;
+    Log::Warning("No loopback sound device: audio plays silently");
+    s.backend = std::make_unique<NullAudioBackend>();
+    return false;
+}
+
+std::vector<float> AudioDevice::Render(int frames) {
+    auto* openAL = dynamic_cast<OpenALAudioBackend*>(S().backend.get());
+    return openAL ? openAL->Render(frames) : std::vector<float>{};
+}
+
 void AudioDevice::Close() {
     StopAll();
     S().backend.reset();

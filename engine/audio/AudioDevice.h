@@ -3,6 +3,7 @@
 // no sound card), the live sources and listeners, and the per-frame update that hands them to the device.
 
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -22,6 +23,13 @@ public:
     // the engine runs headless or GAME_AUDIO is "null", OpenAL otherwise. When OpenAL has no device the
     // null device plays instead and this answers false.
     static bool Open(AudioBackendKind kind = AudioBackendKind::Automatic);
+    // Switches, as Open does, to an OpenAL device that mixes only when asked, into float samples of
+    // `channels` channels at `frequency`: the mix then moves on with the frames that ask for it rather than
+    // with the clock. When OpenAL cannot, the null device plays instead and this answers false.
+    static bool OpenLoopback(int frequency, int channels = 1);
+    // The next `frames` sample frames of the mix, channels interleaved, from the device OpenLoopback opened;
+    // nothing from any other device.
+    static std::vector<float> Render(int frames);
     // Stops every source and lets the device go; the next use opens one again.
     static void Close();
     // The open device, opened automatically on first use.

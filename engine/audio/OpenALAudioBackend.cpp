@@ -3,6 +3,7 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 #include <AL/efx.h>
 
 #include <algorithm>
@@ -22,6 +23,8 @@ struct OpenALAudioBackend::Device {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     bool efx = false;
+    // Channels of a loopback device's samples; 0 for a device that mixes by itself.
+    int loopbackChannels = 0;
     // The shared reverb: an effect in an auxiliary slot that every voice may send to.
     ALuint reverbSlot = 0, reverbEffect = 0;
     struct Voice {
@@ -74,7 +77,36 @@ std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::Open(const std::string& 
     auto s = std::make_unique<Device>();
     s->device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
     if (!s->device) return nullptr;
-    s->context = alcCreateContext(s->device, nullptr);
+    return WithContext(std::move(s), nullptr);
+}
+
+std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::OpenLoopback(int frequency, int channels) {
+    if (alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") != ALC_TRUE || frequency <= 0) return nullptr;
+    const ALCenum layout = channels == 1 ? ALC_MONO_SOFT : channels == 2 ? ALC_STEREO_SOFT : 0;
+    if (!layout) return nullptr;
+    auto s = std::make_unique<Device>();
+    s->device = alcLoopbackOpenDeviceSOFT(nullptr);
+    if (!s->device) return nullptr;
+    if (alcIsRenderFormatSupportedSOFT(s->device, frequency, layout, ALC_FLOAT_SOFT) != ALC_TRUE) {
+        alcCloseDevice(s->device);
+        return nullptr;
+    }
+    s->loopbackChannels = channels;
+    const ALCint attributes[] = {ALC_FREQUENCY,
+                                 frequency,
+                                 ALC_FORMAT_CHANNELS_SOFT,
+                                 layout,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 ALC_OUTPUT_LIMITER_SOFT,
+                                 ALC_FALSE,
+                                 0};
+    return WithContext(std::move(s), attributes);
+}
+
+std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::WithContext(std::unique_ptr<Device> s,
+                                                                    const int* attributes) {
+    s->context = alcCreateContext(s->device, attributes);
     if (!s->context || !alcMakeContextCurrent(s->context)) {
         if (s->context) alcDestroyContext(s->context);
         alcCloseDevice(s->device);
@@ -86,6 +118,13 @@ std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::Open(const std::string& 
     // further fall beyond the maximum".
     alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
     return std::unique_ptr<OpenALAudioBackend>(new OpenALAudioBackend(std::move(s)));
+}
+
+std::vector<float> OpenALAudioBackend::Render(int frames) {
+    if (!s_->loopbackChannels || frames <= 0) return {};
+    std::vector<float> out(static_cast<size_t>(frames) * s_->loopbackChannels);
+    alcRenderSamplesSOFT(s_->device, out.data(), frames);
+    return out;
 }
 
 OpenALAudioBackend::OpenALAudioBackend(std::unique_ptr<Device> state) : s_(std::move(state)) {}

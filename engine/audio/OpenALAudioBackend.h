@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 
@@ -13,6 +14,9 @@ class OpenALAudioBackend : public AudioBackend {
 public:
     // Opens the default device (or the named one); none when OpenAL has no device to give.
     static std::unique_ptr<OpenALAudioBackend> Open(const std::string& deviceName = {});
+    // Opens a device that mixes only when asked (OpenAL Soft's loopback), into float samples of `channels`
+    // channels at `frequency`, without the output limiter; none when OpenAL has no loopback in that format.
+    static std::unique_ptr<OpenALAudioBackend> OpenLoopback(int frequency, int channels);
     ~OpenALAudioBackend() override;
 
     std::string_view name() const override { return "openal"; }
@@ -31,6 +35,10 @@ public:
     void Advance(float seconds) override {}
     void ReleaseClip(const AudioClip& clip) override;
 
+    // A loopback device: mixes the next `frames` sample frames and hands them over, channels interleaved.
+    // Nothing on a device that mixes by itself.
+    std::vector<float> Render(int frames);
+
     bool hasFilters() const;
     // The device made its reverb (EFX with the reverb effect); without it the reverb sends are ignored.
     bool hasReverb() const;
@@ -38,6 +46,9 @@ public:
 private:
     struct Device;
     explicit OpenALAudioBackend(std::unique_ptr<Device> state);
+    // The context on the state's open device, with `attributes`; none (the device closed) when it fails.
+    static std::unique_ptr<OpenALAudioBackend> WithContext(std::unique_ptr<Device> state,
+                                                           const int* attributes);
     std::unique_ptr<Device> s_;
 };
 

@@ -1,19 +1,13 @@
 // Whole headless races with the race audio on, on the built content and the null device: the engine loops
 // follow the player's rpm from the start, the player's wheels skid while its model drifts, the race music
 // plays, pausing pauses every race sound but the muffled music, teardown leaves nothing playing, and races
-// in a row keep the number of sources flat. Then races through OpenAL Soft's file writer: part of one with
+// in a row keep the number of sources flat. Then races heard through OpenAL Soft's mix: part of one with
 // a pause, and a whole one heard from its start to its end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <optional>
-#include <fstream>
-#include <thread>
 
 #include "car/visuals_model/CarVisualsModel_Controller.h"
 #include "content/race_audio/RaceAudioContent.h"
@@ -24,6 +18,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/render/RenderSystem.h"
 #include "race/gameplay/RaceGameplayCar_Controller.h"
 #include "race/gameplay/RaceGameplay_RuntimeData.h"
@@ -36,6 +31,7 @@
 #include "race_view/audio/RaceAudioCar_Controller.h"
 #include "race_view/audio/RaceAudioCar_Wheel.h"
 #include "race_view/audio/RaceAudioWorld_Manager.h"
+#include "tests/race_view/audio/FrameMix.h"
 #include "tests/race_view/audio/RaceAudioFixture.h"
 #include "tests/race_view/audio/WaveAnalysis.h"
 #include "tests/support/ContentRace.h"
@@ -58,7 +54,7 @@ public:
 
 class RaceAudioRaceTest : public testing_support::ContentRaceTest {
 protected:
-    // The null device unless a test writes the mix through OpenAL Soft.
+    // The null device unless a test hears the mix through OpenAL Soft.
     virtual void OpenDevice() { engine::AudioDevice::Open(engine::AudioBackendKind::Null); }
 
     void SetUp() override {
@@ -237,47 +233,28 @@ TEST_F(RaceAudioRaceTest, RacesInARowKeepTheNumberOfSourcesFlat) {
 
 namespace {
 
-// The same race through OpenAL Soft's file writer instead of a sound card: the device mixes in real time,
-// so the race runs one frame per sixtieth of a second while it is written. The writer keeps the mix's float
-// samples as they are, without OpenAL Soft's limiter, so a mix too loud for the output shows at 1 or past it.
+// The same race through OpenAL Soft mixing into memory instead of a sound card: the device mixes only when
+// asked, a sixtieth of a second of the mix for every frame of the game's clock, so the mix and the race keep
+// in step however busy the machine is. The mix keeps its float samples as they are, without OpenAL Soft's
+// limiter, so a mix too loud for the output shows at 1 or past it.
 class RaceAudioWaveTest : public RaceAudioRaceTest {
 protected:
+    static constexpr int kFrequency = 22050;
     void OpenDevice() override {
-        // OpenAL Soft reads its configuration once, when the library is first used in the process: every
-        // wave test of the process writes the same file with the same settings.
-        static const std::string folder = testing_support::MakeScratchDir("race-audio-wave");
-        dir = folder;
-        wave = dir + "/race.wav";
-        std::filesystem::create_directories(dir);
-        std::ofstream(dir + "/alsoft.conf") << "[general]\ndrivers=wave\nchannels=mono\nsample-type=float32\n"
-                                               "frequency=22050\noutput-limiter=false\n[wave]\nfile="
-                                            << wave << "\n";
-        setenv("ALSOFT_CONF", (dir + "/alsoft.conf").c_str(), 1);
-        opened = engine::AudioDevice::Open(engine::AudioBackendKind::OpenAL);
-        start = std::chrono::steady_clock::now();
+        engine::Time::SetVirtualFrameTime(1.0f / 60);
+        opened = frameMix.Open(kFrequency);
     }
-    // Runs frames at the pace the device mixes; returns the second of the mix at which they ended.
+    // Runs frames; returns the second of the mix at which they ended.
     double Play(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            engine::Engine::RunFrame();
-            std::this_thread::sleep_for(std::chrono::microseconds(16667));
-        }
+        engine::Engine::RunFrames(frames);
         return Now();
     }
-    double Now() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
-    // Closes the device, which makes the writer complete its file, and reads what it wrote.
-    std::optional<race_audio_test::Wave> Written() const {
-        engine::AudioDevice::Close();
-        return race_audio_test::ReadWave(wave);
-    }
-    void TearDown() override {
-        RaceAudioRaceTest::TearDown();
-        std::filesystem::remove_all(dir);
-    }
+    double Now() const { return frameMix.seconds(); }
+    // Closes the device and hands over what it mixed.
+    race_audio_test::Wave Written() { return frameMix.Close(); }
 
-    std::string dir, wave;
+    race_audio_test::FrameMix frameMix;
     bool opened = false;
-    std::chrono::steady_clock::time_point start;
 };
 
 struct Energy {
@@ -302,7 +279,7 @@ Energy Between(const race_audio_test::Wave& pcm, double from, double to) {
 }  // namespace
 
 TEST_F(RaceAudioWaveTest, ARaceIsHeardThroughOpenALAndPauseMufflesTheMusicAndStopsTheEffects) {
-    ASSERT_TRUE(opened) << "OpenAL Soft's file writer did not open";
+    ASSERT_TRUE(opened) << "OpenAL Soft cannot mix on demand";
     ASSERT_TRUE(Load(Setup()));
     const double activated = Now();
     const double raced = Play(180);
@@ -314,11 +291,11 @@ TEST_F(RaceAudioWaveTest, ARaceIsHeardThroughOpenALAndPauseMufflesTheMusicAndSto
     EndRace();
     const double ended = Now();
     const double quiet = Play(90);
-    auto pcm = Written();
-    ASSERT_TRUE(pcm) << "no readable WAV at " << wave;
-    const Energy racing = Between(*pcm, activated + 0.5, raced - 0.2);
-    const Energy pausedPart = Between(*pcm, pausedAt + 0.5, pauseEnd - 0.1);
-    const Energy after = Between(*pcm, ended + 0.8, quiet - 0.1);
+    const race_audio_test::Wave pcm = Written();
+    ASSERT_GT(pcm.samples.size(), pcm.At(quiet - 0.1)) << "the whole race was mixed";
+    const Energy racing = Between(pcm, activated + 0.5, raced - 0.2);
+    const Energy pausedPart = Between(pcm, pausedAt + 0.5, pauseEnd - 0.1);
+    const Energy after = Between(pcm, ended + 0.8, quiet - 0.1);
     EXPECT_GT(racing.all, 1e-4) << "engines and music sound while the race runs";
     EXPECT_GT(pausedPart.all, 1e-6) << "the music keeps playing through the pause";
     EXPECT_LT(pausedPart.high, 0.5 * racing.high) << "paused, the music is muffled and the effects are still";
@@ -350,12 +327,12 @@ engine::AudioClip* PlayingInterfaceClip(const std::string& piece) {
 
 }  // namespace
 
-// A whole race, from its activation to its teardown, through OpenAL Soft's file writer: sound in every
+// A whole race, from its activation to its teardown, through OpenAL Soft's mix: sound in every
 // twentieth of a second of it; the race music in every part of it, lined up with its clip at the source's
 // volume; engines, wheels and effects beside the music throughout; the player's gear shifts heard where they
 // happened; the race-end sting after the finish; nothing clipped or not a number; then silence.
 TEST_F(RaceAudioWaveTest, AWholeRaceIsHeardThroughOpenALFromItsStartToItsEnd) {
-    ASSERT_TRUE(opened) << "OpenAL Soft's file writer did not open";
+    ASSERT_TRUE(opened) << "OpenAL Soft cannot mix on demand";
     // The shortest race of the default worlds: one track, about half a minute.
     ASSERT_TRUE(Load(Setup("snowy", 1, {1})));
     Car_Controller* player = Player();
@@ -384,8 +361,7 @@ TEST_F(RaceAudioWaveTest, AWholeRaceIsHeardThroughOpenALFromItsStartToItsEnd) {
     ASSERT_TRUE(runtime);
     // One frame per sixtieth of a second of the mix, as a player's screen runs them.
     for (int frame = 0; !completed && frame < 60 * 120; ++frame) {
-        std::this_thread::sleep_until(start + std::chrono::duration<double>(activated + frame / 60.0));
-        engine::Engine::RunFrame();
+            engine::Engine::RunFrame();
         const double now = Now();
         if (musicAt < 0 && Audio_System::musicSource->isPlaying()) {
             musicAt = now, musicFrom = Audio_System::musicSource->time();
@@ -403,12 +379,10 @@ TEST_F(RaceAudioWaveTest, AWholeRaceIsHeardThroughOpenALFromItsStartToItsEnd) {
     EndRace();
     const double torn = Now();
     const double closed = Play(150);
-    auto read = Written();
-    ASSERT_TRUE(read) << "no one-channel float WAV at " << wave;
-    const race_audio_test::Wave& w = *read;
+    const race_audio_test::Wave w = Written();
     const std::vector<float>& mix = w.samples;
     ASSERT_EQ(w.frequency, 22050);
-    ASSERT_GT(mix.size(), w.At(closed - 0.2)) << "the writer wrote the whole race";
+    ASSERT_GT(mix.size(), w.At(closed - 0.2)) << "the whole race was mixed";
     ASSERT_GT(started, activated + 1) << "a countdown";
     ASSERT_GT(finished, started + 20) << "a whole race";
     ASSERT_GT(musicAt, 0) << "the music played";
@@ -428,8 +402,8 @@ TEST_F(RaceAudioWaveTest, AWholeRaceIsHeardThroughOpenALFromItsStartToItsEnd) {
         quietest = std::min(quietest, race_audio_test::Rms(mix, a, a + window));
     EXPECT_GT(quietest, 0.01) << "a silent twentieth of a second in the race";
 
-    // The music: where its clip sounds is found once near its start (the writer mixes a little after the
-    // frame), by the changes from sample to sample, in which the bass's cycle does not blur the peak; then
+    // The music: where its clip sounds is found once near its start (a frame's sounds start in the mix
+    // where the frame ends), by the changes from sample to sample, in which the bass's cycle does not blur the peak; then
     // each two-second part of the race must hold it at the source's volume; what it leaves unexplained is
     // the race itself (engines, wheels, effects), which must sound beside it.
     const auto changes = [](const std::vector<float>& v) {

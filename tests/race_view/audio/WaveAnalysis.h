@@ -1,22 +1,17 @@
 #pragma once
-// Reading what OpenAL Soft's file writer wrote (a WAV of 32-bit float or 16-bit samples, one channel) and
-// finding sounds in it: loudness per window, and how well a known clip lines up with a stretch of the mix.
+// Finding sounds in a one-channel mix: loudness per window, and how well a known clip lines up with a stretch
+// of the mix.
 #include <cstddef>
-#include <optional>
-#include <string>
 #include <vector>
 
 namespace race_audio_test {
 
 struct Wave {
     int frequency = 0;
-    std::vector<float> samples;  // one channel, as written: floats are not clamped to -1..1
+    std::vector<float> samples;  // one channel, as mixed: floats are not clamped to -1..1
 
     size_t At(double seconds) const;
 };
-
-// The wave in the file; none when it is no one-channel PCM or float WAV.
-std::optional<Wave> ReadWave(const std::string& path);
 
 // Root mean square of samples [from, to).
 double Rms(const std::vector<float>& s, size_t from, size_t to);
