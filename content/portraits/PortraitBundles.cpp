@@ -53,7 +53,12 @@ std::vector<PortraitBundles::Bundle> PortraitBundles::Make(const std::vector<Car
 }
 
 bool PortraitBundles::Write(const std::vector<CarListEntry>& cars, const std::string& outFolder, std::string& error) {
-    for (const Bundle& bundle : Make(cars)) {
+    return WriteSources(Make(cars), outFolder, error);
+}
+
+bool PortraitBundles::WriteSources(const std::vector<Bundle>& bundles, const std::string& outFolder,
+                                   std::string& error) {
+    for (const Bundle& bundle : bundles) {
         const fs::path dir = fs::path(outFolder) / bundle.name;
         std::error_code ec;
         fs::create_directories(dir, ec);

@@ -26,4 +26,6 @@ public:
     static std::vector<Bundle> Make(const std::vector<CarListEntry>& cars);
     // Writes <out>/<bundle>/bundle.json and its pictures for each; false, with the reason, when it cannot.
     static bool Write(const std::vector<CarListEntry>& cars, const std::string& outFolder, std::string& error);
+    // The same for any picture bundles.
+    static bool WriteSources(const std::vector<Bundle>& bundles, const std::string& outFolder, std::string& error);
 };

@@ -8,10 +8,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiParticles.h"
+#include "meta/screens/MainMenuIcons.h"
 #include "meta/screens/Main_ResourcePanel.h"
 #include "meta/screens/Main_Stat.h"
 #include "meta/screens/Main_Stat_Slot.h"
 #include "meta/screens/MenuBase_Main.h"
+#include "meta/screens/MenuIconNames.h"
 #include "meta/screens/ScreenKit.h"
 #include "meta/screens/ScreenLayouts.h"
 #include "meta/screens/ScreenPalette.h"
@@ -25,7 +27,8 @@ using engine::GameObject;
 using engine::Handle;
 
 constexpr int kSlotMarkers = 5;
-const char* const kStatCodes[] = {"speed", "acceleration", "handling", "nitro"};
+// The stat codes, and the names of the stats' icons.
+constexpr auto& kStatCodes = icons::kStats;
 
 Main_Stat_Slot* Slot(GameObject* row, int k) {
     GameObject* marker = ui::Area(row, "Slot " + std::to_string(k), {})->gameObject();
@@ -47,6 +50,7 @@ Main_Stat* Stat(GameObject* column, int i) {
     const float top = 1 - 0.25f * static_cast<float>(i);
     GameObject* row = ui::Panel(column, kStatCodes[i], {0, top - 0.23f, 1, top}, palette::kPanel)->gameObject();
     auto* stat = row->AddComponent<Main_Stat>();
+    stat->statIndex = i;
     ui::Image* icon = ui::Panel(row, "Icon", {0.02f, 0.1f, 0.16f, 0.9f}, palette::kIcon);
     icon->preserveAspect = true;
     stat->image = Handle<ui::Image>(icon);
@@ -82,9 +86,13 @@ Main_Stat* Stat(GameObject* column, int i) {
     return stat;
 }
 
-void Counter(GameObject* parent, const char* resource, ui::Share share, engine::Color color) {
+void Counter(MainMenuIcons& menuIcons, GameObject* parent, const char* resource, ui::Share share, engine::Color color) {
     GameObject* box = ui::Panel(parent, resource, share, palette::kPanel)->gameObject();
-    ui::Panel(box, "Icon", {0.04f, 0.15f, 0.28f, 0.85f}, color);
+    ui::Image* icon = ui::Panel(box, "Icon", {0.04f, 0.15f, 0.28f, 0.85f}, color);
+    icon->preserveAspect = true;
+    menuIcons.counterImages.emplace_back(icon);
+    menuIcons.counterSprites.emplace_back(resource);
+    menuIcons.counterColors.push_back(color);
     auto* panel = box->AddComponent<Main_ResourcePanel>();
     panel->resource = resource;
     panel->valueText = Handle<ui::Text>(ui::Label(box, "Value", {0.3f, 0, 1, 1}, 28));
@@ -94,6 +102,10 @@ void Counter(GameObject* parent, const char* resource, ui::Share share, engine::
 MenuBase_Main* BuildMainMenu(GameObject* menuCanvas) {
     GameObject* root = ScreenRoot(menuCanvas, "MainMenu");
     auto* menu = root->AddComponent<MenuBase_Main>();
+    // Shown with the menu, so the stats have their icons before the menu starts.
+    auto* menuIcons = root->AddComponent<MainMenuIcons>();
+    menuIcons->assetBundleName = icons::kBundle;
+    menuIcons->statColor = palette::kIcon;
 
     // The garage shows through everywhere no block covers it; a tap there frees the camera.
     ui::Image* touch = ui::Panel(root, "GarageTouch", {}, {0, 0, 0, 0}, true);
@@ -110,10 +122,12 @@ MenuBase_Main* BuildMainMenu(GameObject* menuCanvas) {
     for (int i = 0; i < 4; ++i) {
         menu->stats.emplace_back(Stat(column, i));
         menu->statsCodes.emplace_back(kStatCodes[i]);
+        menuIcons->stats.push_back(menu->stats.back());
+        menuIcons->statSprites.emplace_back(kStatCodes[i]);
     }
 
-    Counter(root, "coins", {0.6f, 0.88f, 0.76f, 0.98f}, palette::kCoins);
-    Counter(root, "boosts", {0.78f, 0.88f, 0.9f, 0.98f}, palette::kBoosts);
+    Counter(*menuIcons, root, icons::kResources[0], {0.6f, 0.88f, 0.76f, 0.98f}, palette::kCoins);
+    Counter(*menuIcons, root, icons::kResources[1], {0.78f, 0.88f, 0.9f, 0.98f}, palette::kBoosts);
     Button(root, "Options", {0.92f, 0.88f, 0.98f, 0.98f}, palette::kOptions, "",
            engine::Delegate<void()>(menu, &MenuBase_Main::Call_Options));
 

@@ -27,10 +27,11 @@ void LogError(const std::string& text) {
 std::vector<InitialLoad::DefaultBundle> InitialLoad::Return_DefaultBundles() {
     // After the five the game starts with, the interface pictures the race looks up by name and never
     // loads itself: the cars' portraits, the race's element icons, stars and card looks, and the drivers'
-    // portraits of the race-end message.
+    // portraits of the race-end message; then the main menu's icons.
     return {{"audio - metagame", true}, {"garage", true}, {"ui_metagame_worlds", true}, {"car - $general", true},
             {kCarDataBundle, true}, {"ui_metagame", true}, {"ui_metagame_menurace", true},
-            {"ui_metagame_model_model1", true}, {"ui_metagame_model_model2", true}, {"ui_metagame_model_model3", true}};
+            {"ui_metagame_model_model1", true}, {"ui_metagame_model_model2", true}, {"ui_metagame_model_model3", true},
+            {"ui_metagame_icons", true}};
 }
 
 engine::Task<void> InitialLoad::Initialize(std::vector<DefaultBundle> _defaultBundles, Progress _progressAct) {

@@ -149,8 +149,8 @@ TEST_F(BuiltContentTest, ServedContentDownloadsOnceAndThenComesFromTheCache) {
     // Ten with the worlds' gameplay and visual bundles, fifteen with the cars' and the car effects, the
     // configuration bundle, the race HUD's and its card pictures, twelve of the race's sounds (car, five
     // engines, race, three music pieces, world and ambience), the car-unlock and crash-tutorial scenes, the
-    // race camera's two, and the four of portraits (the cars' and the three drivers').
-    EXPECT_EQ(AssetBundles_System::serverAssetBundles.size(), 58u);
+    // race camera's two, the four of portraits (the cars' and the three drivers') and the main menu's icons.
+    EXPECT_EQ(AssetBundles_System::serverAssetBundles.size(), 59u);
     for (const std::string& language : kLanguages) {
         std::string bundle = "text-" + engine::BundleName::Lower(language);
         EXPECT_TRUE(AssetBundles_System::Return_AssetBundleCached(bundle)) << bundle;
