@@ -40,6 +40,10 @@ using engine::Handle;
 
 namespace {
 
+// How far above the middle of its button the tutorial's arrow rests, in the menu canvas's units: past the
+// top of the tallest step button (the result's multiplier, 172 high).
+constexpr float kArrowRise = 140;
+
 const Color kBackdrop{0.06f, 0.08f, 0.16f, 1}, kTrack{0.03f, 0.03f, 0.05f, 1}, kFill{0.1f, 0.85f, 0.2f, 1},
     kPrompt{0.1f, 0.7f, 0.9f, 1}, kDim{0, 0, 0, 0.6f}, kPanel{0.12f, 0.14f, 0.24f, 1}, kOk{0.1f, 0.65f, 0.25f, 1},
     kCancel{0.6f, 0.15f, 0.15f, 1}, kBadge{0.95f, 0.75f, 0.1f, 1}, kWhite{1, 1, 1, 1}, kLink{0.2f, 0.22f, 0.35f, 1};
@@ -148,7 +152,10 @@ FTUE_Manager* AddTutorial(GameObject* canvas, MetaScreens* screens) {
     engine::ui::Image* arrow = Panel(root, "Arrow", {0.5f, 0.5f}, {0.5f, 0.5f}, kBadge);
     arrow->rectTransform()->sizeDelta = {60, 90};
     arrow->raycastTarget = false;
-    ftue->selectionArrow = Handle<SelectionArrow>(arrow->gameObject()->AddComponent<SelectionArrow>());
+    auto* selection = arrow->gameObject()->AddComponent<SelectionArrow>();
+    // It rests above the button it points at, clear of the button's label.
+    selection->p = {0, kArrowRise, 0};
+    ftue->selectionArrow = Handle<SelectionArrow>(selection);
     arrow->gameObject()->SetActive(false);
     if (screens) {
         for (CustomButton_Controller* b : screens->TutorialStepButtons()) ftue->selectionsSteps.emplace_back(b);

@@ -8,6 +8,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
 
 void SelectionArrow::Show(engine::GameObject* _target, AxisMovement _movement, float _fixedX, float _fixedY) {
     if (!_target) return;
@@ -25,7 +26,7 @@ void SelectionArrow::Show(engine::GameObject* _target, AxisMovement _movement, f
             engine::Handle<engine::ui::GraphicRaycaster>(_target->AddComponent<engine::ui::GraphicRaycaster>());
     transform()->SetParent(_target->transform(), false);
     if (_fixedX != 0 && _fixedY != 0) p = engine::Vector3(_fixedX, _fixedY, 0);
-    transform()->SetLocalPosition(p);
+    Place(p);
     isInitialized = true;
     gameObject()->SetActive(true);
 }
@@ -47,9 +48,14 @@ void SelectionArrow::Update() {
     }
     const float a = std::sin(t * timeScale);
     if (movement == AxisMovement::Vertical)
-        transform()->SetLocalPosition({p.x, p.y + yScale * a, p.z});
+        Place({p.x, p.y + yScale * a, p.z});
     else
-        transform()->SetLocalPosition({p.x + xScale * a * 1.5f, p.y, p.z});
+        Place({p.x + xScale * a * 1.5f, p.y, p.z});
+}
+
+void SelectionArrow::Place(const engine::Vector3& local) {
+    if (auto* rect = GetComponent<engine::ui::RectTransform>()) rect->SetLocalPosition(local);
+    else transform()->SetLocalPosition(local);
 }
 
 void SelectionArrow::Fields(engine::FieldVisitor& v) {

@@ -35,4 +35,8 @@ public:
 
     void Update() override;
     void Fields(engine::FieldVisitor& v) override;
+
+private:
+    // Sets the local position; an interface arrow through its rectangle, so the next layout keeps it.
+    void Place(const engine::Vector3& local);
 };

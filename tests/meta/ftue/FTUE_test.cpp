@@ -1,8 +1,11 @@
 // The tutorial steps: which button each step points at, which presses are saved, the free multiplier, a
-// step without coins, the end of the tutorial, and one advance per press however often a step is shown.
+// step without coins, the end of the tutorial, one advance per press however often a step is shown, and
+// the arrow's rest position and bob kept through the interface's layout.
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/meta/ftue/FtueFixture.h"
 
 namespace {
@@ -81,6 +84,39 @@ TEST_F(FtueTest, TheArrowBobsAroundItsRestPosition) {
     }
     EXPECT_NEAR(highest, 5, 0.2);
     EXPECT_NEAR(lowest, -5, 0.2);
+}
+
+// On the menus the arrow and the buttons are interface rectangles, which each layout pass places again: the
+// arrow's rest position and its bob must survive it.
+TEST_F(FtueTest, AnInterfaceArrowRestsAndBobsWhereItIsPutThroughEveryLayout) {
+    using namespace engine;
+    GameObject* canvasObject = GameObject::Create("Canvas");
+    canvasObject->AddComponent<ui::RectTransform>();
+    canvasObject->AddComponent<ui::Canvas>();
+    auto place = [](GameObject* go, GameObject* parent, Vector2 size) {
+        go->transform()->SetParent(parent->transform(), false);
+        auto* rt = go->AddComponent<ui::RectTransform>();
+        rt->sizeDelta = size;
+        rt->Apply();
+        return rt;
+    };
+    GameObject* button = buttons[0]->gameObject();
+    place(button, canvasObject, {300, 150});
+    place(buttons[0]->pivot->gameObject(), button, {300, 150});
+    place(arrow->gameObject(), canvasObject, {60, 90});
+    arrow->p = {0, 140, 0};
+    ftue->Show_FTUE_Step();
+    float lowest = 1e9f, highest = -1e9f;
+    for (int i = 0; i < 60; ++i) {
+        Engine::RunFrame();
+        ui::Canvas::ForceUpdateCanvases();
+        const Vector3 at = buttons[0]->pivot->InverseTransformPoint(arrow->transform()->position());
+        lowest = std::min(lowest, at.y);
+        highest = std::max(highest, at.y);
+        EXPECT_NEAR(at.x, 0, 1e-3);
+    }
+    EXPECT_NEAR(highest, 145, 0.2) << "above the button, clear of its label";
+    EXPECT_NEAR(lowest, 135, 0.2);
 }
 
 }  // namespace
