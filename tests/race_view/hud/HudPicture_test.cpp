@@ -20,6 +20,7 @@
 #include "race_view/hud/RaceData_Time.h"
 #include "race_view/hud/RaceData_TopRight.h"
 #include "toolkit/language/Language_System.h"
+#include "tests/support/ScreenBox.h"
 #include "tests/engine/ui/UiFixture.h"
 #include "tests/race_view/hud/HudFixture.h"
 #include "tests/support/OffscreenRenderer.h"
@@ -28,9 +29,7 @@ namespace {
 constexpr int kW = 1280, kH = 720;
 const engine::Color kSky{0, 0.6f, 0, 1};
 
-struct Box {
-    int x0, y0, x1, y1;
-};
+using Box = testing_support::ScreenBox;
 
 class HudPicture : public hud_test::HudTest {
 protected:
@@ -52,12 +51,7 @@ protected:
         if (started) engine::RenderSystem::Shutdown();
     }
     // The screen rectangle of an element, in pixels from the lower-left corner.
-    static Box BoxOf(engine::Component* c) {
-        engine::ui::Canvas::ForceUpdateCanvases();
-        engine::Vector3 k[4];
-        c->gameObject()->GetComponent<engine::ui::RectTransform>()->GetWorldCorners(k);
-        return {static_cast<int>(k[0].x), static_cast<int>(k[0].y), static_cast<int>(k[2].x), static_cast<int>(k[2].y)};
-    }
+    static Box BoxOf(engine::Component* c) { return testing_support::ScreenBoxOf(c); }
     // Share of the box's pixels that are not the camera's picture, and of those that are near white.
     struct Shot {
         float covered = 0, white = 0;

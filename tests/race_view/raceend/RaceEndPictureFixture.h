@@ -11,6 +11,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/ScreenBox.h"
 #include "tests/race_view/raceend/RaceEndFixture.h"
 #include "tests/support/OffscreenRenderer.h"
 #include "toolkit/language/Language_System.h"
@@ -20,9 +21,7 @@ namespace raceend_test {
 class RaceEndPictureTest : public RaceEndTest {
 public:
     static constexpr int kW = 1280, kH = 720;
-    struct Box {
-        int x0, y0, x1, y1;
-    };
+    using Box = testing_support::ScreenBox;
 
 protected:
     explicit RaceEndPictureTest(std::map<std::string, std::string> texts) : texts_(std::move(texts)) {}
@@ -41,12 +40,7 @@ protected:
         Language_System::Reset();
         if (started) engine::RenderSystem::Shutdown();
     }
-    static Box BoxOf(engine::Component* c) {
-        engine::ui::Canvas::ForceUpdateCanvases();
-        engine::Vector3 k[4];
-        c->gameObject()->GetComponent<engine::ui::RectTransform>()->GetWorldCorners(k);
-        return {static_cast<int>(k[0].x), static_cast<int>(k[0].y), static_cast<int>(k[2].x), static_cast<int>(k[2].y)};
-    }
+    static Box BoxOf(engine::Component* c) { return testing_support::ScreenBoxOf(c); }
     bool started = false;
 
 private:
